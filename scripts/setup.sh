@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what the project needs and the machine lacks. Safe to run again:
+# with everything in place it only checks. Usage: setup.sh [build|windows|e2e|bench]...
+# (no argument: build, windows and e2e).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(build windows e2e)
+
+pkgs=()
+for g in "${groups[@]}"; do
+    case "$g" in
+        build) pkgs+=(cmake make g++ libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev) ;;
+        windows) pkgs+=(g++-mingw-w64-x86-64-posix wine64 wine) ;;
+        e2e) pkgs+=(chromium nodejs npm) ;;
+        bench) pkgs+=(wrk nginx-light) ;;
+        *) echo "setup.sh: unknown group $g" >&2; exit 2 ;;
+    esac
+done
+
+missing=()
+for p in "${pkgs[@]}"; do
+    # node and npm may come from outside Debian's packages; the commands are what counts.
+    if [ "$p" = nodejs ] && command -v node >/dev/null; then continue; fi
+    if [ "$p" = npm ] && command -v npm >/dev/null; then continue; fi
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "install ok installed" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    sudo_cmd=()
+    [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+    "${sudo_cmd[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
+fi
+
+for g in "${groups[@]}"; do
+    if [ "$g" = e2e ]; then
+        # npm packages come from the committed lock file only.
+        if [ ! -d e2e/node_modules ] || [ e2e/package-lock.json -nt e2e/node_modules/.package-lock.json ]; then
+            (cd e2e && npm ci --no-audit --no-fund --loglevel=error)
+        fi
+    fi
+done

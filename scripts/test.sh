@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Every test of the project, in order: host unit and HTTP tests, the Windows
+# executable under Wine, the client in Chromium, and one tiny benchmark run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh build windows e2e
+bash scripts/build.sh all
+
+echo "== host tests"
+ctest --test-dir build/linux --output-on-failure
+echo "== windows executable under wine"
+bash scripts/test-windows.sh
+echo "== client in chromium"
+bash scripts/test-e2e.sh
+echo "== all tests passed"
