@@ -1,0 +1,1 @@
+// The client script is being written.

@@ -1,0 +1,1 @@
+// The service worker is being written.
