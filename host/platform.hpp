@@ -1,0 +1,60 @@
+// The few operating-system facilities the host needs, as plain functions.
+// platform_posix.cpp and platform_windows.cpp implement them; the Windows side
+// uses the wide-character APIs only and converts to UTF-8 at the edges.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// Text and paths. Paths stay std::filesystem::path (wide on Windows); UTF-8
+// text appears only where a path meets a byte string (HTTP, command lines).
+std::string toUtf8(const fs::path& path);
+fs::path fromUtf8(std::string_view text);
+
+// The process environment.
+// The value of an environment variable as a path; nullopt when it is unset or empty.
+std::optional<fs::path> envPath(const char* name);
+// The per-user configuration directory: "AppData" on Windows, $XDG_CONFIG_HOME
+// (absolute only) or $HOME/.config elsewhere; nullopt when neither can be had.
+std::optional<fs::path> userConfigDir();
+// The full path of the running executable, as the system reports it.
+std::optional<fs::path> executablePath();
+
+// Files.
+// Creates a directory and every missing parent (permission bits 0700 where
+// the system has them). An existing directory is no error.
+std::error_code createDirectories(const fs::path& dir);
+// Reads a whole file.
+std::error_code readWholeFile(const fs::path& file, std::string& out);
+// Creates or truncates a file, writes the bytes, flushes them to the disk and
+// closes it. Any failure, the flush included, is returned.
+std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, unsigned mode);
+// Renames a file over another one, replacing it, so that the change survives a
+// power cut (write-through on Windows, retried while the target is briefly
+// held by a scanner or indexer; the directory flushed on POSIX).
+std::error_code replaceFile(const fs::path& from, const fs::path& to);
+
+// Processes.
+struct ProcessOptions {
+    bool wait = false;        // wait for the program to end; its exit code is returned
+    bool hideWindow = false;  // Windows: start a console program without a console window
+};
+struct ProcessResult {
+    std::error_code error;  // the start failed (or the wait did)
+    int exitCode = 0;       // when waited for
+};
+// Starts a program with arguments (UTF-8). A program given without a directory
+// part is looked up through the system's program search path. The child
+// inherits the working directory and the environment.
+ProcessResult startProcess(const fs::path& program, const std::vector<std::string>& args,
+                           const ProcessOptions& options = {});
+
+}  // namespace platform

@@ -1,0 +1,52 @@
+// The loopback HTTP server: port probe, routing, the response-header wrapper
+// noCache, path cleaning and the Host/Origin guard. Boost.Beast and Asio stay
+// inside server.cpp.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "http_message.hpp"
+
+inline constexpr std::uint16_t kFirstPort = 17841;
+inline constexpr std::uint16_t kLastPort = 17850;
+
+// The page address for a port: "http://127.0.0.1:<port>/".
+std::string pageAddress(std::uint16_t port);
+
+// Paths as the router sees them.
+// The clean form of a path: rooted, no doubled slashes, no "." or ".."
+// elements, a trailing slash kept.
+std::string cleanPath(std::string_view path);
+// Resolves percent escapes; nullopt when an escape is malformed.
+std::optional<std::string> decodePath(std::string_view escaped);
+// Escapes a path for a Location header.
+std::string escapePath(std::string_view path);
+
+// The response-header wrapper: "X-Content-Type-Options" and "Referrer-Policy".
+void noCache(Response& res);
+
+// What is decided from the request head alone, before any body is read: a
+// foreign Host (403 "FORBIDDEN_HOST"), a cross-site POST to the API (403
+// "FORBIDDEN_ORIGIN"), a path not in clean form (301 to the clean path).
+// nullopt when the request goes on to its route.
+std::optional<Response> screenRequest(const Request& req, std::uint16_t port);
+// Whether the route reads the request body (a POST to "/api/state").
+bool readsBody(const Request& req);
+// Routes a screened request to its handler; the answer carries noCache's headers.
+Response routeRequest(const Request& req);
+
+// The listener and the connections it serves.
+struct Server;
+// Opens a listener on the first free port of 17841..17850; nullptr when none is free.
+std::shared_ptr<Server> listenPort();
+std::uint16_t boundPort(const Server& server);
+// Serves on background threads; returns at once.
+void serve(Server& server);
+// Stops accepting and waits until the requests in progress are answered, or
+// until the deadline has passed.
+void shutdown(Server& server, std::chrono::milliseconds deadline);
