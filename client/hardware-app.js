@@ -1,1 +1,678 @@
-// The client script is being written.
+// Vesko Hardware Shop: the client's one script.
+//
+// Plain functions over the one in-memory shop data document, `state`, in the
+// order the page needs them: mode and heartbeat, helpers, the document,
+// persistence, the frame, the form dialog, then one section per page or piece.
+// A page is drawn by `render` + its menu id (renderSales, ...); the frame finds
+// renderers and form openers by name when it needs them, so a page is added by
+// writing its functions into its section and nothing else.
+'use strict';
+
+// ---- Mode and heartbeat
+
+// Desktop mode: the page was served by the desktop host on loopback. The port
+// plays no part; every other page (another host, https, a file) is browser mode.
+const IS_DESKTOP =
+  location.protocol === 'http:' && (location.hostname === '127.0.0.1' || location.hostname === 'localhost');
+
+// The host lives as long as a page it served keeps beating: once at once, then
+// every 5 s, whatever happens to start-up. Answers and failures are ignored.
+if (IS_DESKTOP) {
+  const beat = () => {
+    try {
+      fetch('/api/heartbeat', { method: 'POST', cache: 'no-store', keepalive: true }).catch(() => {});
+    } catch (e) {
+      // no fetch at all: nothing to keep alive
+    }
+  };
+  beat();
+  setInterval(beat, 5000);
+}
+
+// ---- Helpers
+
+function $(selector, root = document) {
+  return root.querySelector(selector);
+}
+
+function $$(selector, root = document) {
+  return Array.from(root.querySelectorAll(selector));
+}
+
+// Any value as a number; 0 for everything that does not read as one.
+function num(value) {
+  let n;
+  try {
+    n = Number(value);
+  } catch (e) {
+    return 0;
+  }
+  return Number.isNaN(n) ? 0 : n;
+}
+
+const NUMBER_FORMAT = new Intl.NumberFormat('bn-BD');
+
+// A count or amount in Bengali digits with the bn-BD grouping (১২,৩৪,৫৬৭).
+function numText(value) {
+  return NUMBER_FORMAT.format(num(value));
+}
+
+function money(value) {
+  return `${numText(value)} ৳`;
+}
+
+function yard(value) {
+  return `${numText(value)} ইউনিট`;
+}
+
+function roll(value) {
+  return `${numText(value)} বক্স`;
+}
+
+function sum(list, pick) {
+  return (list || []).reduce((total, item) => total + num(pick(item)), 0);
+}
+
+// Today's date in UTC as YYYY-MM-DD: the default of every date field and the
+// day whose sales count as today's.
+function today() {
+  return new Date().toISOString().slice(0, 10);
+}
+
+// A stored YYYY-MM-DD day for display, read as local midnight so the day shown
+// is the day stored in every time zone.
+function fmtDate(value) {
+  if (value === undefined || value === null || value === '') return '';
+  try {
+    return new Date(`${value}T00:00:00`).toLocaleDateString('bn-BD', {
+      day: '2-digit',
+      month: 'short',
+      year: 'numeric',
+    });
+  } catch (e) {
+    return value;
+  }
+}
+
+// A record id: prefix, the time in base 36, five random base-36 characters.
+function uid(prefix) {
+  return `${prefix}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 7)}`;
+}
+
+// The next invoice number for a list: prefix, this local year, length + 100.
+function nextInvoice(prefix, list) {
+  const count = (list ? list.length : 0) + 100;
+  return `${prefix}-${new Date().getFullYear()}-${String(count).padStart(3, '0')}`;
+}
+
+const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
+
+// Every text and id from the document passes through here on its way into markup.
+function esc(value) {
+  if (value === undefined || value === null) return '';
+  return String(value).replace(/[&<>"']/g, (c) => ESCAPES[c]);
+}
+
+// One stat card. Label, value and sub-line are markup; the bar is decoration
+// (always 78 % wide), only its colour differs.
+function stat(label, value, sub, color) {
+  return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div>` +
+    `<div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || 'var(--purple)'}"></i></div></div>`;
+}
+
+// The one toast: a new message replaces the one on show; it hides 2.4 s after
+// the latest call.
+function toast(message, isError = false) {
+  const el = $('#toast');
+  el.textContent = message;
+  el.className = isError ? 'toast err' : 'toast';
+  clearTimeout(toast.timer);
+  toast.timer = setTimeout(() => el.classList.add('hidden'), 2400);
+}
+
+// The message an error toast shows for a failure.
+function errText(error) {
+  return (error && error.message) || 'সংরক্ষণ হয়নি';
+}
+
+// Calls a function of the script that a later section may define (a page
+// renderer, a form opener); does nothing while it does not exist.
+function callByName(name, ...args) {
+  const fn = globalThis[name];
+  return typeof fn === 'function' ? fn(...args) : undefined;
+}
+
+// ---- Shop data document
+
+const COLLECTIONS = ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses'];
+
+// A fresh sample shop, new objects on every call. Its balances are set values,
+// not sums of its records.
+function seed() {
+  const stores = ['প্রধান হার্ডওয়্যার দোকান', 'নির্মাণসামগ্রী গুদাম'];
+  const products = [
+    ['f1', 'DRILL-650-BS', 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট', 'পাওয়ার টুলস', 'ProDrive', '#16a34a', 0, 6, 12, 6500, 7200],
+    ['f2', 'PIPE-1-UP', 'ইউপিভিসি পাইপ ১ ইঞ্চি', 'পাইপ ও ফিটিংস', 'AquaLine', '#2563eb', 1, 20, 200, 285, 320],
+    ['f3', 'PAINT-18-AC', 'ইমালশন পেইন্ট ১৮ লিটার', 'রং', 'ColorCoat', '#eab308', 1, 8, 40, 6200, 6800],
+    ['f4', 'LOCK-60-GL', 'ব্রাস প্যাডলক ৬০ মিমি', 'তালা', 'GuardLock', '#f97316', 0, 10, 60, 760, 880],
+    ['f5', 'SCREW-2-SS', 'স্টিল স্ক্রু ২ ইঞ্চি', 'স্ক্রু ও নাট-বল্টু', 'FixRight', '#94a3b8', 0, 4, 400, 6, 9],
+  ].map(([id, code, name, category, color, colorHex, store, rolls, yards, buyRate, saleRate]) => ({
+    id, code, name, category, color, colorHex, godown: stores[store], rolls, yards, buyRate, saleRate,
+  }));
+  const label = (id) => {
+    const p = products.find((x) => x.id === id);
+    return `${p.name} (${p.color})`;
+  };
+  const customers = [
+    { id: 'c1', name: 'মেসার্স রহমান কনস্ট্রাকশন', phone: '01711234567', type: 'ঠিকাদার', totalBuy: 285000, due: 32000, lastBuy: '2026-09-21' },
+    { id: 'c2', name: 'আব্দুল করিম', phone: '01819876543', type: 'মিস্ত্রি', totalBuy: 95000, due: 8500, lastBuy: '2026-09-20' },
+    { id: 'c3', name: 'নিউ হোম বিল্ডার্স', phone: '01912345678', type: 'নির্মাণ প্রতিষ্ঠান', totalBuy: 378000, due: 0, lastBuy: '2026-09-19' },
+  ];
+  const suppliers = [
+    { id: 'sp1', name: 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', phone: '01715556677', address: 'নবাবপুর, ঢাকা', totalPurchase: 720000, due: 52000 },
+    { id: 'sp2', name: 'বাংলা বিল্ডিং ম্যাটেরিয়ালস', phone: '01816667788', address: 'খাতুনগঞ্জ, চট্টগ্রাম', totalPurchase: 490000, due: 0 },
+  ];
+  const customer = (id) => customers.find((c) => c.id === id).name;
+  return {
+    version: 1,
+    settings: {
+      businessName: 'ভেস্কো হিসাব',
+      address: 'বগুড়া সদর, রাজশাহী',
+      owner: 'দোকান মালিক',
+      phone: '01711000000',
+      lowStock: 5,
+      theme: 'dark',
+    },
+    godowns: [
+      { id: 'g1', name: stores[0], location: 'সাতমাথা, বগুড়া', manager: 'দোকান মালিক', capacity: 1500, status: 'চালু' },
+      { id: 'g2', name: stores[1], location: 'শেরপুর রোড, বগুড়া', manager: 'রফিকুল ইসলাম', capacity: 2500, status: 'চালু' },
+    ],
+    fabrics: products,
+    customers,
+    suppliers,
+    purchases: [
+      {
+        id: 'p1', invoice: 'PUR-2026-041', date: '2026-09-18', supplierId: 'sp1', supplier: suppliers[0].name,
+        fabricId: 'f1', fabric: label('f1'), rolls: 5, yards: 10, rate: 6500, total: 65000, paid: 13000, due: 52000,
+      },
+    ],
+    sales: [
+      {
+        id: 's1', invoice: 'INV-2026-098', date: '2026-09-21', customerId: 'c1', customer: customer('c1'),
+        fabricId: 'f1', fabric: label('f1'), yards: 2, rate: 7200, total: 14400, paid: 10000, due: 4400,
+      },
+      {
+        id: 's2', invoice: 'INV-2026-099', date: '2026-09-21', customerId: 'c3', customer: customer('c3'),
+        fabricId: 'f2', fabric: label('f2'), yards: 40, rate: 320, total: 12800, paid: 12800, due: 0,
+      },
+    ],
+    payments: [],
+    expenses: [
+      { id: 'e1', date: '2026-09-21', category: 'পরিবহন', title: 'ঢাকা থেকে মালামাল আনার পরিবহন খরচ', amount: 8500, note: 'পিকআপ ভাড়া' },
+      { id: 'e2', date: '2026-09-20', category: 'কর্মচারী', title: 'সাপ্তাহিক মজুরি', amount: 12000, note: '' },
+      { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
+    ],
+  };
+}
+
+// The one document. Sample data until start-up adopts the stored document.
+let state = seed();
+
+// Repairs the shape of `state` in place: every collection an array, settings
+// the sample settings overlaid by the stored ones. Records, `version` and any
+// other member stay as they are.
+function normalize() {
+  for (const key of COLLECTIONS) {
+    if (!Array.isArray(state[key])) state[key] = [];
+  }
+  const stored = state.settings;
+  const own = stored && typeof stored === 'object' && !Array.isArray(stored) ? stored : {};
+  state.settings = Object.assign({}, seed().settings, own);
+}
+
+// A loaded value replaces the sample data only when it has truthy settings.
+function acceptable(loaded) {
+  return loaded !== null && loaded !== undefined && Boolean(loaded.settings);
+}
+
+// ---- Persistence
+
+const DB_KEY = 'vesko_hardware_shop_local_v1';
+const DB_NAME = 'VeskoHardwareShopDB';
+const DB_STORE = 'app';
+
+let storageMode = 'Browser Local Database';
+
+// True once start-up has adopted the stored document. Before that, and after
+// a failed start-up, nothing may be saved: the sample data in memory must
+// never replace what is stored.
+let ready = false;
+
+// The compact JSON text of the document as last stored (or as adopted at
+// start-up). A failed save puts `state` back to it.
+let savedText = null;
+
+// One request to the page's own origin. A failure status fails with the body
+// text (or the status text when the body is empty).
+async function api(path, options) {
+  const response = await fetch(path, options);
+  if (!response.ok) {
+    const text = await response.text();
+    throw new Error(text || response.statusText);
+  }
+  const type = response.headers.get('content-type') || '';
+  return type.includes('json') ? response.json() : response.text();
+}
+
+// The only way to load: the host's document, or the browser's.
+function storageRead() {
+  return IS_DESKTOP ? api('/api/state') : webLoad();
+}
+
+// The only way to save: the whole document, repaired first. On failure the
+// in-memory document returns to the last stored one and the error goes on.
+async function persist() {
+  if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
+  try {
+    normalize();
+    const text = JSON.stringify(state);
+    if (IS_DESKTOP) {
+      storageMode = 'PC Local Database';
+      await api('/api/state', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: text });
+    } else {
+      storageMode = 'Browser Local Database';
+      await webSave(state);
+    }
+    savedText = text;
+  } catch (error) {
+    rollback();
+    throw error;
+  }
+  updateStatusUI();
+}
+
+function rollback() {
+  if (savedText !== null) state = JSON.parse(savedText);
+}
+
+let commitQueue = Promise.resolve();
+
+// Runs one change of the document and saves it; changes run one at a time.
+// When the change refuses or the save fails, `state` is put back to the last
+// stored document (a new object) and the error goes on: a failed operation
+// leaves nothing behind, and trying again applies it once.
+//
+// Because of that, an operation must look up the records it changes (by id,
+// or by the name or label chosen in the form) inside `change`, on the current
+// `state`; it must never hold on to records taken when its form was opened.
+function commit(change) {
+  const run = commitQueue.then(async () => {
+    if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
+    try {
+      await change();
+    } catch (error) {
+      rollback();
+      throw error;
+    }
+    await persist();
+  });
+  commitQueue = run.catch(() => {});
+  return run;
+}
+
+// The browser database, version 1, with the object store "app".
+function openDB() {
+  return new Promise((resolve, reject) => {
+    let request;
+    try {
+      if (!globalThis.indexedDB) throw new Error('IndexedDB unavailable');
+      request = indexedDB.open(DB_NAME, 1);
+    } catch (error) {
+      reject(error);
+      return;
+    }
+    request.onupgradeneeded = () => {
+      const db = request.result;
+      if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+    };
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+// Browser mode load: the database first, the localStorage copy when the
+// database gives nothing; null when neither gives a document. Never fails.
+async function webLoad() {
+  try {
+    const db = await openDB();
+    try {
+      const value = await new Promise((resolve, reject) => {
+        const tx = db.transaction(DB_STORE, 'readonly');
+        const get = tx.objectStore(DB_STORE).get('state');
+        get.onsuccess = () => resolve(get.result === undefined ? null : get.result);
+        get.onerror = () => reject(get.error);
+      });
+      if (value) return value;
+    } finally {
+      db.close();
+    }
+  } catch (error) {
+    // no database, or an unreadable one: the localStorage copy decides
+  }
+  try {
+    return JSON.parse(localStorage.getItem(DB_KEY) ?? 'null');
+  } catch (error) {
+    return null;
+  }
+}
+
+// Browser mode save: the database first, then the localStorage copy. The save
+// fails only when no store took the document; once the database holds it, a
+// full or switched-off localStorage is not a failure (the database is what
+// the next load reads).
+async function webSave(data) {
+  let stored = false;
+  try {
+    const db = await openDB();
+    try {
+      await new Promise((resolve, reject) => {
+        const tx = db.transaction(DB_STORE, 'readwrite');
+        tx.objectStore(DB_STORE).put(data, 'state');
+        tx.oncomplete = () => resolve();
+        tx.onerror = () => reject(tx.error);
+        tx.onabort = () => reject(tx.error || new Error('IndexedDB transaction aborted'));
+      });
+      stored = true;
+    } finally {
+      db.close();
+    }
+  } catch (error) {
+    // no database, or a failing one: localStorage alone keeps the document
+  }
+  try {
+    localStorage.setItem(DB_KEY, JSON.stringify(data));
+  } catch (error) {
+    if (!stored) throw error;
+  }
+}
+
+// ---- Frame
+
+const MENUS = [
+  ['dashboard', '⌂', 'ড্যাশবোর্ড'],
+  ['godowns', '▦', 'শাখা ও গুদাম'],
+  ['fabrics', '🔨', 'পণ্য মজুত'],
+  ['purchases', '⇣', 'ক্রয় হিসাব'],
+  ['sales', '৳', 'বিক্রয় হিসাব'],
+  ['customers', '♙', 'গ্রাহক/ক্রেতা'],
+  ['suppliers', '♟', 'সাপ্লায়ার'],
+  ['payments', '✓', 'বাকি আদায়/পরিশোধ'],
+  ['expenses', '▥', 'খরচ হিসাব'],
+  ['reports', '◫', 'রিপোর্ট'],
+  ['settings', '⚙', 'সেটিংস'],
+];
+
+const EN = {
+  dashboard: 'Dashboard',
+  godowns: 'Branches & Stores',
+  fabrics: 'Product Stock',
+  purchases: 'Purchases',
+  sales: 'Sales',
+  customers: 'Customers',
+  suppliers: 'Suppliers',
+  payments: 'Payments',
+  expenses: 'Expenses',
+  reports: 'Reports',
+  settings: 'Settings',
+};
+
+const APP_TITLE = 'ভেস্কো হিসাব';
+
+let current = 'dashboard';
+let lang = 'bn';
+
+// Start-up: load, adopt, repair, then show the frame and the dashboard.
+async function init() {
+  try {
+    initAppWindow();
+    const loaded = await storageRead();
+    state = acceptable(loaded) ? loaded : seed();
+    normalize();
+    savedText = JSON.stringify(state);
+    storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
+    setReady();
+    applySettings();
+    renderNav();
+    openPage('dashboard');
+    if (!IS_DESKTOP && 'serviceWorker' in navigator) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
+  } catch (error) {
+    console.error(error);
+    toast(`অ্যাপ চালু করতে সমস্যা: ${error && error.message}`, true);
+  }
+}
+
+// The stored document is in memory: the controls that save come alive.
+function setReady() {
+  ready = true;
+  for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
+}
+
+function pageTitle(id) {
+  if (lang === 'bn') {
+    const row = MENUS.find(([menuId]) => menuId === id);
+    return row ? row[2] : id;
+  }
+  return EN[id] || id;
+}
+
+function renderNav() {
+  $('#sidebar').innerHTML =
+    MENUS.map(([id, icon, label]) =>
+      `<button type="button" class="navbtn${id === current ? ' active' : ''}" data-page="${id}">` +
+      `<span aria-hidden="true">${icon}</span><span>${lang === 'bn' ? label : EN[id]}</span></button>`).join('') +
+    '<div class="side-note"><b>🔒 Local Data Only</b><br>দোকানের কোনো ব্যবসার তথ্য এই মেশিন থেকে কোথাও পাঠানো হয় না।</div>';
+  for (const el of $$('[data-page]')) el.onclick = () => openPage(el.dataset.page);
+}
+
+function openPage(id) {
+  current = id;
+  renderNav();
+  const title = pageTitle(id);
+  $('#pageTitle').textContent = title;
+  $('#windowTitle').textContent = `${APP_TITLE} — ${title}`;
+  renderPage();
+}
+
+// Draws the current page into #content. A page whose renderer is not there
+// shows an empty content area.
+function renderPage() {
+  updateStatusUI();
+  setActions();
+  const content = $('#content');
+  const renderer = globalThis[`render${current.charAt(0).toUpperCase()}${current.slice(1)}`];
+  if (typeof renderer === 'function') renderer(content);
+  else content.innerHTML = '';
+}
+
+function setActions(html) {
+  $('#pageActions').innerHTML = html || '';
+}
+
+// Footer, right-hand summary and storage note, from the document in memory.
+function updateStatusUI() {
+  const boxes = sum(state.fabrics, (f) => f.rolls);
+  const units = sum(state.fabrics, (f) => f.yards);
+  const day = today();
+  const todaySales = sum((state.sales || []).filter((s) => s.date === day), (s) => s.total);
+  $('#footerState').textContent =
+    `${storageMode.toUpperCase()} • ${numText(boxes)} বক্স • ${numText(units)} ইউনিট`;
+  const lines = [
+    ['আজকের বিক্রয়', todaySales, 'var(--gold)'],
+    ['মোট বিক্রয়', sum(state.sales, (s) => s.total), 'var(--text)'],
+    ['মোট খরচ', sum(state.expenses, (e) => e.amount), 'var(--red)'],
+    ['পার্টির বাকি', sum(state.customers, (c) => c.due), '#fdba74'],
+  ];
+  $('#rightSummary').innerHTML = lines.map(([label, amount, color]) =>
+    `<div class="line"><span class="muted">${label}</span><b style="color:${color}">${money(amount)}</b></div>`).join('');
+  $('#storageNote').innerHTML = '<b>ডেটা স্টোরেজ</b><br>' +
+    (IS_DESKTOP
+      ? 'Desktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।'
+      : 'Web/PWA: সব ব্যবসার ডেটা এই ব্রাউজারের IndexedDB-তে থাকবে।') +
+    '<br><br><b>সার্ভারে ব্যবসার ডেটা: NONE</b>';
+}
+
+// Shop name, phone and address into the brand bar and profile card, as text.
+function applySettings() {
+  const s = state.settings || {};
+  $('#brandName').textContent = s.businessName ?? '';
+  $('#profilePhone').textContent = s.phone ?? '';
+  $('#profilePlace').textContent = s.address ?? '';
+}
+
+function setLanguage(next) {
+  lang = next;
+  $('#bnBtn').classList.toggle('active', next === 'bn');
+  $('#enBtn').classList.toggle('active', next === 'en');
+  openPage(current);
+}
+
+const CLOCK_FORMAT = { day: '2-digit', month: 'short', hour: '2-digit', minute: '2-digit' };
+
+function tickClock() {
+  $('#clock').textContent = new Date().toLocaleString('bn-BD', CLOCK_FORMAT);
+}
+
+// ---- Form dialog and record operations
+
+let fieldSeq = 0;
+let modalSeq = 0;
+
+// One labelled input; every input is required, number inputs take any fraction.
+function field(label, name, value = '', type = 'text', cls = '') {
+  const id = `fld${++fieldSeq}`;
+  const step = type === 'number' ? ' step="any"' : '';
+  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
+    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required></div>`;
+}
+
+// One labelled list; each entry submits exactly its own text.
+function selectField(label, name, options, value, cls = '') {
+  const id = `fld${++fieldSeq}`;
+  const entries = (options || []).map((option) =>
+    `<option value="${esc(option)}"${option === value ? ' selected' : ''}>${esc(option)}</option>`).join('');
+  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
+    `<select id="${id}" name="${name}">${entries}</select></div>`;
+}
+
+function hideModal() {
+  $('#modal').classList.add('hidden');
+}
+
+// Opens the form dialog. On submit `onSubmit(formData)` changes `state` (it
+// may refuse by throwing an error with a Bengali message), then the document
+// is saved. One submission at a time: the submit button stays disabled while
+// the save is under way. A refusal or a failed save leaves the dialog open
+// with the entries and `state` as it was before.
+function modal(title, body, onSubmit) {
+  const seq = ++modalSeq;
+  const form = $('#modalForm');
+  const submit = $('button[type="submit"]', form);
+  $('#modalTitle').textContent = title;
+  $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
+  submit.disabled = false;
+  $('#modal').classList.remove('hidden');
+  form.onsubmit = async (event) => {
+    event.preventDefault();
+    if (submit.disabled) return;
+    submit.disabled = true;
+    const data = new FormData(form);
+    try {
+      await commit(() => onSubmit(data));
+    } catch (error) {
+      toast(errText(error), true);
+      if (seq === modalSeq) submit.disabled = false;
+      return;
+    }
+    if (seq === modalSeq) {
+      submit.disabled = false;
+      hideModal();
+    }
+    renderPage();
+    toast('তথ্য সংরক্ষণ হয়েছে');
+  };
+}
+
+// Puts a record into the list `key`: in place of the one with its id, or first.
+function upsert(key, value) {
+  const list = state[key];
+  const at = list.findIndex((record) => record && record.id === value.id);
+  if (at >= 0) list[at] = value;
+  else list.unshift(value);
+}
+
+// Deletes every record of `key` with this id, after asking. A failed save
+// keeps the record and shows the error.
+async function del(key, id) {
+  if (!confirm('এই তথ্য মুছবেন?')) return;
+  try {
+    await commit(() => {
+      state[key] = state[key].filter((record) => !(record && record.id === id));
+    });
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  renderPage();
+  toast('মুছে ফেলা হয়েছে');
+}
+
+// ---- Stores and products
+// renderGodowns(el), renderFabrics(el) and their forms.
+
+// ---- Purchases
+// renderPurchases(el), purchaseForm().
+
+// ---- Sales and invoice
+// renderSales(el), saleForm(), printInvoice(id).
+
+// ---- Customers, suppliers and payments
+// renderCustomers(el), renderSuppliers(el), renderPayments(el) and their forms.
+
+// ---- Expenses
+// renderExpenses(el) and its form.
+
+// ---- Dashboard and reports
+// renderDashboard(el), renderReports(el), bindTopActions(), exportCSV().
+
+// ---- Settings, backup and restore
+// renderSettings(el), backup() for #backupBtn, restoreBackup(event) for the
+// change of #restoreInput. Settings save, reset and restore change the
+// document through commit(), and check `ready` like every saving control.
+
+// ---- In-page window
+
+// Gives #appWindow its window behaviour; the window keeps its centred default
+// until then.
+function initAppWindow() {}
+
+// ---- Start-up
+
+$('#modalClose').onclick = hideModal;
+$('#modalCancel').onclick = hideModal;
+$('#backupBtn').onclick = () => callByName('backup');
+$('#restoreInput').onchange = (event) => callByName('restoreBackup', event);
+$('#bnBtn').onclick = () => setLanguage('bn');
+$('#enBtn').onclick = () => setLanguage('en');
+for (const el of $$('[data-quick]')) {
+  el.onclick = () => {
+    const action = el.dataset.quick;
+    if (action === 'report') openPage('reports');
+    else if (ready) callByName(action === 'sale' ? 'saleForm' : 'purchaseForm');
+  };
+}
+$('.qgrid button:not([data-quick])').onclick = () => window.print();
+setInterval(tickClock, 1000);
+
+init();
