@@ -1,0 +1,346 @@
+// Test fixtures: a static file server for browser mode, a real host process
+// for desktop mode, and small helpers that read what the page stored.
+import { test as base, expect, type Page } from '@playwright/test';
+import { spawn, type ChildProcess } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+
+export { expect };
+
+const REPO = path.resolve(__dirname, '..');
+const CLIENT = path.join(REPO, 'client');
+
+const TYPES: Record<string, string> = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
+};
+
+export interface StaticServer {
+  url: string;
+  requests: { method: string; path: string }[];
+  close(): Promise<void>;
+}
+
+// Serves the files of client/ by name ("/" is the page). Anything else is a
+// 404 with an empty body. Every request is recorded.
+export async function startStaticServer(host: string): Promise<StaticServer> {
+  const requests: { method: string; path: string }[] = [];
+  const server = http.createServer((req, res) => {
+    const pathname = new URL(req.url ?? '/', 'http://local').pathname;
+    requests.push({ method: req.method ?? '', path: pathname });
+    const name = decodeURIComponent(pathname).replace(/^\//, '') || 'app.html';
+    const type = TYPES[path.extname(name)];
+    if (!type || name.includes('/') || name.includes('\\')) {
+      res.writeHead(404).end();
+      return;
+    }
+    fs.readFile(path.join(CLIENT, name), (err, data) => {
+      if (err) {
+        res.writeHead(404).end();
+        return;
+      }
+      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(data);
+    });
+  });
+  await new Promise<void>((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, host, () => resolve());
+  });
+  const { port } = server.address() as { port: number };
+  return {
+    url: `http://${host}:${port}/`,
+    requests,
+    close: () => new Promise<void>((resolve) => {
+      server.closeAllConnections();
+      server.close(() => resolve());
+    }),
+  };
+}
+
+export interface Host {
+  url: string;
+  pid: number;
+  dataDir: string;
+  stateFile: string;
+  // The stored document's bytes, or null when nothing is stored.
+  storedText(): string | null;
+}
+
+function hostBinary(): string {
+  return process.env.VESKO_HOST_BIN || path.join(REPO, 'build', 'linux', 'vesko-hardware-shop');
+}
+
+// The loopback ports that this process listens on, from its socket inodes.
+function listeningPorts(pid: number): number[] {
+  const inodes = new Set<string>();
+  let fds: string[] = [];
+  try {
+    fds = fs.readdirSync(`/proc/${pid}/fd`);
+  } catch {
+    return [];
+  }
+  for (const fd of fds) {
+    try {
+      const m = /^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`));
+      if (m) inodes.add(m[1]);
+    } catch {
+      // the descriptor closed meanwhile
+    }
+  }
+  const ports: number[] = [];
+  for (const line of fs.readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1)) {
+    const cols = line.trim().split(/\s+/);
+    if (cols.length < 10 || cols[3] !== '0A' || !inodes.has(cols[9])) continue;
+    ports.push(parseInt(cols[1].split(':')[1], 16));
+  }
+  return ports;
+}
+
+async function waitForPort(child: ChildProcess): Promise<number> {
+  const deadline = Date.now() + 15_000;
+  while (Date.now() < deadline) {
+    if (child.exitCode !== null || child.signalCode !== null) {
+      throw new Error(`host exited before listening (${child.exitCode ?? child.signalCode})`);
+    }
+    const ports = listeningPorts(child.pid!);
+    if (ports.length > 0) return ports[0];
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error('host did not listen within 15 s');
+}
+
+async function stopProcess(child: ChildProcess): Promise<void> {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const exited = new Promise<void>((resolve) => child.once('exit', () => resolve()));
+  child.kill('SIGTERM');
+  const timer = setTimeout(() => child.kill('SIGKILL'), 5_000);
+  await exited;
+  clearTimeout(timer);
+}
+
+// Starts the real host with a data directory of its own. `prepare` runs on the
+// data directory before the start (to put a stored document in place).
+export async function startHost(prepare?: (dataDir: string) => void): Promise<{ host: Host; stop(): Promise<void> }> {
+  const bin = hostBinary();
+  if (!fs.existsSync(bin)) throw new Error(`host binary missing: ${bin} (build it, or set VESKO_HOST_BIN)`);
+  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-e2e-'));
+  const appData = path.join(root, 'appdata');
+  const home = path.join(root, 'home');
+  const binDir = path.join(root, 'bin');
+  const dataDir = path.join(appData, 'VeskoHardwareShop');
+  for (const dir of [dataDir, path.join(home, '.config'), binDir]) fs.mkdirSync(dir, { recursive: true });
+  // Started as the install copy, the host serves at once instead of installing
+  // and relaunching itself.
+  const exe = path.join(dataDir, 'VESKO-HARDWARE-SHOP.exe');
+  fs.copyFileSync(bin, exe);
+  fs.chmodSync(exe, 0o755);
+  // The host opens its page with these; nothing real must open during tests.
+  for (const name of ['xdg-open', 'google-chrome', 'microsoft-edge']) {
+    fs.writeFileSync(path.join(binDir, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
+  }
+  prepare?.(dataDir);
+  const child = spawn(exe, [], {
+    cwd: root,
+    stdio: 'ignore',
+    env: {
+      ...process.env,
+      LOCALAPPDATA: appData,
+      HOME: home,
+      XDG_CONFIG_HOME: path.join(home, '.config'),
+      PATH: `${binDir}:${process.env.PATH ?? ''}`,
+    },
+  });
+  let port: number;
+  try {
+    port = await waitForPort(child);
+  } catch (error) {
+    await stopProcess(child);
+    fs.rmSync(root, { recursive: true, force: true });
+    throw error;
+  }
+  const stateFile = path.join(dataDir, 'state.json');
+  const host: Host = {
+    url: `http://127.0.0.1:${port}/`,
+    pid: child.pid!,
+    dataDir,
+    stateFile,
+    storedText: () => {
+      try {
+        return fs.readFileSync(stateFile, 'utf8');
+      } catch {
+        return null;
+      }
+    },
+  };
+  return {
+    host,
+    stop: async () => {
+      await stopProcess(child);
+      fs.rmSync(root, { recursive: true, force: true });
+    },
+  };
+}
+
+// Makes the host's saves fail for real: a directory (not empty) stands where
+// the document file must go. Returns the function that clears the way again.
+export function blockSaves(host: Host): () => void {
+  const had = host.storedText();
+  const backup = had === null ? null : `${host.stateFile}.kept`;
+  if (backup) fs.renameSync(host.stateFile, backup);
+  fs.mkdirSync(host.stateFile);
+  fs.writeFileSync(path.join(host.stateFile, 'in-the-way'), '');
+  return () => {
+    fs.rmSync(host.stateFile, { recursive: true, force: true });
+    if (backup) fs.renameSync(backup, host.stateFile);
+  };
+}
+
+type Fixtures = { host: Host; web: StaticServer };
+type WorkerFixtures = { webServer: StaticServer };
+
+export const test = base.extend<Fixtures, WorkerFixtures>({
+  webServer: [
+    async ({}, use) => {
+      const server = await startStaticServer('127.0.0.2');
+      await use(server);
+      await server.close();
+    },
+    { scope: 'worker' },
+  ],
+  web: async ({ webServer }, use) => {
+    await use(webServer);
+  },
+  host: async ({}, use) => {
+    const { host, stop } = await startHost();
+    await use(host);
+    await stop();
+  },
+});
+
+// ---- Page helpers
+
+// Waits until start-up has shown the dashboard.
+export async function loaded(page: Page): Promise<void> {
+  await expect(page.locator('#sidebar .navbtn.active')).toHaveCount(1);
+}
+
+// Opens a small product form in the form dialog, the way the pages use it:
+// code, boxes, units, store. `gate` makes the operation wait for window.openGate().
+export async function openProductForm(page: Page, options: { gate?: boolean } = {}): Promise<void> {
+  await page.evaluate(({ gate }) => {
+    const w = window as any;
+    if (gate) w.testGate = new Promise((resolve) => { w.openGate = resolve; });
+    w.modal(
+      'নতুন পণ্য',
+      w.field('কোড', 'code', '', 'text', 'full') +
+        w.field('বক্স', 'rolls', '', 'number') +
+        w.field('ইউনিট', 'yards', '', 'number') +
+        w.selectField('গুদাম', 'godown', w.eval('state').godowns.map((g: any) => g.name), ''),
+      async (data: FormData) => {
+        if (w.testGate) await w.testGate;
+        w.upsert('fabrics', {
+          id: w.uid('F'),
+          code: data.get('code'),
+          name: 'পরীক্ষার পণ্য',
+          godown: data.get('godown'),
+          rolls: w.num(data.get('rolls')),
+          yards: w.num(data.get('yards')),
+        });
+      },
+    );
+  }, { gate: options.gate ?? false });
+  await expect(page.locator('#modal')).toBeVisible();
+}
+
+export async function fillProductForm(page: Page, code: string, rolls: string, units: string): Promise<void> {
+  await page.getByLabel('কোড').fill(code);
+  await page.getByLabel('বক্স').fill(rolls);
+  await page.getByLabel('ইউনিট').fill(units);
+}
+
+// The document in the page's memory.
+export function memoryState(page: Page): Promise<any> {
+  return page.evaluate(() => JSON.parse(JSON.stringify((window as any).eval('state'))));
+}
+
+export const SAVE_BUTTON = { name: 'সংরক্ষণ' } as const;
+
+// Replaces the in-memory document (as a restore would) without saving.
+export async function setMemoryState(page: Page, doc: unknown): Promise<void> {
+  await page.evaluate((d) => (window as any).eval('(x) => { state = x; }')(d), doc);
+}
+
+// The browser database's document, read and written as the page keeps it:
+// database "VeskoHardwareShopDB" version 1, store "app", key "state".
+export function readDatabase(page: Page): Promise<any> {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const open = indexedDB.open('VeskoHardwareShopDB', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('app');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const get = db.transaction('app').objectStore('app').get('state');
+      get.onsuccess = () => { db.close(); resolve(get.result ?? null); };
+      get.onerror = () => { db.close(); reject(get.error); };
+    };
+  }));
+}
+
+export function writeDatabase(page: Page, doc: unknown): Promise<void> {
+  return page.evaluate((d) => new Promise<void>((resolve, reject) => {
+    const open = indexedDB.open('VeskoHardwareShopDB', 1);
+    open.onupgradeneeded = () => open.result.createObjectStore('app');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const tx = db.transaction('app', 'readwrite');
+      tx.objectStore('app').put(d, 'state');
+      tx.oncomplete = () => { db.close(); resolve(); };
+      tx.onerror = () => { db.close(); reject(tx.error); };
+    };
+  }), doc);
+}
+
+export const DB_KEY = 'vesko_hardware_shop_local_v1';
+
+export function readLocalCopy(page: Page): Promise<string | null> {
+  return page.evaluate((key) => localStorage.getItem(key), DB_KEY);
+}
+
+// Fills localStorage up to its real quota with filler keys, so that any
+// write that needs more than a few bytes fails. Returns the filler key count.
+export function fillLocalStorage(page: Page): Promise<number> {
+  return page.evaluate(() => {
+    let n = 0;
+    for (let size = 1 << 20; size >= 8; size >>= 1) {
+      const chunk = 'x'.repeat(size);
+      for (;;) {
+        try {
+          localStorage.setItem(`filler${n}`, chunk);
+          n += 1;
+        } catch {
+          break;
+        }
+      }
+    }
+    return n;
+  });
+}
+
+export function freeLocalStorage(page: Page): Promise<void> {
+  return page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler')) localStorage.removeItem(key);
+  });
+}
+
+// Takes IndexedDB away from every page of the context, as in a browser that
+// offers none.
+export async function withoutIndexedDB(page: Page): Promise<void> {
+  await page.addInitScript(() => {
+    Object.defineProperty(window, 'indexedDB', { value: undefined, configurable: true });
+  });
+}
