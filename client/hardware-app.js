@@ -444,12 +444,19 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
-    if (!IS_DESKTOP && 'serviceWorker' in navigator) {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
-    }
+    if (!IS_DESKTOP) registerWorker();
   } catch (error) {
     console.error(error);
     toast(`অ্যাপ চালু করতে সমস্যা: ${error && error.message}`, true);
+  }
+}
+
+// Browser mode only: the offline worker, without waiting and ignoring failure.
+function registerWorker() {
+  try {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  } catch (error) {
+    // no offline support: the page works as an ordinary page
   }
 }
 

@@ -39,6 +39,8 @@ test('a first visit shows the sample data and stores nothing; the first save sto
   expect((await memoryState(page)).fabrics.map((f: any) => f.code)).toEqual(
     ['HAMMER-1', 'DRILL-650-BS', 'PIPE-1-UP', 'PAINT-18-AC', 'LOCK-60-GL', 'SCREW-2-SS']);
   expect(heartbeats).toEqual([]);
+  await expect.poll(() => page.evaluate(() => navigator.serviceWorker.getRegistrations()
+    .then((list) => list.map((r) => r.scope)))).toEqual([web.url]);
 });
 
 test('the database is read first, the localStorage copy only when the database holds nothing', async ({ page, web }) => {
