@@ -419,10 +419,11 @@ class Session : public std::enable_shared_from_this<Session> {
     void refuseMalformed(unsigned status) {
         static const std::string k400 =
             "HTTP/1.1 400 Bad Request\r\nContent-Type: text/plain; charset=utf-8\r\n"
-            "Connection: close\r\n\r\n400 Bad Request";
+            "Content-Length: 15\r\nConnection: close\r\n\r\n400 Bad Request";
         static const std::string k431 =
             "HTTP/1.1 431 Request Header Fields Too Large\r\nContent-Type: text/plain; "
-            "charset=utf-8\r\nConnection: close\r\n\r\n431 Request Header Fields Too Large";
+            "charset=utf-8\r\nContent-Length: 35\r\nConnection: close\r\n\r\n"
+            "431 Request Header Fields Too Large";
         restUnread_ = true;
         stream_.expires_after(kHeaderTimeout);
         asio::async_write(stream_, asio::buffer(status == 431 ? k431 : k400),

@@ -1,9 +1,7 @@
 #include "state_store.hpp"
 
-#include <boost/json/basic_parser_impl.hpp>
-#include <boost/json/src.hpp>
-#include <limits>
 #include <mutex>
+#include <vector>
 
 #include "platform.hpp"
 
@@ -34,44 +32,201 @@ std::error_code writeFile(std::string_view name, std::string_view bytes) {
 
 namespace {
 
-// A parse handler that builds nothing: the check only needs the verdict.
-struct NullHandler {
-    using ec = boost::json::error_code;
-    using sv = boost::json::string_view;
-    static constexpr std::size_t max_object_size = std::size_t(-1);
-    static constexpr std::size_t max_array_size = std::size_t(-1);
-    static constexpr std::size_t max_key_size = std::size_t(-1);
-    static constexpr std::size_t max_string_size = std::size_t(-1);
-    bool on_document_begin(ec&) { return true; }
-    bool on_document_end(ec&) { return true; }
-    bool on_array_begin(ec&) { return true; }
-    bool on_array_end(std::size_t, ec&) { return true; }
-    bool on_object_begin(ec&) { return true; }
-    bool on_object_end(std::size_t, ec&) { return true; }
-    bool on_string_part(sv, std::size_t, ec&) { return true; }
-    bool on_string(sv, std::size_t, ec&) { return true; }
-    bool on_key_part(sv, std::size_t, ec&) { return true; }
-    bool on_key(sv, std::size_t, ec&) { return true; }
-    bool on_number_part(sv, ec&) { return true; }
-    bool on_int64(std::int64_t, sv, ec&) { return true; }
-    bool on_uint64(std::uint64_t, sv, ec&) { return true; }
-    bool on_double(double, sv, ec&) { return true; }
-    bool on_bool(bool, ec&) { return true; }
-    bool on_null(ec&) { return true; }
-    bool on_comment_part(sv, ec&) { return true; }
-    bool on_comment(sv, ec&) { return true; }
-};
+// The check is a loop over the bytes with the open arrays and objects kept on
+// a heap stack: no recursion, so no nesting depth can exhaust the C stack.
+
+using Byte = unsigned char;
+
+bool isSpace(Byte c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+bool isDigit(Byte c) {
+    return c >= '0' && c <= '9';
+}
+bool isHex(Byte c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+void skipSpace(const Byte*& p, const Byte* end) {
+    while (p < end && isSpace(*p)) ++p;
+}
+
+// One UTF-8 sequence beginning with a byte of 0x80 or above: well-formed, not
+// overlong, no surrogate, at most U+10FFFF.
+bool skipUtf8(const Byte*& p, const Byte* end) {
+    Byte c = *p;
+    int more;
+    Byte lo = 0x80, hi = 0xBF;
+    if (c >= 0xC2 && c <= 0xDF) {
+        more = 1;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        more = 2;
+        if (c == 0xE0) lo = 0xA0;
+        if (c == 0xED) hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        more = 3;
+        if (c == 0xF0) lo = 0x90;
+        if (c == 0xF4) hi = 0x8F;
+    } else {
+        return false;
+    }
+    if (end - p <= more) return false;
+    if (p[1] < lo || p[1] > hi) return false;
+    for (int i = 2; i <= more; ++i)
+        if (p[i] < 0x80 || p[i] > 0xBF) return false;
+    p += more + 1;
+    return true;
+}
+
+// A string, with p on its opening quote.
+bool skipString(const Byte*& p, const Byte* end) {
+    ++p;
+    for (;;) {
+        while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
+        if (p == end) return false;
+        Byte c = *p;
+        if (c == '"') {
+            ++p;
+            return true;
+        }
+        if (c == '\\') {
+            if (end - p < 2) return false;
+            switch (p[1]) {
+                case '"':
+                case '\\':
+                case '/':
+                case 'b':
+                case 'f':
+                case 'n':
+                case 'r':
+                case 't':
+                    p += 2;
+                    break;
+                case 'u':
+                    if (end - p < 6 || !isHex(p[2]) || !isHex(p[3]) || !isHex(p[4]) || !isHex(p[5]))
+                        return false;
+                    p += 6;
+                    break;
+                default:
+                    return false;
+            }
+        } else if (c < 0x20) {
+            return false;
+        } else if (!skipUtf8(p, end)) {
+            return false;
+        }
+    }
+}
+
+// -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool skipNumber(const Byte*& p, const Byte* end) {
+    if (p < end && *p == '-') ++p;
+    if (p == end) return false;
+    if (*p == '0') {
+        ++p;
+    } else if (isDigit(*p)) {
+        while (p < end && isDigit(*p)) ++p;
+    } else {
+        return false;
+    }
+    if (p < end && *p == '.') {
+        ++p;
+        if (p == end || !isDigit(*p)) return false;
+        while (p < end && isDigit(*p)) ++p;
+    }
+    if (p < end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p < end && (*p == '+' || *p == '-')) ++p;
+        if (p == end || !isDigit(*p)) return false;
+        while (p < end && isDigit(*p)) ++p;
+    }
+    return true;
+}
+
+bool skipWord(const Byte*& p, const Byte* end, std::string_view word) {
+    if (static_cast<std::size_t>(end - p) < word.size() ||
+        std::string_view(reinterpret_cast<const char*>(p), word.size()) != word)
+        return false;
+    p += word.size();
+    return true;
+}
+
+// A member name and its colon, with p on the name's opening quote.
+bool skipKey(const Byte*& p, const Byte* end) {
+    if (p == end || *p != '"' || !skipString(p, end)) return false;
+    skipSpace(p, end);
+    if (p == end || *p != ':') return false;
+    ++p;
+    skipSpace(p, end);
+    return true;
+}
 
 }  // namespace
 
 bool isWellFormedJson(std::string_view bytes) {
-    boost::json::parse_options options;
-    // The parser keeps its nesting on the heap, so any depth is safe.
-    options.max_depth = std::numeric_limits<std::size_t>::max();
-    boost::json::basic_parser<NullHandler> parser(options);
-    boost::json::error_code ec;
-    std::size_t used = parser.write_some(false, bytes.data(), bytes.size(), ec);
-    return !ec && used == bytes.size();
+    const Byte* p = reinterpret_cast<const Byte*>(bytes.data());
+    const Byte* end = p + bytes.size();
+    std::vector<Byte> open;  // '[' or '{' for every enclosing value
+    skipSpace(p, end);
+    for (;;) {
+        // A value begins at p.
+        if (p == end) return false;
+        bool scalar = true;
+        switch (*p) {
+            case '{':
+                ++p;
+                skipSpace(p, end);
+                if (p < end && *p == '}') {
+                    ++p;
+                    break;
+                }
+                if (!skipKey(p, end)) return false;
+                open.push_back('{');
+                scalar = false;
+                break;
+            case '[':
+                ++p;
+                skipSpace(p, end);
+                if (p < end && *p == ']') {
+                    ++p;
+                    break;
+                }
+                open.push_back('[');
+                scalar = false;
+                break;
+            case '"':
+                if (!skipString(p, end)) return false;
+                break;
+            case 't':
+                if (!skipWord(p, end, "true")) return false;
+                break;
+            case 'f':
+                if (!skipWord(p, end, "false")) return false;
+                break;
+            case 'n':
+                if (!skipWord(p, end, "null")) return false;
+                break;
+            default:
+                if (!skipNumber(p, end)) return false;
+        }
+        if (!scalar) continue;  // the first element or member value follows
+
+        // A value has ended: close what it completes, then find the next one.
+        for (;;) {
+            skipSpace(p, end);
+            if (open.empty()) return p == end;
+            if (p == end) return false;
+            if (*p == ',') {
+                ++p;
+                skipSpace(p, end);
+                if (open.back() == '{' && !skipKey(p, end)) return false;
+                break;
+            }
+            if (*p != (open.back() == '[' ? ']' : '}')) return false;
+            open.pop_back();
+            ++p;
+        }
+    }
 }
 
 Response handleState(const Request& req) {

@@ -25,8 +25,8 @@ std::error_code readFile(std::string_view name, std::string& out);
 // Overlapping saves take turns.
 std::error_code writeFile(std::string_view name, std::string_view bytes);
 
-// True when the bytes are exactly one JSON value with optional white space
-// around it. Never recurses, whatever the nesting.
+// True when the bytes are exactly one JSON value (in UTF-8) with optional white
+// space around it. Any nesting depth is checked without recursion.
 bool isWellFormedJson(std::string_view bytes);
 
 // Route "/api/state": GET returns the stored document ("{}" when there is

@@ -1,0 +1,499 @@
+// The host as a browser and command-line tools meet it: a real host process on
+// loopback, byte for byte.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "host_process.hpp"
+
+namespace {
+
+constexpr std::size_t kLimit = 31457280;
+const std::string kOk = R"({"ok":true})";
+
+std::string clientFile(const std::string& name) {
+    return readFileBytes(fs::path(CLIENT_DIR) / name);
+}
+
+// A JSON document of exactly n bytes: {"a":"xxx...x"}
+std::string documentOfSize(std::size_t n) {
+    return "{\"a\":\"" + std::string(n - 8, 'x') + "\"}";
+}
+
+unsigned modeOf(const fs::path& p) {
+    struct stat st {};
+    ::stat(p.c_str(), &st);
+    return st.st_mode & 0777;
+}
+
+// Every answer that reaches the router carries the wrapper's two headers.
+void expectWrapperHeaders(const HttpReply& r) {
+    ASSERT_TRUE(r.header("X-Content-Type-Options"));
+    EXPECT_EQ(*r.header("X-Content-Type-Options"), "nosniff");
+    EXPECT_EQ(r.count("X-Content-Type-Options"), 1);
+    ASSERT_TRUE(r.header("Referrer-Policy"));
+    EXPECT_EQ(*r.header("Referrer-Policy"), "strict-origin-when-cross-origin");
+}
+
+void expectError(const HttpReply& r, int status, const std::string& text) {
+    EXPECT_EQ(r.status, status);
+    EXPECT_EQ(r.body, text + "\n");
+    ASSERT_TRUE(r.header("Content-Type"));
+    EXPECT_EQ(*r.header("Content-Type"), "text/plain; charset=utf-8");
+    EXPECT_EQ(r.header("Cache-Control"), nullptr);
+    expectWrapperHeaders(r);
+}
+
+// A listening socket on 127.0.0.1:<port>, held for the test's duration.
+struct HeldPort {
+    int fd = -1;
+    explicit HeldPort(std::uint16_t port) {
+        fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        int one = 1;  // connections of earlier tests may linger in TIME_WAIT
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_port = htons(port);
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+            ::listen(fd, 1) != 0) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    ~HeldPort() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool held() const { return fd >= 0; }
+};
+
+class HostTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<HostProcess> host;
+    std::uint16_t port = 0;
+
+    void SetUp() override {
+        host = std::make_unique<HostProcess>(HOST_BINARY);
+        std::string why;
+        ASSERT_TRUE(host->start(&why)) << why;
+        port = host->port();
+    }
+    void TearDown() override { host.reset(); }
+
+    HttpReply get(const std::string& target, const std::vector<std::string>& headers = {}) {
+        return exchange(port, "GET", target, headers);
+    }
+    HttpReply post(const std::string& target, const std::string& body,
+                   const std::vector<std::string>& headers = {}) {
+        return exchange(port, "POST", target, headers, body);
+    }
+    std::string stored() { return get("/api/state").body; }
+    fs::path stateFile() const { return host->dataDir() / "state.json"; }
+    std::string own(const std::string& prefix) const { return prefix + std::to_string(port); }
+};
+
+// ------------------------------------------------------------ client files
+
+TEST_F(HostTest, ServesEveryClientFileWithItsTypeAndNoStore) {
+    struct Case {
+        std::string target, file, type;
+    };
+    const Case cases[] = {
+        {"/", "app.html", "text/html; charset=utf-8"},
+        {"/index.html", "app.html", "text/html; charset=utf-8"},
+        {"/index.php", "app.html", "text/html; charset=utf-8"},
+        {"/app.html", "app.html", "text/html; charset=utf-8"},
+        {"/hardware-app.js?v=1.1.7", "hardware-app.js", "text/javascript; charset=utf-8"},
+        {"/hardware-app.js?anything=else", "hardware-app.js", "text/javascript; charset=utf-8"},
+        {"/sw.js", "sw.js", "text/javascript; charset=utf-8"},
+        {"/manifest.webmanifest", "manifest.webmanifest", "application/manifest+json"},
+        {"/hardware-icon.svg", "hardware-icon.svg", "image/svg+xml"},
+        {"/%61pp.html", "app.html", "text/html; charset=utf-8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        HttpReply r = get(c.target);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, clientFile(c.file));
+        ASSERT_TRUE(r.header("Content-Type"));
+        EXPECT_EQ(*r.header("Content-Type"), c.type);
+        ASSERT_TRUE(r.header("Cache-Control"));
+        EXPECT_EQ(*r.header("Cache-Control"), "no-store, no-cache, must-revalidate");
+        expectWrapperHeaders(r);
+    }
+}
+
+TEST_F(HostTest, ClientFilesAnswerEveryMethodAndHeadWithoutBody) {
+    for (const char* method : {"POST", "DELETE", "PUT", "OPTIONS"}) {
+        SCOPED_TRACE(method);
+        HttpReply r = exchange(port, method, "/sw.js");
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, clientFile("sw.js"));
+    }
+    HttpReply head = exchange(port, "HEAD", "/");
+    EXPECT_EQ(head.status, 200);  // also: no byte follows the header (exchange checks)
+    EXPECT_EQ(head.body, "");
+    ASSERT_TRUE(head.header("Content-Length"));
+    EXPECT_EQ(*head.header("Content-Length"), std::to_string(clientFile("app.html").size()));
+    EXPECT_EQ(*head.header("Content-Type"), "text/html; charset=utf-8");
+}
+
+TEST_F(HostTest, OtherNamesAreNotFound) {
+    for (const char* target :
+         {"/APP.HTML", "/App.html", "/x/app.html", "/client/sw.js", "/state.json", "/index.htm",
+          "/api/heartbeat/", "/api/state/", "/api/state/x", "/api", "/sw.js/"}) {
+        SCOPED_TRACE(target);
+        expectError(get(target), 404, "404 page not found");
+    }
+}
+
+// ------------------------------------------------------------ paths
+
+TEST_F(HostTest, UncleanPathsRedirectPermanentlyToTheirCleanForm) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"//app.html", "/app.html"},
+        {"/a/../sw.js?v=1", "/sw.js?v=1"},
+        {"/./", "/"},
+        {"/x/./y/", "/x/y/"},
+        {"/../../app.html", "/app.html"},
+        {"/api//state", "/api/state"},
+        {"/api/heartbeat/..", "/api"},
+        {"/d%20x//%C3%A9", "/d%20x/%C3%A9"},
+        {"/%2Fsw.js", "/sw.js"},
+    };
+    for (const auto& [target, location] : cases) {
+        for (const char* method : {"GET", "POST"}) {
+            SCOPED_TRACE(target + " " + method);
+            HttpReply r = exchange(port, method, target);
+            EXPECT_EQ(r.status, 301);
+            ASSERT_TRUE(r.header("Location"));
+            EXPECT_EQ(*r.header("Location"), location);
+            expectWrapperHeaders(r);
+        }
+    }
+    EXPECT_FALSE(fs::exists(stateFile()));
+}
+
+TEST_F(HostTest, MalformedRequestsAreRefusedByTheServer) {
+    for (const char* target : {"/%zz", "/%4", "app.html"}) {
+        SCOPED_TRACE(target);
+        EXPECT_EQ(get(target).status, 400);
+    }
+    EXPECT_EQ(get("/").status, 200);
+}
+
+// ------------------------------------------------------------ heartbeat
+
+TEST_F(HostTest, HeartbeatPostAnswersOk) {
+    for (const std::optional<std::string>& body :
+         {std::optional<std::string>(), std::optional<std::string>("anything")}) {
+        HttpReply r = exchange(port, "POST", "/api/heartbeat", {}, body);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, "OK");
+        EXPECT_EQ(*r.header("Content-Type"), "text/plain; charset=utf-8");
+        EXPECT_EQ(r.header("Cache-Control"), nullptr);
+        expectWrapperHeaders(r);
+    }
+}
+
+TEST_F(HostTest, HeartbeatRefusesOtherMethods) {
+    for (const char* method : {"GET", "PUT", "OPTIONS", "post"}) {
+        SCOPED_TRACE(method);
+        HttpReply r = exchange(port, method, "/api/heartbeat");
+        expectError(r, 405, "METHOD_NOT_ALLOWED");
+        EXPECT_EQ(r.body.size(), 19u);
+    }
+    HttpReply head = exchange(port, "HEAD", "/api/heartbeat");
+    EXPECT_EQ(head.status, 405);
+    EXPECT_EQ(head.body, "");
+}
+
+// ------------------------------------------------------------ state store
+
+TEST_F(HostTest, FreshDataDirectoryGivesAnEmptyObject) {
+    HttpReply r = get("/api/state");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "{}");
+    EXPECT_EQ(*r.header("Content-Type"), "application/json; charset=utf-8");
+    EXPECT_EQ(r.header("Cache-Control"), nullptr);
+    expectWrapperHeaders(r);
+}
+
+TEST_F(HostTest, SavedDocumentComesBackByteForByte) {
+    const std::string documents[] = {
+        "null",
+        "  {\"z\" :[1, 2.50 ,{}]\n,\"a\":\"ভেস্কো \\u0041\"}\t\r\n ",
+        "[]",
+        "\"plain text\"",
+        "{\"version\":1,\"settings\":{\"shopName\":\"দোকান\"},\"sales\":[]}",
+    };
+    for (const auto& doc : documents) {
+        SCOPED_TRACE(doc);
+        HttpReply r = post("/api/state", doc);
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(r.body, kOk);
+        EXPECT_EQ(*r.header("Content-Type"), "application/json; charset=utf-8");
+        expectWrapperHeaders(r);
+        EXPECT_EQ(stored(), doc);
+        EXPECT_EQ(readFileBytes(stateFile()), doc);
+    }
+    EXPECT_EQ(modeOf(stateFile()), 0600u);
+    EXPECT_FALSE(fs::exists(host->dataDir() / "state.json.tmp"));
+}
+
+TEST_F(HostTest, DataDirectoryIsCreatedPrivate) {
+    fs::remove_all(host->dataDir());  // the running install copy stays open
+    ASSERT_EQ(post("/api/state", "{}").status, 200);
+    EXPECT_EQ(modeOf(host->dataDir()), 0700u);
+    EXPECT_EQ(modeOf(stateFile()), 0600u);
+}
+
+TEST_F(HostTest, BodiesThatAreNotOneJsonValueAreRefusedAndChangeNothing) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::string bodies[] = {
+        "",
+        " ",
+        "{",
+        "{} {}",
+        "{\"a\":1,}",
+        "nul",
+        "[1 2]",
+        "'x'",
+        "\"\xff\"",
+        "{\"a\":1}x",
+        std::string(100000, '['),
+    };
+    for (const auto& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 20));
+        expectError(post("/api/state", body), 400, "INVALID_JSON");
+        EXPECT_EQ(stored(), "{\"keep\":1}");
+    }
+}
+
+TEST_F(HostTest, EmptyBodyOnAFreshDirectoryWritesNoFile) {
+    expectError(post("/api/state", ""), 400, "INVALID_JSON");
+    EXPECT_FALSE(fs::exists(stateFile()));
+    EXPECT_FALSE(fs::exists(host->dataDir() / "state.json.tmp"));
+}
+
+TEST_F(HostTest, StateRefusesOtherMethods) {
+    for (const char* method : {"PUT", "DELETE", "OPTIONS", "PATCH", "get", "Post"}) {
+        SCOPED_TRACE(method);
+        expectError(exchange(port, method, "/api/state", {}, std::string("{}")), 405,
+                    "METHOD_NOT_ALLOWED");
+    }
+    HttpReply head = exchange(port, "HEAD", "/api/state");
+    EXPECT_EQ(head.status, 405);
+    EXPECT_FALSE(fs::exists(stateFile()));
+}
+
+TEST_F(HostTest, BodyOfExactlyTheLimitIsStoredWhole) {
+    std::string doc = documentOfSize(kLimit);
+    ASSERT_EQ(doc.size(), kLimit);
+    HttpReply r = post("/api/state", doc);
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, kOk);
+    EXPECT_TRUE(stored() == doc);
+}
+
+TEST_F(HostTest, DocumentOneByteOverTheLimitIsCutRefusedAndTheConnectionClosed) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    std::string doc = documentOfSize(kLimit + 1);
+    HttpConnection conn(port);
+    std::string req = rawRequest("POST", "/api/state", port, {}, doc);
+    req.erase(req.find("Connection: close\r\n"), 19);  // ask to keep the connection
+    ASSERT_TRUE(conn.send(req));
+    auto r = conn.read();
+    ASSERT_TRUE(r);
+    expectError(*r, 400, "INVALID_JSON");
+    EXPECT_TRUE(conn.closedByPeer());
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+}
+
+TEST_F(HostTest, WhiteSpaceBeyondTheLimitAfterACompleteValueIsDropped) {
+    std::string doc = documentOfSize(kLimit);
+    HttpReply r = post("/api/state", doc + " \n\t\r\n");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_TRUE(readFileBytes(stateFile()) == doc);
+}
+
+TEST_F(HostTest, ChunkedBodyIsStored) {
+    std::string doc = "{\"chunked\": [1, 2, 3]}";
+    std::string req = "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                      "\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                      "5\r\n" +
+                      doc.substr(0, 5) + "\r\n" + "11\r\n" + doc.substr(5) + "\r\n0\r\n\r\n";
+    ASSERT_EQ(doc.size() - 5, 0x11u);
+    HttpConnection conn(port);
+    ASSERT_TRUE(conn.send(req));
+    auto r = conn.read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(stored(), doc);
+}
+
+TEST_F(HostTest, ExpectContinueGetsTheBodySent) {
+    std::string doc = "[\"continued\"]";
+    HttpConnection conn(port);
+    std::string head = rawRequest("POST", "/api/state", port, {"Expect: 100-continue"}, doc);
+    head.resize(head.size() - doc.size());
+    ASSERT_TRUE(conn.send(head));
+    auto interim = conn.read(true);
+    ASSERT_TRUE(interim);
+    EXPECT_EQ(interim->status, 100);
+    ASSERT_TRUE(conn.send(doc));
+    auto r = conn.read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(stored(), doc);
+}
+
+TEST_F(HostTest, NoNestingDepthCrashesTheHost) {
+    std::string deepValid = std::string(1000000, '[') + std::string(1000000, ']');
+    EXPECT_EQ(post("/api/state", deepValid).status, 200);
+    expectError(post("/api/state", std::string(kLimit, '[')), 400, "INVALID_JSON");
+    expectError(post("/api/state", std::string(kLimit, '{')), 400, "INVALID_JSON");
+    EXPECT_TRUE(stored() == deepValid);
+}
+
+TEST_F(HostTest, FailedSaveAnswersSaveFailedAndKeepsTheOldDocument) {
+    ASSERT_EQ(post("/api/state", "{\"old\":true}").status, 200);
+    // The temporary file cannot be written.
+    fs::create_directory(host->dataDir() / "state.json.tmp");
+    expectError(post("/api/state", "{\"new\":true}"), 500, "SAVE_FAILED");
+    EXPECT_EQ(stored(), "{\"old\":true}");
+    fs::remove(host->dataDir() / "state.json.tmp");
+
+    // The rename cannot replace the state file.
+    fs::remove(stateFile());
+    fs::create_directories(stateFile() / "inside");
+    expectError(post("/api/state", "{\"new\":true}"), 500, "SAVE_FAILED");
+    EXPECT_TRUE(fs::is_directory(stateFile()));
+    EXPECT_EQ(readFileBytes(host->dataDir() / "state.json.tmp"), "{\"new\":true}");
+    EXPECT_EQ(stored(), "{}");  // unreadable reads as empty
+}
+
+// ------------------------------------------------------------ refusals
+
+TEST_F(HostTest, ForeignHostNamesAreRefused) {
+    const std::string hosts[] = {
+        "Host: evil.example:" + std::to_string(port),
+        "Host: evil.example",
+        "Host: 127.0.0.1",
+        "Host: 127.0.0.1:" + std::to_string(port + 1),
+        "Host: localhost.evil.example:" + std::to_string(port),
+        "Host:",
+    };
+    for (const auto& host : hosts) {
+        SCOPED_TRACE(host);
+        expectError(get("/", {host}), 403, "FORBIDDEN_HOST");
+        expectError(get("/api/state", {host}), 403, "FORBIDDEN_HOST");
+        expectError(post("/api/state", "{\"rebound\":1}", {host}), 403, "FORBIDDEN_HOST");
+        expectError(get("//x", {host}), 403, "FORBIDDEN_HOST");
+    }
+    EXPECT_FALSE(fs::exists(stateFile()));
+}
+
+TEST_F(HostTest, TheTwoOwnHostNamesAreServed) {
+    for (const auto& host :
+         {own("Host: localhost:"), own("Host: LocalHost:"), own("Host: 127.0.0.1:")}) {
+        SCOPED_TRACE(host);
+        EXPECT_EQ(get("/", {host}).status, 200);
+        EXPECT_EQ(post("/api/state", "[1]", {host}).status, 200);
+    }
+}
+
+TEST_F(HostTest, CrossSiteWritesToTheApiAreRefusedAndChangeNothing) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::vector<std::vector<std::string>> foreign = {
+        {"Origin: http://evil.example"},
+        {"Origin: null"},
+        {own("Origin: http://127.0.0.1:") + "0"},
+        {own("Origin: https://127.0.0.1:")},
+        {"Sec-Fetch-Site: cross-site"},
+        {"Sec-Fetch-Site: same-site"},
+        {own("Origin: http://127.0.0.1:"), "Sec-Fetch-Site: cross-site"},
+    };
+    for (const auto& headers : foreign) {
+        SCOPED_TRACE(headers.front());
+        expectError(post("/api/state", "{\"wiped\":1}", headers), 403, "FORBIDDEN_ORIGIN");
+        expectError(post("/api/heartbeat", "", headers), 403, "FORBIDDEN_ORIGIN");
+        EXPECT_EQ(stored(), "{\"keep\":1}");
+    }
+}
+
+TEST_F(HostTest, SameOriginAndHeaderlessWritesPass) {
+    const std::vector<std::vector<std::string>> allowed = {
+        {},
+        {own("Origin: http://127.0.0.1:")},
+        {own("Origin: http://localhost:"), own("Host: localhost:")},
+        {"Sec-Fetch-Site: same-origin"},
+        {"Sec-Fetch-Site: none"},
+        {own("Origin: http://127.0.0.1:"), "Sec-Fetch-Site: same-origin"},
+    };
+    int n = 0;
+    for (const auto& headers : allowed) {
+        std::string doc = "[" + std::to_string(++n) + "]";
+        EXPECT_EQ(post("/api/state", doc, headers).status, 200);
+        EXPECT_EQ(stored(), doc);
+        EXPECT_EQ(post("/api/heartbeat", "", headers).status, 200);
+    }
+}
+
+// ------------------------------------------------------------ connections
+
+TEST_F(HostTest, KeptAliveConnectionServesRequestsInTurn) {
+    HttpConnection conn(port);
+    std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+    ASSERT_TRUE(
+        conn.send("POST /api/heartbeat HTTP/1.1\r\n" + host + "Content-Length: 3\r\n\r\nabc"));
+    auto first = conn.read();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->body, "OK");
+    ASSERT_TRUE(conn.send("POST /api/state HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}"));
+    auto second = conn.read();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->body, kOk);
+    ASSERT_TRUE(conn.send("GET /sw.js HTTP/1.1\r\n" + host + "\r\n"));
+    auto third = conn.read();
+    ASSERT_TRUE(third);
+    EXPECT_EQ(third->body, clientFile("sw.js"));
+}
+
+// ------------------------------------------------------------ ports
+
+TEST(HostPorts, TakesAnotherPortOfTheRangeWhenOneIsHeld) {
+    std::unique_ptr<HeldPort> held;
+    std::uint16_t heldPort = 0;
+    for (std::uint16_t p = 17841; p < 17850 && !held; ++p) {
+        auto attempt = std::make_unique<HeldPort>(p);
+        if (attempt->held()) {
+            held = std::move(attempt);
+            heldPort = p;
+        }
+    }
+    ASSERT_TRUE(held) << "no free port in 17841..17849 to hold";
+    HostProcess host(HOST_BINARY);
+    std::string why;
+    ASSERT_TRUE(host.start(&why)) << why;
+    EXPECT_NE(host.port(), heldPort);
+    EXPECT_GE(host.port(), 17841);
+    EXPECT_LE(host.port(), 17850);
+    EXPECT_EQ(exchange(host.port(), "GET", "/").status, 200);
+}
+
+TEST(HostPorts, EndsAtOnceWithStatusZeroWhenEveryPortIsHeld) {
+    std::vector<std::unique_ptr<HeldPort>> held;
+    for (std::uint16_t p = 17841; p <= 17850; ++p) held.push_back(std::make_unique<HeldPort>(p));
+    HostProcess host(HOST_BINARY);
+    std::string why;
+    EXPECT_FALSE(host.start(&why));
+    EXPECT_EQ(why, "the host ended with status 0");
+}
+
+}  // namespace
