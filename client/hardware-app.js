@@ -646,6 +646,150 @@ async function del(key, id) {
 
 // ---- Customers, suppliers and payments
 // renderCustomers(el), renderSuppliers(el), renderPayments(el) and their forms.
+// A party's due is raised by sales and purchases on credit, lowered by the
+// payment forms here, and may be overwritten by hand in the party forms.
+
+const CUSTOMER_TYPES = ['খুচরা ক্রেতা', 'ঠিকাদার', 'মিস্ত্রি', 'নির্মাণ প্রতিষ্ঠান', 'ডিলার', 'অন্যান্য'];
+
+// The two kinds of party and what their payment dialogs say.
+const PARTIES = {
+  customer: { list: 'customers', title: 'বাকি আদায়', amountLabel: 'আদায়ের পরিমাণ' },
+  supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
+};
+
+// The record of `key` with this id in the current document, if any.
+function recordWithId(key, id) {
+  return (state[key] || []).find((record) => record && record.id === id);
+}
+
+// A due in its table cell: gold while anything is owed (either way), green at zero.
+function partyDueCell(due) {
+  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
+}
+
+function ledgerTable(heads, rows) {
+  return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
+}
+
+// Binds every element carrying the data attribute `attr` to `action(its value)`.
+function bindRowButtons(el, attr, action) {
+  const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
+  for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
+}
+
+function renderCustomers(el) {
+  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>');
+  const rows = state.customers.map((c) => '<tr>' +
+    `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
+    `<td>${money(c.totalBuy)}</td>${partyDueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
+    `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
+    `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
+    `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'অ্যাকশন'], rows)}</div>`;
+  $('#addCustomer').onclick = () => customerForm();
+  bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
+  bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
+  bindRowButtons(el, 'del-customer', (id) => del('customers', id));
+}
+
+function renderSuppliers(el) {
+  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>');
+  const rows = state.suppliers.map((s) => '<tr>' +
+    `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
+    `<td>${money(s.totalPurchase)}</td>${partyDueCell(s.due)}` +
+    `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
+    `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
+    `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
+  $('#addSupplier').onclick = () => supplierForm();
+  bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
+  bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
+  bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
+}
+
+function renderPayments(el) {
+  const payments = state.payments;
+  const collected = sum(payments.filter((p) => p.type === 'customer'), (p) => p.amount);
+  const paid = sum(payments.filter((p) => p.type === 'supplier'), (p) => p.amount);
+  const rows = payments.map((p) => '<tr>' +
+    `<td>${esc(fmtDate(p.date))}</td>` +
+    `<td>${p.type === 'customer' ? '<span class="tag ok">আদায়</span>' : '<span class="tag warn">পরিশোধ</span>'}</td>` +
+    `<td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`).join('');
+  el.innerHTML = '<div class="grid g3">' +
+    stat('পার্টির কাছ থেকে আদায়', money(collected), 'সব আদায়', 'var(--green)') +
+    stat('সাপ্লায়ারকে পরিশোধ', money(paid), 'সব পরিশোধ', 'var(--gold)') +
+    stat('মোট লেনদেন', `${numText(payments.length)} টি`, 'Payment history') +
+    `</div><div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'লেনদেন', 'পার্টি/সাপ্লায়ার', 'পরিমাণ', 'নোট'], rows)}</div>`;
+}
+
+// The add/edit dialog of a party or an expense. `fields(start)` gives the
+// form's markup from the starting record, `read(data)` the values the form
+// writes. On submit the record is the current stored one (looked up by id
+// again, since a failed save replaces the document) or the new record's
+// defaults, with the form's values laid over it.
+function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
+  const stored = id === undefined ? undefined : recordWithId(key, id);
+  const start = stored || defaults;
+  modal(stored ? titles[1] : titles[0], fields(start), (data) => {
+    const base = stored ? recordWithId(key, id) || stored : start;
+    upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
+  });
+}
+
+function customerForm(id) {
+  ledgerRecordForm('customers', 'C', id, ['নতুন ক্রেতা', 'ক্রেতা সম্পাদনা'],
+    { name: '', phone: '', type: CUSTOMER_TYPES[0], totalBuy: 0, due: 0, lastBuy: today() },
+    (c) => field('নাম', 'name', c.name) + field('ফোন', 'phone', c.phone) +
+      selectField('ধরণ', 'type', CUSTOMER_TYPES, c.type) + field('মোট কেনা', 'totalBuy', c.totalBuy, 'number') +
+      field('বাকি', 'due', c.due, 'number') + field('শেষ কেনা', 'lastBuy', c.lastBuy, 'date'),
+    (data) => ({
+      name: data.get('name'), phone: data.get('phone'), type: data.get('type'),
+      totalBuy: num(data.get('totalBuy')), due: num(data.get('due')), lastBuy: data.get('lastBuy'),
+    }));
+}
+
+function supplierForm(id) {
+  ledgerRecordForm('suppliers', 'SP', id, ['নতুন সাপ্লায়ার', 'সাপ্লায়ার সম্পাদনা'],
+    { name: '', phone: '', address: '', totalPurchase: 0, due: 0 },
+    (s) => field('নাম', 'name', s.name) + field('ফোন', 'phone', s.phone) +
+      field('ঠিকানা', 'address', s.address, 'text', 'full') +
+      field('মোট ক্রয়', 'totalPurchase', s.totalPurchase, 'number') + field('বাকি', 'due', s.due, 'number'),
+    (data) => ({
+      name: data.get('name'), phone: data.get('phone'), address: data.get('address'),
+      totalPurchase: num(data.get('totalPurchase')), due: num(data.get('due')),
+    }));
+}
+
+// Collecting from a customer or paying a supplier: the amount must be above
+// zero and no more than the party's due at the moment of saving. The party is
+// looked up by id inside the operation, on the document as it is then.
+function paymentForm(type, id) {
+  const kind = PARTIES[type];
+  const party = recordWithId(kind.list, id);
+  if (!party) return;
+  modal(kind.title,
+    `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` +
+      field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
+      field('নোট', 'note', ''),
+    (data) => {
+      const amount = num(data.get('amount'));
+      const current = recordWithId(kind.list, id);
+      if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
+      current.due = num(current.due) - amount;
+      state.payments.unshift({
+        id: uid('PAY'), type, partyId: current.id, party: current.name,
+        date: data.get('date'), amount, note: data.get('note'),
+      });
+    });
+}
+
+function customerPaymentForm(id) {
+  paymentForm('customer', id);
+}
+
+function supplierPaymentForm(id) {
+  paymentForm('supplier', id);
+}
 
 // ---- Expenses
 // renderExpenses(el) and its form.

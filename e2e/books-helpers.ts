@@ -1,0 +1,81 @@
+// Helpers for the tests of the bookkeeping pages: parties and dues, expenses,
+// dashboard and reports, settings, backup and restore.
+import fs from 'node:fs';
+import type { Locator, Page } from '@playwright/test';
+import { expect, loaded, writeDatabase } from './fixtures';
+
+// A day on which the sample sales (dated 2026-09-21) are today's, and one on
+// which they are not. Noon in Dhaka, so the UTC date is the same day.
+export const SALE_DAY = new Date('2026-09-21T06:00:00Z');
+export const OTHER_DAY = new Date('2026-09-22T06:00:00Z');
+
+// Opens the page in browser mode on a fixed day. With `doc`, that document is
+// what the browser database holds at start-up (so it is also the last stored
+// document that a failed save goes back to).
+export async function openBooks(page: Page, url: string, doc?: unknown, day: Date = OTHER_DAY): Promise<void> {
+  await page.clock.setFixedTime(day);
+  await page.goto(url);
+  await loaded(page);
+  if (doc !== undefined) {
+    await writeDatabase(page, doc);
+    await page.reload();
+    await loaded(page);
+  }
+}
+
+// A fresh sample document, as the page's `seed` makes it.
+export function sampleDoc(page: Page): Promise<any> {
+  return page.evaluate(() => (window as any).seed());
+}
+
+// Opens a page from the menu.
+export async function menu(page: Page, label: string): Promise<void> {
+  await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
+  await expect(page.locator('#pageTitle')).toHaveText(label);
+}
+
+// The texts of a card's report lines: [text, value] pairs.
+export async function reportLines(card: Locator): Promise<string[][]> {
+  return card.locator('.reportline').evaluateAll((lines) =>
+    lines.map((l) => Array.from(l.children).map((c) => (c as HTMLElement).innerText)));
+}
+
+// The stat cards of a region: [label, value, sub-line].
+export async function statCards(region: Locator): Promise<string[][]> {
+  return region.locator('.stat').evaluateAll((cards) => cards.map((c) =>
+    ['.label', '.value', '.sub'].map((s) => (c.querySelector(s) as HTMLElement).innerText)));
+}
+
+// The card (class `card`) whose heading is `heading`.
+export function cardByHeading(page: Page, heading: string): Locator {
+  return page.locator('#content .card').filter({ has: page.locator('h3').getByText(heading, { exact: true }) });
+}
+
+// The rows of the content's table, each as its cell texts.
+export async function tableRows(page: Page): Promise<string[][]> {
+  return page.locator('#content tbody tr').evaluateAll((rows) =>
+    rows.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
+}
+
+// The theme colours as the browser computes them.
+export const GOLD = 'rgb(250, 204, 21)';
+export const GREEN = 'rgb(34, 197, 94)';
+export const RED = 'rgb(251, 113, 133)';
+
+export function colorOf(locator: Locator): Promise<string> {
+  return locator.evaluate((el) => getComputedStyle(el).color);
+}
+
+// Runs `action`, waits for the download it starts and gives its file name and bytes.
+export async function downloaded(page: Page, action: () => Promise<unknown>): Promise<{ name: string; bytes: Buffer }> {
+  const [download] = await Promise.all([page.waitForEvent('download'), action()]);
+  const file = await download.path();
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+// Chooses a file in the restore input, as the user does through the picker.
+export async function chooseRestoreFile(page: Page, name: string, content: string | Buffer): Promise<void> {
+  await page.setInputFiles('#restoreInput', {
+    name, mimeType: 'application/json', buffer: Buffer.isBuffer(content) ? content : Buffer.from(content, 'utf8'),
+  });
+}
