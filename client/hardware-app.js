@@ -794,6 +794,46 @@ function supplierPaymentForm(id) {
 // ---- Expenses
 // renderExpenses(el) and its form.
 
+const EXPENSE_CATEGORIES = ['পরিবহন', 'কর্মচারী', 'দোকান ভাড়া', 'গুদাম ভাড়া', 'বিদ্যুৎ', 'মেরামত', 'প্যাকেজিং', 'অন্যান্য'];
+
+// The sum of the amounts per category, the categories in the order in which
+// they are first met in the list (so by each one's newest record). Only the
+// categories that occur have an entry. The reports page shows the same totals.
+function expenseTotals() {
+  const totals = new Map();
+  for (const e of state.expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
+  return totals;
+}
+
+function renderExpenses(el) {
+  setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
+  const cards = Array.from(expenseTotals(), ([category, total]) =>
+    stat(esc(category), money(total), 'মোট খরচ', 'var(--red)')).join('');
+  const rows = state.expenses.map((e) => '<tr>' +
+    `<td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td>` +
+    `<td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td>` +
+    `<td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> ` +
+    `<button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`).join('');
+  el.innerHTML = `<div class="grid g3">${cards}</div>` +
+    `<div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন'], rows)}</div>`;
+  $('#addExpense').onclick = () => expenseForm();
+  bindRowButtons(el, 'edit-expense', (id) => expenseForm(id));
+  bindRowButtons(el, 'del-expense', (id) => del('expenses', id));
+}
+
+// Any amount is stored as typed, zero and negative ones included.
+function expenseForm(id) {
+  ledgerRecordForm('expenses', 'E', id, ['খরচ যোগ', 'খরচ সম্পাদনা'],
+    { date: today(), category: EXPENSE_CATEGORIES[0], title: '', amount: 0, note: '' },
+    (e) => field('তারিখ', 'date', e.date, 'date') + selectField('ক্যাটাগরি', 'category', EXPENSE_CATEGORIES, e.category) +
+      field('বিবরণ', 'title', e.title, 'text', 'full') + field('পরিমাণ', 'amount', e.amount, 'number') +
+      field('নোট', 'note', e.note, 'text', 'full'),
+    (data) => ({
+      date: data.get('date'), category: data.get('category'), title: data.get('title'),
+      amount: num(data.get('amount')), note: data.get('note'),
+    }));
+}
+
 // ---- Dashboard and reports
 // renderDashboard(el), renderReports(el), bindTopActions(), exportCSV().
 
