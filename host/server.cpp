@@ -216,7 +216,11 @@ std::optional<std::string> field(const http::request<http::buffer_body>& msg,
 
 class Session : public std::enable_shared_from_this<Session> {
   public:
-    Session(tcp::socket socket, Server& server) : stream_(std::move(socket)), server_(server) {}
+    Session(tcp::socket socket, Server& server) : stream_(std::move(socket)), server_(server) {
+        // The parser reads at most what the buffer holds: room for 64 KiB keeps
+        // a 30 MiB body to a few hundred reads.
+        buffer_.reserve(64 * 1024);
+    }
     ~Session() { markIdle(); }
 
     void start() { readHead(); }
