@@ -836,6 +836,149 @@ function expenseForm(id) {
 
 // ---- Dashboard and reports
 // renderDashboard(el), renderReports(el), bindTopActions(), exportCSV().
+// Neither page changes the document; every figure is computed afresh from
+// `state` at each drawing, missing or non-numeric fields counting as 0.
+
+// The figures that both pages show.
+function shopFigures() {
+  const salesTotal = sum(state.sales, (s) => s.total);
+  const purchasesTotal = sum(state.purchases, (p) => p.total);
+  const expensesTotal = sum(state.expenses, (e) => e.amount);
+  return {
+    units: sum(state.fabrics, (f) => f.yards),
+    boxes: sum(state.fabrics, (f) => f.rolls),
+    salesTotal,
+    salesReceived: sum(state.sales, (s) => s.paid),
+    purchasesTotal,
+    purchasesPaid: sum(state.purchases, (p) => p.paid),
+    expensesTotal,
+    customerDues: sum(state.customers, (c) => c.due),
+    supplierDues: sum(state.suppliers, (s) => s.due),
+    stockValue: sum(state.fabrics, (f) => num(f.yards) * num(f.buyRate)),
+    margin: salesTotal - purchasesTotal - expensesTotal,
+  };
+}
+
+// One line of a summary card: the text at the left, the value in bold at the right.
+function reportLine(text, value, color) {
+  return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ''}>${value}</b></div>`;
+}
+
+function reportCard(heading, lines) {
+  return `<div class="card"><h3>${heading}</h3>${lines}</div>`;
+}
+
+function renderDashboard(el) {
+  setActions('<button class="primary" type="button" data-act="sale">+ বিক্রয়</button>' +
+    '<button class="secondary" type="button" data-act="purchase">+ ক্রয়</button>');
+  bindTopActions();
+  const f = shopFigures();
+  const day = today();
+  const todays = state.sales.filter((s) => s.date === day);
+  const openStores = state.godowns.filter((g) => g.status === 'চালু').length;
+  const owingCustomers = state.customers.filter((c) => num(c.due) > 0).length;
+  const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
+  const storeLines = state.godowns.map((g) =>
+    reportLine(esc(g.name), yard(sum(state.fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join('');
+  const limit = num(state.settings.lowStock);
+  const low = state.fabrics.filter((p) => num(p.rolls) <= limit);
+  const alerts = low.length
+    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
+    : '<div class="empty">কোন Low Stock নেই</div>';
+  el.innerHTML = '<div class="grid g4">' +
+    stat('আজকের বিক্রয়', money(sum(todays, (s) => s.total)), `${todays.length}টি চালান`, 'var(--gold)') +
+    stat('মোট শাখা/গুদাম', `${numText(state.godowns.length)} টি`, `${openStores}টি চালু`) +
+    stat('মোট পণ্য', yard(f.units), roll(f.boxes), 'var(--pink)') +
+    stat('পার্টির বাকি', money(f.customerDues), `${owingCustomers} জন`, 'var(--gold)') +
+    '</div><div class="grid g4" style="margin-top:10px">' +
+    stat('মোট বিক্রয়', money(f.salesTotal), 'সব চালান') +
+    stat('মোট ক্রয়', money(f.purchasesTotal), 'সব ক্রয়', 'var(--pink)') +
+    stat('আনুমানিক মার্জিন', money(f.margin), 'বিক্রয় - ক্রয় - খরচ', 'var(--green)') +
+    stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
+    '</div><div class="grid g2" style="margin-top:10px">' +
+    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
+    reportCard('স্টক সতর্কতা', alerts) +
+    '</div>';
+}
+
+// The dashboard's two buttons open the sale and purchase forms; a button that
+// is not on the page is skipped.
+function bindTopActions() {
+  const sale = $('[data-act="sale"]');
+  const purchase = $('[data-act="purchase"]');
+  if (sale) sale.onclick = () => callByName('saleForm');
+  if (purchase) purchase.onclick = () => callByName('purchaseForm');
+}
+
+function renderReports(el) {
+  setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
+    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>');
+  $('#pageActions [data-act="print"]').onclick = () => window.print();
+  $('#csvBtn').onclick = () => exportCSV();
+  const f = shopFigures();
+  const productLines = state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
+    money(sum(state.sales.filter((s) => s.fabricId === p.id), (s) => s.total)))).join('');
+  const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
+  el.innerHTML = '<div class="grid g3">' +
+    reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
+      reportLine('আদায়', money(f.salesReceived)) + reportLine('পার্টির বাকি', money(f.customerDues))) +
+    reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
+      reportLine('পরিশোধ', money(f.purchasesPaid)) + reportLine('সাপ্লায়ার বাকি', money(f.supplierDues))) +
+    reportCard('ব্যবসার অবস্থা', reportLine('স্টক মূল্য', money(f.stockValue)) +
+      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), 'var(--green)')) +
+    '</div><div class="grid g2" style="margin-top:10px">' +
+    reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
+    reportCard('খরচ বিশ্লেষণ', expenseLines) +
+    '</div>';
+}
+
+// Hands a text to the browser as a download of a file with this name and
+// type, through a temporary object link that is let go once it has started.
+function downloadText(name, text, type) {
+  const url = URL.createObjectURL(new Blob([text], { type }));
+  const link = document.createElement('a');
+  link.href = url;
+  link.download = name;
+  document.body.appendChild(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+// A number in the shortest decimal form that reads back as the same number,
+// written out plainly: no exponent, even for very large or very small values.
+function plainNumber(n) {
+  const text = String(n);
+  const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
+  if (!m) return text;
+  const [, sign, whole, fraction = '', exponent] = m;
+  const digits = whole + fraction;
+  const point = whole.length + Number(exponent);
+  if (point <= 0) return `${sign}0.${'0'.repeat(-point)}${digits}`;
+  if (point >= digits.length) return `${sign}${digits}${'0'.repeat(point - digits.length)}`;
+  return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+}
+
+// A stored value as CSV text: texts as they are, numbers plainly, a missing
+// value as empty text.
+function csvValue(value) {
+  if (value === undefined || value === null) return '';
+  if (typeof value === 'number') return plainNumber(value);
+  if (typeof value === 'object') return JSON.stringify(value);
+  return String(value);
+}
+
+const CSV_HEADER = ['Invoice', 'Date', 'Customer', 'Product', 'Quantity', 'Rate', 'Total', 'Paid', 'Due'];
+const CSV_FIELDS = ['invoice', 'date', 'customer', 'fabric', 'yards', 'rate', 'total', 'paid', 'due'];
+
+// Every sale, newest first, as hardware-shop-sales.csv: UTF-8 with a
+// byte-order mark, every value quoted (quotes doubled), rows joined by line
+// feeds, no line end after the last row.
+function exportCSV() {
+  const rows = [CSV_HEADER, ...state.sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
+  const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(',')).join('\n');
+  downloadText('hardware-shop-sales.csv', `\uFEFF${text}`, 'text/csv');
+}
 
 // ---- Settings, backup and restore
 // renderSettings(el), backup() for #backupBtn, restoreBackup(event) for the
