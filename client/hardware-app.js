@@ -984,6 +984,101 @@ function exportCSV() {
 // renderSettings(el), backup() for #backupBtn, restoreBackup(event) for the
 // change of #restoreInput. Settings save, reset and restore change the
 // document through commit(), and check `ready` like every saving control.
+// A failed save leaves the document as it was and says so in an error toast.
+
+// One labelled settings input. None is required; the limit keeps the
+// browser's whole-number step.
+function settingsInput(label, name, value, type, cls) {
+  const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
+  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
+    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"></div>`;
+}
+
+function renderSettings(el) {
+  const s = state.settings;
+  el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' +
+    settingsInput('প্রতিষ্ঠানের নাম', 'businessName', s.businessName, 'text', 'full') +
+    settingsInput('ঠিকানা', 'address', s.address, 'text', 'full') +
+    settingsInput('মালিক', 'owner', s.owner, 'text') +
+    settingsInput('ফোন', 'phone', s.phone, 'text') +
+    settingsInput('Low Stock সীমা (বক্স)', 'lowStock', s.lowStock, 'number') +
+    '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
+    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>';
+  $('#settingsForm').onsubmit = (event) => {
+    event.preventDefault();
+    saveSettings(new FormData(event.target));
+  };
+  $('#resetBtn').onclick = () => resetToSample();
+}
+
+// The five settings from the form; an empty limit is 0. Other settings stay.
+// The page is not redrawn: the form keeps what was typed.
+async function saveSettings(data) {
+  try {
+    await commit(() => {
+      Object.assign(state.settings, {
+        businessName: data.get('businessName'),
+        address: data.get('address'),
+        owner: data.get('owner'),
+        phone: data.get('phone'),
+        lowStock: num(data.get('lowStock')),
+      });
+    });
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  applySettings();
+  toast('সেটিংস সংরক্ষণ হয়েছে');
+}
+
+async function resetToSample() {
+  if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
+  try {
+    await commit(() => {
+      state = seed();
+    });
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  applySettings();
+  renderPage();
+  toast('ডেমো ডেটা রিসেট হয়েছে');
+}
+
+// The whole document in memory as hardware-shop-backup-<today>.json: two-space
+// indented JSON in UTF-8, no final line end. Nothing is read or saved first.
+function backup() {
+  downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(state, null, 2), 'application/json');
+  toast('ব্যাকআপ ডাউনলোড হয়েছে');
+}
+
+// Replaces the whole document with the chosen backup file: any JSON object
+// whose `fabrics` is a list, kept whole (members the client does not know
+// included) and then repaired. Anything else, or a failed save, leaves the
+// document as it was. The input is cleared either way, so that the same file
+// chosen again is a new change.
+async function restoreBackup(event) {
+  const input = event && event.target;
+  const file = input && input.files && input.files[0];
+  if (!file) return;
+  try {
+    const doc = JSON.parse(await file.text());
+    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
+    await commit(() => {
+      state = doc;
+      normalize();
+    });
+    applySettings();
+    renderPage();
+    toast('রিস্টোর সম্পন্ন');
+  } catch (error) {
+    toast('ব্যাকআপ ফাইল সঠিক নয়', true);
+  } finally {
+    input.value = '';
+  }
+}
 
 // ---- In-page window
 

@@ -23,6 +23,20 @@ export async function openBooks(page: Page, url: string, doc?: unknown, day: Dat
   }
 }
 
+// Opens the page with the sample document as changed by `change`, stored
+// before start-up. Gives that document.
+export async function openWithSample(page: Page, url: string, change: (doc: any) => void, day: Date = OTHER_DAY): Promise<any> {
+  await page.clock.setFixedTime(day);
+  await page.goto(url);
+  await loaded(page);
+  const doc = await sampleDoc(page);
+  change(doc);
+  await writeDatabase(page, doc);
+  await page.reload();
+  await loaded(page);
+  return doc;
+}
+
 // A fresh sample document, as the page's `seed` makes it.
 export function sampleDoc(page: Page): Promise<any> {
   return page.evaluate(() => (window as any).seed());
@@ -77,5 +91,15 @@ export async function downloaded(page: Page, action: () => Promise<unknown>): Pr
 export async function chooseRestoreFile(page: Page, name: string, content: string | Buffer): Promise<void> {
   await page.setInputFiles('#restoreInput', {
     name, mimeType: 'application/json', buffer: Buffer.isBuffer(content) ? content : Buffer.from(content, 'utf8'),
+  });
+}
+
+// Empties and hides the toast, so that the next message, even the same
+// text, must be shown anew.
+export async function clearToast(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const toast = document.querySelector('#toast')!;
+    toast.textContent = '';
+    toast.classList.add('hidden');
   });
 }

@@ -2,7 +2,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, sampleDoc, menu, reportLines, statCards, cardByHeading, colorOf, downloaded,
+  openBooks, openWithSample, menu, reportLines, statCards, cardByHeading, colorOf, downloaded,
   SALE_DAY, OTHER_DAY, GREEN, RED,
 } from './books-helpers';
 
@@ -152,21 +152,20 @@ test('without products no stock is low, and the alert card says so', async ({ pa
 const HEADER = '"Invoice","Date","Customer","Product","Quantity","Rate","Total","Paid","Due"';
 
 test('the sales CSV is UTF-8 with a byte-order mark, every value quoted with quotes doubled, plain numbers, line feeds and no final line end', async ({ page, web }) => {
-  await openBooks(page, web.url);
-  const doc = await sampleDoc(page);
-  doc.sales = [
-    {
-      id: 'S-1', invoice: 'INV-2026-101', date: '2026-09-22', customerId: 'c1', customer: 'রহিম, "বড়" ভাই',
-      fabricId: 'f5', fabric: 'স্ক্রু, ২" (FixRight)', yards: 2.5, rate: 0.1, total: 0.25, paid: 0, due: 0.25,
-    },
-    {
-      id: 'S-2', invoice: 'INV-2026-100', date: '2026-09-21', customerId: 'c3', customer: 'নিউ হোম বিল্ডার্স',
-      fabricId: 'f2', fabric: 'পাইপ (AquaLine)', yards: 1e21, rate: 1.5e-7, total: 123456789.125, paid: -3, due: 0.1 + 0.2,
-    },
-    // A record from a restored file that lacks fields.
-    { id: 'S-3', invoice: 'INV-OLD', date: '2026-01-01', customer: 'পুরনো', yards: -1.2345e22, rate: 1.2345e-9 },
-  ];
-  await openBooks(page, web.url, doc);
+  await openWithSample(page, web.url, (doc) => {
+    doc.sales = [
+      {
+        id: 'S-1', invoice: 'INV-2026-101', date: '2026-09-22', customerId: 'c1', customer: 'রহিম, "বড়" ভাই',
+        fabricId: 'f5', fabric: 'স্ক্রু, ২" (FixRight)', yards: 2.5, rate: 0.1, total: 0.25, paid: 0, due: 0.25,
+      },
+      {
+        id: 'S-2', invoice: 'INV-2026-100', date: '2026-09-21', customerId: 'c3', customer: 'নিউ হোম বিল্ডার্স',
+        fabricId: 'f2', fabric: 'পাইপ (AquaLine)', yards: 1e21, rate: 1.5e-7, total: 123456789.125, paid: -3, due: 0.1 + 0.2,
+      },
+      // A record from a restored file that lacks fields.
+      { id: 'S-3', invoice: 'INV-OLD', date: '2026-01-01', customer: 'পুরনো', yards: -1.2345e22, rate: 1.2345e-9 },
+    ];
+  });
   await menu(page, 'রিপোর্ট');
   const file = await downloaded(page, () => page.locator('#csvBtn').click());
   expect(file.name).toBe('hardware-shop-sales.csv');

@@ -1,6 +1,6 @@
 // The expenses page: category cards, the table and the expense form, in browser mode.
 import { test, expect, memoryState, readLocalCopy, SAVE_BUTTON } from './fixtures';
-import { openBooks, sampleDoc, menu, statCards, tableRows, colorOf, RED } from './books-helpers';
+import { openBooks, openWithSample, menu, statCards, tableRows, colorOf, RED } from './books-helpers';
 
 const EXPENSES = 'খরচ হিসাব';
 
@@ -76,13 +76,12 @@ test('cards total each category in the order first met; a new expense brings its
 });
 
 test('a category outside the list keeps its own card and cell, the form offers the first category and saving stores it; texts from records are shown as text', async ({ page, web }) => {
-  await openBooks(page, web.url);
-  const doc = await sampleDoc(page);
-  doc.expenses = [
-    { id: 'x1', date: '2026-09-10', category: '<চা> & নাস্তা', title: 'অতিথি "আপ্যায়ন"', amount: 150, note: '<b>নগদ</b>', receipt: 'R-7' },
-    { id: 'x2', date: '2026-09-09', category: 'বিদ্যুৎ', title: 'বিল', amount: '2,000' },
-  ];
-  await openBooks(page, web.url, doc);
+  const doc = await openWithSample(page, web.url, (d) => {
+    d.expenses = [
+      { id: 'x1', date: '2026-09-10', category: '<চা> & নাস্তা', title: 'অতিথি "আপ্যায়ন"', amount: 150, note: '<b>নগদ</b>', receipt: 'R-7' },
+      { id: 'x2', date: '2026-09-09', category: 'বিদ্যুৎ', title: 'বিল', amount: '2,000' },
+    ];
+  });
   await menu(page, EXPENSES);
   // A stored amount that is no number counts as 0; a missing note shows empty.
   expect(await cardsOf(page)).toEqual([['<চা> & নাস্তা', '১৫০ ৳', 'মোট খরচ'], ['বিদ্যুৎ', '০ ৳', 'মোট খরচ']]);

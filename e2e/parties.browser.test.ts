@@ -3,7 +3,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, readLocalCopy, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, sampleDoc, menu, reportLines, statCards, cardByHeading, tableRows, colorOf, GOLD, GREEN,
+  openBooks, openWithSample, menu, reportLines, statCards, cardByHeading, tableRows, colorOf, GOLD, GREEN,
 } from './books-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
@@ -65,7 +65,7 @@ test('collecting a customer\'s whole due leaves 0 in green, lists the collection
   expect((await statCards(page.locator('#content .grid').first()))[3]).toEqual(['পার্টির বাকি', '৩২,০০০ ৳', '1 জন']);
 });
 
-test('zero, negative and above-due amounts are refused with nothing changed; a fraction up to the due is accepted', async ({ page, web }) => {
+test('zero, negative and above-due amounts are refused and change nothing', async ({ page, web }) => {
   await openBooks(page, web.url);
   const before = await memoryState(page);
   // [page, party, amount label, amount typed (null: the amount offered, the due of 0)]
@@ -91,7 +91,11 @@ test('zero, negative and above-due amounts are refused with nothing changed; a f
     await page.getByRole('button', { name: 'বাতিল' }).click();
   }
   expect(await readLocalCopy(page)).toBeNull();
+});
 
+test('a payment of a fraction up to the due is accepted and lowers only the due', async ({ page, web }) => {
+  await openBooks(page, web.url);
+  const before = await memoryState(page);
   await openPayment(page, SUPPLIERS, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন');
   await expect(page.locator('#modalTitle')).toHaveText('সাপ্লায়ারকে পরিশোধ');
   await expect(page.locator('#modalBody .notice')).toHaveText('ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন — বর্তমান বাকি ৫২,০০০ ৳');
@@ -160,16 +164,12 @@ test('the payments page totals collections and payments, counts them, and lists 
 });
 
 test('a new party goes first with the form\'s defaults; an edit keeps its place and the fields the form does not show; texts from records are shown as text', async ({ page, web }) => {
-  const fixture = await (async () => {
-    await openBooks(page, web.url);
-    const doc = await sampleDoc(page);
+  const fixture = await openWithSample(page, web.url, (doc) => {
     doc.customers[0].name = '<i>রহমান</i> & "সন্স"';
     // A type that is none of the six, and a member that no form shows.
     Object.assign(doc.customers[1], { type: 'পাইকার', note: 'রেখে দিন' });
     doc.suppliers[1].rating = 5;
-    return doc;
-  })();
-  await openBooks(page, web.url, fixture);
+  });
 
   await menu(page, CUSTOMERS);
   await expect(page.locator('#content tbody tr').first().locator('td').first()).toHaveText('<i>রহমান</i> & "সন্স"');
