@@ -638,6 +638,142 @@ async function del(key, id) {
 // ---- Stores and products
 // renderGodowns(el), renderFabrics(el) and their forms.
 
+const STORE_OPEN = 'চালু';
+const STORE_STATUSES = [STORE_OPEN, 'সাময়িক বন্ধ'];
+const PRODUCT_CATEGORIES = [
+  'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
+];
+
+// A product is low when its box count is at or below the shop's limit.
+function isLowStock(product) {
+  return num(product.rolls) <= num(state.settings.lowStock);
+}
+
+// How the purchase and sale forms list a product: name — brand.
+function productChoice(product) {
+  return `${product.name} — ${product.color}`;
+}
+
+// How purchase and sale records keep the product: name (brand).
+function productLabel(product) {
+  return `${product.name} (${product.color})`;
+}
+
+// The first product whose list entry is the chosen one.
+function productByChoice(choice) {
+  return state.fabrics.find((f) => f && productChoice(f) === choice);
+}
+
+// The marker colour as a swatch fill. Only a colour written as "#" and hex
+// digits goes into the style; anything else leaves the swatch unfilled.
+function swatchStyle(colorHex) {
+  return /^#[0-9a-fA-F]{3,8}$/.test(String(colorHex)) ? ` style="background:${colorHex}"` : '';
+}
+
+function renderGodowns(el) {
+  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>');
+  $('#pageActions [data-add="godown"]').onclick = () => godownForm();
+  const rows = state.godowns.map((g) => {
+    const stock = sum(state.fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
+    return `<tr><td><b>${esc(g.name)}</b></td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
+      `<td>${roll(g.capacity)}</td><td>${roll(stock)}</td>` +
+      `<td><span class="tag ${g.status === STORE_OPEN ? 'ok' : 'warn'}">${esc(g.status)}</span></td>` +
+      `<td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ` +
+      `<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
+  }).join('');
+  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>শাখা/গুদামের নাম</th><th>ঠিকানা</th><th>ম্যানেজার</th>' +
+    '<th>ধারণক্ষমতা</th><th>বর্তমান স্টক</th><th>অবস্থা</th><th>অ্যাকশন</th></tr></thead>' +
+    `<tbody>${rows}</tbody></table></div>`;
+  for (const b of $$('[data-edit]', el)) b.onclick = () => godownForm(b.dataset.edit);
+  for (const b of $$('[data-del]', el)) b.onclick = () => del('godowns', b.dataset.del);
+}
+
+// The store form: edits the store with this id, or adds a new one.
+function godownForm(id) {
+  const fresh = { name: '', location: '', manager: '', capacity: 0, status: STORE_OPEN };
+  const shown = (id && state.godowns.find((g) => g && g.id === id)) || fresh;
+  modal(id ? 'শাখা/গুদাম সম্পাদনা' : 'নতুন শাখা/গুদাম',
+    field('শাখা/গুদামের নাম', 'name', shown.name) +
+      field('ঠিকানা', 'location', shown.location) +
+      field('ম্যানেজার', 'manager', shown.manager) +
+      field('ধারণক্ষমতা (বক্স)', 'capacity', shown.capacity, 'number') +
+      selectField('অবস্থা', 'status', STORE_STATUSES, shown.status),
+    (data) => {
+      // The stored record as it is now: a failed save may have replaced `state`.
+      const stored = (id && state.godowns.find((g) => g && g.id === id)) || fresh;
+      upsert('godowns', {
+        id: id || uid('G'),
+        ...stored,
+        name: data.get('name'),
+        location: data.get('location'),
+        manager: data.get('manager'),
+        capacity: num(data.get('capacity')),
+        status: data.get('status'),
+      });
+    });
+}
+
+function renderFabrics(el) {
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>');
+  $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+  const cards = state.fabrics.map((f) => {
+    const low = isLowStock(f);
+    return `<div class="stock-card${low ? ' low' : ''}">` +
+      '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
+      `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
+      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span></div>` +
+      `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
+      `<div class="big">${yard(f.yards)}</div>` +
+      `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
+      `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
+      '<div class="actionrow" style="margin-top:8px">' +
+      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>` +
+      `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+  }).join('');
+  el.innerHTML = `<div class="cards-list">${cards}</div>`;
+  for (const b of $$('[data-edit]', el)) b.onclick = () => fabricForm(b.dataset.edit);
+  for (const b of $$('[data-del]', el)) b.onclick = () => del('fabrics', b.dataset.del);
+}
+
+// The product form: edits the product with this id, or adds a new one.
+function fabricForm(id) {
+  const stores = state.godowns.map((g) => g && g.name);
+  const fresh = {
+    code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
+    godown: stores.length ? stores[0] : '', rolls: 0, yards: 0, buyRate: 0, saleRate: 0,
+  };
+  const shown = (id && state.fabrics.find((f) => f && f.id === id)) || fresh;
+  modal(id ? 'পণ্য সম্পাদনা' : 'পণ্য স্টক যোগ',
+    field('কোড', 'code', shown.code) +
+      field('পণ্যের নাম', 'name', shown.name) +
+      selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, shown.category) +
+      field('ব্র্যান্ড', 'color', shown.color) +
+      field('চিহ্নের রং', 'colorHex', shown.colorHex, 'color') +
+      selectField('শাখা/গুদাম', 'godown', stores, shown.godown) +
+      field('বক্স', 'rolls', shown.rolls, 'number') +
+      field('মোট ইউনিট', 'yards', shown.yards, 'number') +
+      field('ক্রয় দর/ইউনিট', 'buyRate', shown.buyRate, 'number') +
+      field('বিক্রয় দর/ইউনিট', 'saleRate', shown.saleRate, 'number'),
+    (data) => {
+      const stored = (id && state.fabrics.find((f) => f && f.id === id)) || fresh;
+      upsert('fabrics', {
+        id: id || uid('F'),
+        ...stored,
+        code: data.get('code'),
+        name: data.get('name'),
+        category: data.get('category'),
+        color: data.get('color'),
+        colorHex: data.get('colorHex'),
+        // No store to choose: the product is kept without one.
+        godown: data.get('godown') ?? '',
+        rolls: num(data.get('rolls')),
+        yards: num(data.get('yards')),
+        buyRate: num(data.get('buyRate')),
+        saleRate: num(data.get('saleRate')),
+      });
+    });
+}
+
 // ---- Purchases
 // renderPurchases(el), purchaseForm().
 

@@ -1,0 +1,62 @@
+// Page helpers for the stock, purchase and sale pages: open a page from the
+// menu, fill a form by its labels, read the stored document.
+import type { Page } from '@playwright/test';
+import { expect, loaded, readLocalCopy, writeDatabase } from './fixtures';
+
+// The sample data, as a fresh copy from the page's own `seed`.
+export function sample(page: Page): Promise<any> {
+  return page.evaluate(() => (window as any).seed());
+}
+
+// Loads the page, with `doc` as the stored document that start-up adopts
+// when given, and shows the page of `menu` (a menu label) when given.
+export async function start(page: Page, url: string, options: { doc?: unknown; menu?: string } = {}): Promise<void> {
+  await page.goto(url);
+  if (options.doc !== undefined) {
+    await writeDatabase(page, options.doc);
+    await page.reload();
+  }
+  await loaded(page);
+  if (options.menu) await openMenu(page, options.menu);
+}
+
+export async function openMenu(page: Page, label: string): Promise<void> {
+  await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
+  await expect(page.locator('#pageTitle')).toHaveText(label);
+}
+
+// Fills the open dialog: [label, value] pairs; lists are chosen by their text.
+export async function fill(page: Page, entries: [string, string][]): Promise<void> {
+  const body = page.locator('#modalBody');
+  for (const [label, value] of entries) {
+    const control = body.getByLabel(label, { exact: true });
+    if ((await control.evaluate((el) => el.tagName)) === 'SELECT') await control.selectOption({ label: value });
+    else await control.fill(value);
+  }
+}
+
+// Saves the open dialog and waits until it has closed with the confirmation.
+export async function save(page: Page): Promise<void> {
+  await page.locator('#modalForm').getByRole('button', { name: 'সংরক্ষণ' }).click();
+  await expect(page.locator('#modal')).toBeHidden();
+  await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
+}
+
+// Saves the open dialog and expects the refusal `message`: the dialog stays.
+export async function refused(page: Page, message: string): Promise<void> {
+  await page.locator('#modalForm').getByRole('button', { name: 'সংরক্ষণ' }).click();
+  await expect(page.locator('#toast')).toHaveText(message);
+  await expect(page.locator('#toast')).toHaveClass('toast err');
+  await expect(page.locator('#modal')).toBeVisible();
+}
+
+// The document as the browser keeps it (localStorage copy), or null.
+export async function stored(page: Page): Promise<any> {
+  const text = await readLocalCopy(page);
+  return text === null ? null : JSON.parse(text);
+}
+
+// The year the page puts into new invoice numbers (its local time).
+export function pageYear(page: Page): Promise<number> {
+  return page.evaluate(() => new Date().getFullYear());
+}
