@@ -777,8 +777,185 @@ function fabricForm(id) {
 // ---- Purchases
 // renderPurchases(el), purchaseForm().
 
+// The due of a purchase or sale: gold while something is owed, green when not.
+function tradeDueCell(due) {
+  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
+}
+
+function tradeInvoiceCell(invoice) {
+  return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
+}
+
+function renderPurchases(el) {
+  setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
+  $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
+  const rows = state.purchases.map((p) =>
+    `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>` +
+    `<td>${esc(p.fabric)}</td><td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
+    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${tradeDueCell(p.due)}</tr>`).join('');
+  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>চালান</th><th>সাপ্লায়ার</th><th>তারিখ</th>' +
+    '<th>পণ্য</th><th>বক্স</th><th>ইউনিট</th><th>দর</th><th>মোট</th><th>পরিশোধ</th><th>বাকি</th></tr></thead>' +
+    `<tbody>${rows}</tbody></table></div>`;
+}
+
+// The purchase form. The rate starts at the first product's buy rate and
+// stays there whichever product is chosen.
+function purchaseForm() {
+  if (!state.suppliers.length || !state.fabrics.length) {
+    toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
+    return;
+  }
+  const first = state.fabrics[0] || {};
+  modal('নতুন ক্রয়',
+    field('তারিখ', 'date', today(), 'date') +
+      selectField('সাপ্লায়ার', 'supplier', state.suppliers.map((s) => s && s.name), (state.suppliers[0] || {}).name) +
+      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      field('বক্স', 'rolls', 0, 'number') +
+      field('ইউনিট', 'yards', 0, 'number') +
+      field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
+      field('পরিশোধ', 'paid', 0, 'number'),
+    recordPurchase);
+}
+
+// Records a purchase from the form: stock and buy rate of the product, total
+// and due of the supplier, the record first in the list. Every check comes
+// before any change.
+function recordPurchase(data) {
+  const product = productByChoice(data.get('fabric'));
+  const supplier = state.suppliers.find((s) => s && s.name === data.get('supplier'));
+  const units = num(data.get('yards'));
+  const boxes = num(data.get('rolls'));
+  const rate = num(data.get('rate'));
+  const total = units * rate;
+  const paid = Math.min(total, num(data.get('paid')));
+  const due = total - paid;
+  if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
+  const invoice = nextInvoice('PUR', state.purchases);
+  product.yards = num(product.yards) + units;
+  product.rolls = num(product.rolls) + boxes;
+  product.buyRate = rate;
+  supplier.totalPurchase = num(supplier.totalPurchase) + total;
+  supplier.due = num(supplier.due) + due;
+  state.purchases.unshift({
+    id: uid('P'),
+    invoice,
+    date: data.get('date'),
+    supplierId: supplier.id,
+    supplier: supplier.name,
+    fabricId: product.id,
+    fabric: productLabel(product),
+    rolls: boxes,
+    yards: units,
+    rate,
+    total,
+    paid,
+    due,
+  });
+}
+
 // ---- Sales and invoice
 // renderSales(el), saleForm(), printInvoice(id).
+
+function renderSales(el) {
+  setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
+  $('#pageActions [data-add="sale"]').onclick = () => saleForm();
+  const rows = state.sales.map((s) =>
+    `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>` +
+    `<td>${esc(s.fabric)}</td><td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
+    `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${tradeDueCell(s.due)}` +
+    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button></td></tr>`).join('');
+  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>চালান</th><th>ক্রেতা</th><th>তারিখ</th>' +
+    '<th>পণ্য</th><th>ইউনিট</th><th>দর</th><th>মোট</th><th>নগদ</th><th>বাকি</th><th>অ্যাকশন</th></tr></thead>' +
+    `<tbody>${rows}</tbody></table></div>`;
+  for (const b of $$('[data-print]', el)) b.onclick = () => printInvoice(b.dataset.print);
+}
+
+// The sale form. The rate starts at the first product's sale rate and stays
+// there whichever product is chosen.
+function saleForm() {
+  if (!state.customers.length || !state.fabrics.length) {
+    toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
+    return;
+  }
+  const first = state.fabrics[0] || {};
+  modal('নতুন বিক্রয়',
+    field('তারিখ', 'date', today(), 'date') +
+      selectField('ক্রেতা', 'customer', state.customers.map((c) => c && c.name), (state.customers[0] || {}).name) +
+      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      field('ইউনিট', 'yards', 0, 'number') +
+      field('দর/ইউনিট', 'rate', first.saleRate, 'number') +
+      field('নগদ/পরিশোধ', 'paid', 0, 'number'),
+    recordSale);
+}
+
+// Records a sale from the form: the units leave the product's stock and its
+// box count shrinks in proportion (halves rounded up); the customer's totals
+// and last purchase date follow; the record goes first in the list. Every
+// check comes before any change.
+function recordSale(data) {
+  const product = productByChoice(data.get('fabric'));
+  const customer = state.customers.find((c) => c && c.name === data.get('customer'));
+  const units = num(data.get('yards'));
+  const rate = num(data.get('rate'));
+  const total = units * rate;
+  const paid = Math.min(total, num(data.get('paid')));
+  const due = total - paid;
+  if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
+  const oldUnits = num(product.yards);
+  if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
+  const invoice = nextInvoice('INV', state.sales);
+  product.yards = oldUnits - units;
+  if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
+  customer.totalBuy = num(customer.totalBuy) + total;
+  customer.due = num(customer.due) + due;
+  customer.lastBuy = data.get('date');
+  state.sales.unshift({
+    id: uid('S'),
+    invoice,
+    date: data.get('date'),
+    customerId: customer.id,
+    customer: customer.name,
+    fabricId: product.id,
+    fabric: productLabel(product),
+    yards: units,
+    rate,
+    total,
+    paid,
+    due,
+  });
+}
+
+// The sale's invoice as one page in a window of its own, which opens the
+// print dialog at once. The shop's details are the current settings.
+function printInvoice(id) {
+  const sale = state.sales.find((s) => s && s.id === id);
+  if (!sale) return;
+  const win = window.open('', '_blank', 'width=720,height=760');
+  if (!win) {
+    toast('চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
+    return;
+  }
+  const shop = state.settings;
+  const rows = [
+    ['ক্রেতা', esc(sale.customer)],
+    ['তারিখ', esc(fmtDate(sale.date))],
+    ['পণ্য', esc(sale.fabric)],
+    ['পরিমাণ', yard(sale.yards)],
+    ['দর', money(sale.rate)],
+    ['মোট', money(sale.total)],
+    ['পরিশোধ', money(sale.paid)],
+    ['বাকি', money(sale.due)],
+  ].map(([label, value]) => `<tr><th>${label}</th><td>${value}</td></tr>`).join('');
+  win.document.open();
+  win.document.write('<!doctype html><html><head><meta charset="utf-8">' +
+    `<title>${esc(sale.invoice)}</title><style>` +
+    'body{font-family:Arial,sans-serif;padding:30px}table{width:100%;border-collapse:collapse}' +
+    'th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}</style></head><body>' +
+    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
+    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table>${rows}</table>` +
+    '<script>print()<\/script></body></html>');
+  win.document.close();
+}
 
 // ---- Customers, suppliers and payments
 // renderCustomers(el), renderSuppliers(el), renderPayments(el) and their forms.
