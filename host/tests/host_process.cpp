@@ -251,10 +251,17 @@ std::optional<HttpReply> HttpConnection::read(bool head) {
     if (head) return reply;
     std::size_t length = 0;
     if (const std::string* cl = reply.header("Content-Length")) length = std::stoul(*cl);
-    while (pending_.size() < length)
-        if (!fill()) return std::nullopt;
-    reply.body = pending_.substr(0, length);
-    pending_.erase(0, length);
+    // The body goes straight into the reply: no buffer grows on the way.
+    std::size_t have = std::min(length, pending_.size());
+    reply.body.resize(length);
+    pending_.copy(reply.body.data(), have);
+    pending_.erase(0, have);
+    while (have < length) {
+        ssize_t n = ::recv(fd_, reply.body.data() + have, length - have, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        have += static_cast<std::size_t>(n);
+    }
     return reply;
 }
 
