@@ -71,6 +71,8 @@ test('a page draws through the renderer of its name once there is one, and an em
   await page.getByRole('button', { name: 'খরচ হিসাব' }).click();
   await expect(page.locator('#content')).toHaveText('খরচের তালিকা');
   await expect(page.locator('#pageActions')).toHaveText('+ নতুন খরচ');
+  // A page whose renderer is not there (taken away here, since every page has one now).
+  await page.evaluate(() => { (window as any).renderSettings = undefined; });
   await page.getByRole('button', { name: 'সেটিংস' }).click();
   await expect(page.locator('#content')).toBeEmpty();
   await expect(page.locator('#pageActions')).toBeEmpty();
