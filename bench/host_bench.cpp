@@ -14,7 +14,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,6 +45,18 @@ double medianMs(int runs, const std::function<void()>& once) {
 void row(const char* what, double ms, std::size_t bytes) {
     double mbps = bytes / 1e6 / (ms / 1e3);
     std::printf("| %-46s | %10.2f | %10.0f |\n", what, ms, mbps);
+}
+
+// CPU time the process has used so far, in milliseconds (user and system).
+double cpuMsOf(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string skip;
+    for (int i = 3; i < 14; ++i) fields >> skip;  // fields 3..13
+    double user = 0, system = 0;
+    fields >> user >> system;
+    return (user + system) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
 }
 
 [[noreturn]] void die(const std::string& why) {
@@ -116,10 +131,12 @@ int main(int argc, char** argv) {
     std::printf("|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(12, '-').c_str(),
                 std::string(12, '-').c_str());
 
+    double cpu0 = cpuMsOf(host.pid());
     double post = medianMs(runs, [&] {
         HttpReply r = exchange(host.port(), "POST", "/api/state", {}, doc);
         if (r.status != 200) die("POST answered " + std::to_string(r.status));
     });
+    double postCpu = (cpuMsOf(host.pid()) - cpu0) / runs;
     row("save: host POST /api/state until the answer", post, doc.size());
 
     fs::path floorDir = host.root() / "floor";
@@ -131,10 +148,12 @@ int main(int argc, char** argv) {
     });
     row("  floor: write, flush and rename", save, doc.size());
 
+    cpu0 = cpuMsOf(host.pid());
     double get = medianMs(runs, [&] {
         HttpReply r = exchange(host.port(), "GET", "/api/state");
         if (r.status != 200 || r.body.size() != doc.size()) die("GET did not return the document");
     });
+    double getCpu = (cpuMsOf(host.pid()) - cpu0) / runs;
     row("load: host GET /api/state until the last byte", get, doc.size());
 
     double load = medianMs(runs, [&] {
@@ -153,5 +172,7 @@ int main(int argc, char** argv) {
         verdict = copy[copy.size() / 2] == 'x';
     });
     row("  floor: memcpy of the same bytes", copyMs, doc.size());
+    std::printf("\nHost CPU time (user and system) per save: %.0f ms; per load: %.0f ms\n", postCpu,
+                getCpu);
     return 0;
 }
