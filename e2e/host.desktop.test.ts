@@ -129,8 +129,9 @@ test('nothing can save before the stored document has been loaded', async ({ pag
       await route.continue();
     });
     await page.goto(host.url);
-    const saleButton = page.getByRole('button', { name: '+ বিক্রয়' });
-    const purchaseButton = page.getByRole('button', { name: '+ ক্রয়' });
+    // The quick actions (the dashboard has buttons of the same names).
+    const saleButton = page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' });
+    const purchaseButton = page.locator('.qgrid').getByRole('button', { name: '+ ক্রয়' });
     await expect(saleButton).toBeDisabled();
     await expect(purchaseButton).toBeDisabled();
     await expect(page.locator('#restoreInput')).toBeDisabled();
