@@ -154,6 +154,9 @@ test('the right bar and the card columns follow the widths of the viewport and o
   for (const [width, cls, shown, columns] of cases) {
     const name = `${width} ${cls}`;
     await page.setViewportSize({ width, height: 800 });
+    // A normal window keeps its size when the viewport changes: "Normal" gives
+    // it the normal size of the new viewport.
+    if (!cls) await page.getByRole('button', { name: 'Normal', exact: true }).click();
     await page.evaluate((c) => { document.querySelector('#appWindow')!.className = `window ${c}`.trim(); }, cls);
     const rightbar = page.locator('.rightbar');
     if (shown) await expect(rightbar, name).toBeVisible();
