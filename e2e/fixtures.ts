@@ -139,7 +139,7 @@ export async function startHost(prepare?: (dataDir: string) => void): Promise<{ 
   fs.copyFileSync(bin, exe);
   fs.chmodSync(exe, 0o755);
   // The host opens its page with these; nothing real must open during tests.
-  for (const name of ['xdg-open', 'google-chrome', 'microsoft-edge']) {
+  for (const name of ['xdg-open', 'google-chrome', 'chromium', 'chromium-browser', 'microsoft-edge']) {
     fs.writeFileSync(path.join(binDir, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
   }
   prepare?.(dataDir);

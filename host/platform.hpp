@@ -28,6 +28,14 @@ std::optional<fs::path> userConfigDir();
 // The full path of the running executable, as the system reports it.
 std::optional<fs::path> executablePath();
 
+// Paths, without touching the file system beyond the working directory.
+// The path made absolute against the working directory (left as it is if that
+// fails) and cleaned lexically; on Windows forward slashes become backslashes.
+fs::path absoluteClean(const fs::path& path);
+// True when two paths are the same text apart from letter case, under Unicode
+// simple case folding (on Windows the system's own file-name comparison).
+bool samePathIgnoringCase(const fs::path& a, const fs::path& b);
+
 // Files.
 // Creates a directory and every missing parent (permission bits 0700 where
 // the system has them). An existing directory is no error.
@@ -41,6 +49,16 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
 // power cut (write-through on Windows, retried while the target is briefly
 // held by a scanner or indexer; the directory flushed on POSIX).
 std::error_code replaceFile(const fs::path& from, const fs::path& to);
+// Copies a whole file into a new or truncated file created with the permission
+// bits `mode` (on POSIX the source's execute bits are kept as well, so that a
+// copied program still runs), flushes it to the disk and closes it. A failure
+// after the target was opened removes the target again.
+std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode);
+// Removes a file.
+std::error_code removeFile(const fs::path& file);
+// True when the path names something that exists and is not a directory; any
+// error of the lookup counts as false.
+bool isFile(const fs::path& path);
 
 // Processes.
 struct ProcessOptions {
@@ -51,6 +69,14 @@ struct ProcessResult {
     std::error_code error;  // the start failed (or the wait did)
     int exitCode = 0;       // when waited for
 };
+// The full path of a program found in the directories of the program search
+// path (PATH), in their order. Only absolute directories are searched, never
+// the working directory. On Windows a name without an extension is looked for
+// with ".exe"; on POSIX the file must be executable.
+std::optional<fs::path> findProgram(std::string_view name);
+// How a Windows program's command line carries one argument, so that
+// CommandLineToArgvW and the C runtime read it back unchanged (UTF-8 in, out).
+std::string quoteWindowsArgument(std::string_view arg);
 // Starts a program with arguments (UTF-8). A program given without a directory
 // part is looked up through the system's program search path. The child
 // inherits the working directory and the environment.

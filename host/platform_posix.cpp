@@ -1,10 +1,13 @@
 // POSIX side of the platform layer.
 #include <fcntl.h>
+#include <locale.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wctype.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <thread>
@@ -24,6 +27,51 @@ std::error_code lastError() {
 int closeFd(int fd) {
     // POSIX leaves the descriptor's state open after EINTR; Linux always closes it.
     return ::close(fd) == 0 || errno == EINTR ? 0 : -1;
+}
+
+bool writeAll(int fd, const char* p, std::size_t left) {
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The next code point of UTF-8 text. A byte that does not begin a well-formed
+// sequence stands for itself, as a value above every code point.
+char32_t nextCodePoint(const std::string& text, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    unsigned char c = byte(i);
+    int more = c < 0x80                 ? 0
+               : c >= 0xC2 && c <= 0xDF ? 1
+               : c >= 0xE0 && c <= 0xEF ? 2
+               : c >= 0xF0 && c <= 0xF4 ? 3
+                                        : -1;
+    if (more < 0 || i + more >= text.size()) return 0x110000 + byte(i++);
+    char32_t cp = more == 0 ? c : c & (0x3F >> more);
+    for (int k = 1; k <= more; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) return 0x110000 + byte(i++);
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    static const char32_t least[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < least[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return 0x110000 + byte(i++);
+    i += static_cast<std::size_t>(more) + 1;
+    return cp;
+}
+
+// Unicode simple case folding of one code point: the lower case of its upper
+// case, from the C library's Unicode tables. The dotted capital I and the
+// dotless small i have no simple folding and stay as they are.
+char32_t foldCase(char32_t c) {
+    static locale_t unicode = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", nullptr);
+    if (c > 0x10FFFF || c == 0x130 || c == 0x131) return c;
+    if (unicode == nullptr) return c < 0x80 ? static_cast<char32_t>(std::tolower(c)) : c;
+    return static_cast<char32_t>(
+        ::towlower_l(::towupper_l(static_cast<wint_t>(c), unicode), unicode));
 }
 
 }  // namespace
@@ -55,6 +103,15 @@ std::optional<fs::path> executablePath() {
     fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return std::nullopt;
     return self;
+}
+
+bool samePathIgnoringCase(const fs::path& a, const fs::path& b) {
+    const std::string& x = a.native();
+    const std::string& y = b.native();
+    std::size_t i = 0, j = 0;
+    while (i < x.size() && j < y.size())
+        if (foldCase(nextCodePoint(x, i)) != foldCase(nextCodePoint(y, j))) return false;
+    return i == x.size() && j == y.size();
 }
 
 std::error_code createDirectories(const fs::path& dir) {
@@ -96,18 +153,10 @@ std::error_code readWholeFile(const fs::path& file, std::string& out) {
 std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, unsigned mode) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
     if (fd < 0) return lastError();
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            auto ec = lastError();
-            closeFd(fd);
-            return ec;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
+    if (!writeAll(fd, bytes.data(), bytes.size())) {
+        auto ec = lastError();
+        closeFd(fd);
+        return ec;
     }
     if (::fsync(fd) != 0) {
         auto ec = lastError();
@@ -130,6 +179,56 @@ std::error_code replaceFile(const fs::path& from, const fs::path& to) {
         closeFd(fd);
     }
     return {};
+}
+
+std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode) {
+    int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return lastError();
+    struct stat st {};
+    mode_t runBits = ::fstat(in, &st) == 0 ? (st.st_mode & 0111) : 0;
+    int out = ::open(to.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, mode | runBits);
+    if (out < 0) {
+        auto ec = lastError();
+        closeFd(in);
+        return ec;
+    }
+    std::error_code result;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        ssize_t n = ::read(in, chunk.data(), chunk.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (n > 0 && !writeAll(out, chunk.data(), static_cast<std::size_t>(n)))) {
+            result = lastError();
+            break;
+        }
+        if (n == 0) break;
+    }
+    if (!result && ::fsync(out) != 0) result = lastError();
+    if (closeFd(out) != 0 && !result) result = lastError();
+    closeFd(in);
+    if (result) ::unlink(to.c_str());
+    return result;
+}
+
+std::error_code removeFile(const fs::path& file) {
+    if (::unlink(file.c_str()) != 0) return lastError();
+    return {};
+}
+
+std::optional<fs::path> findProgram(std::string_view name) {
+    const char* value = std::getenv("PATH");
+    std::string searchPath = value != nullptr ? value : "/bin:/usr/bin";
+    std::size_t begin = 0;
+    while (begin <= searchPath.size()) {
+        std::size_t end = searchPath.find(':', begin);
+        if (end == std::string::npos) end = searchPath.size();
+        fs::path dir = searchPath.substr(begin, end - begin);
+        begin = end + 1;
+        if (!dir.is_absolute()) continue;  // the empty entry too: never the working directory
+        fs::path candidate = dir / std::string(name);
+        if (isFile(candidate) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
 }
 
 ProcessResult startProcess(const fs::path& program, const std::vector<std::string>& args,

@@ -46,30 +46,6 @@ std::optional<std::wstring> envWide(const wchar_t* name) {
     }
 }
 
-// Quotes one argument so that CommandLineToArgvW and the C runtime read it back unchanged.
-void appendQuoted(std::wstring& line, const std::wstring& arg) {
-    if (!arg.empty() && arg.find_first_of(L" \t\n\v\"") == std::wstring::npos) {
-        line += arg;
-        return;
-    }
-    line += L'"';
-    std::size_t backslashes = 0;
-    for (wchar_t c : arg) {
-        if (c == L'\\') {
-            ++backslashes;
-            continue;
-        }
-        if (c == L'"')
-            line.append(backslashes * 2 + 1, L'\\');
-        else
-            line.append(backslashes, L'\\');
-        backslashes = 0;
-        line += c;
-    }
-    line.append(backslashes * 2, L'\\');
-    line += L'"';
-}
-
 bool isTransientMoveError(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_ACCESS_DENIED ||
            error == ERROR_LOCK_VIOLATION;
@@ -106,6 +82,13 @@ std::optional<fs::path> executablePath() {
         if (buffer.size() >= 32768) return std::nullopt;
         buffer.resize(buffer.size() * 2);
     }
+}
+
+bool samePathIgnoringCase(const fs::path& a, const fs::path& b) {
+    const std::wstring& x = a.native();
+    const std::wstring& y = b.native();
+    return ::CompareStringOrdinal(x.data(), static_cast<int>(x.size()), y.data(),
+                                  static_cast<int>(y.size()), TRUE) == CSTR_EQUAL;
 }
 
 std::error_code createDirectories(const fs::path& dir) {
@@ -181,15 +164,77 @@ std::error_code replaceFile(const fs::path& from, const fs::path& to) {
     }
 }
 
+std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode) {
+    HANDLE in = ::CreateFileW(from.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (in == INVALID_HANDLE_VALUE) return lastError();
+    // Windows knows only the read-only attribute of the permission bits.
+    DWORD attributes = (mode & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+    HANDLE out = ::CreateFileW(to.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                               attributes, nullptr);
+    if (out == INVALID_HANDLE_VALUE) {
+        auto ec = lastError();
+        ::CloseHandle(in);
+        return ec;
+    }
+    std::error_code result;
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        DWORD got = 0;
+        if (!::ReadFile(in, chunk.data(), static_cast<DWORD>(chunk.size()), &got, nullptr)) {
+            result = lastError();
+            break;
+        }
+        if (got == 0) break;
+        DWORD wrote = 0;
+        if (!::WriteFile(out, chunk.data(), got, &wrote, nullptr) || wrote != got) {
+            result = lastError();
+            break;
+        }
+    }
+    if (!result && !::FlushFileBuffers(out)) result = lastError();
+    if (!::CloseHandle(out) && !result) result = lastError();
+    ::CloseHandle(in);
+    if (result) ::DeleteFileW(to.c_str());
+    return result;
+}
+
+std::error_code removeFile(const fs::path& file) {
+    if (!::DeleteFileW(file.c_str())) return lastError();
+    return {};
+}
+
+std::optional<fs::path> findProgram(std::string_view name) {
+    auto searchPath = envWide(L"PATH");
+    if (!searchPath) return std::nullopt;
+    fs::path file = fromUtf8(name);
+    if (!file.has_extension()) file += L".exe";
+    std::size_t begin = 0;
+    while (begin <= searchPath->size()) {
+        std::size_t end = searchPath->find(L';', begin);
+        if (end == std::wstring::npos) end = searchPath->size();
+        std::wstring entry = searchPath->substr(begin, end - begin);
+        begin = end + 1;
+        if (entry.size() >= 2 && entry.front() == L'"' && entry.back() == L'"')
+            entry = entry.substr(1, entry.size() - 2);
+        fs::path dir(entry);
+        if (entry.empty() || !dir.is_absolute()) continue;
+        fs::path candidate = dir / file;
+        if (isFile(candidate)) return candidate;
+    }
+    return std::nullopt;
+}
+
 ProcessResult startProcess(const fs::path& program, const std::vector<std::string>& args,
                            const ProcessOptions& options) {
     ProcessResult result;
-    std::wstring line;
-    appendQuoted(line, program.native());
+    std::string text = quoteWindowsArgument(narrow(program.native()));
     for (const auto& arg : args) {
-        line += L' ';
-        appendQuoted(line, widen(arg));
+        text += ' ';
+        text += quoteWindowsArgument(arg);
     }
+    std::wstring line = widen(text);
 
     STARTUPINFOW si{};
     si.cb = sizeof si;

@@ -17,6 +17,8 @@
 #include <sstream>
 #include <thread>
 
+#include "launcher.hpp"
+
 extern char** environ;
 
 namespace {
@@ -48,6 +50,14 @@ HostProcess::HostProcess(const fs::path& binary) {
     fs::permissions(dataDir(), fs::perms::owner_all);  // as the host itself creates it
     installCopy_ = dataDir() / "VESKO-HARDWARE-SHOP.exe";
     fs::copy_file(binary, installCopy_, fs::copy_options::overwrite_existing);
+    // The host opens its page with these: nothing real opens during tests.
+    fs::create_directories(stubDir());
+    std::vector<std::string> names = searchPathBrowsers();
+    names.insert(names.end(), {"xdg-open", "powershell.exe"});
+    for (const auto& name : names) {
+        std::ofstream(stubDir() / name) << "#!/bin/sh\nexit 0\n";
+        fs::permissions(stubDir() / name, fs::perms::owner_all);
+    }
 }
 
 HostProcess::~HostProcess() {
@@ -66,13 +76,15 @@ bool HostProcess::start(std::string* why) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        for (const char* drop : {"LOCALAPPDATA=", "HOME=", "XDG_CONFIG_HOME=", "APPDATA="})
+        for (const char* drop : {"LOCALAPPDATA=", "HOME=", "XDG_CONFIG_HOME=", "APPDATA=", "PATH="})
             if (entry.rfind(drop, 0) == 0) entry.clear();
         if (!entry.empty()) env.push_back(entry);
     }
     env.push_back("LOCALAPPDATA=" + localAppData().string());
     env.push_back("HOME=" + (root_ / "home").string());
     env.push_back("XDG_CONFIG_HOME=" + (root_ / "home" / ".config").string());
+    const char* path = std::getenv("PATH");
+    env.push_back("PATH=" + stubDir().string() + ":" + (path ? path : "/usr/bin:/bin"));
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

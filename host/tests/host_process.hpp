@@ -1,6 +1,7 @@
 // A real host process for tests and benchmarks: started as its install copy
-// under a fresh temporary LOCALAPPDATA, found on the port it actually bound,
-// stopped by its process id. Plus a small HTTP client that sees the bytes.
+// under a fresh temporary LOCALAPPDATA, with do-nothing browsers first on its
+// PATH, found on the port it actually bound, stopped by its process id. Plus a
+// small HTTP client that sees the bytes.
 #pragma once
 
 #include <sys/types.h>
@@ -37,6 +38,9 @@ class HostProcess {
     const fs::path& root() const { return root_; }
     fs::path localAppData() const { return root_ / "local"; }
     fs::path dataDir() const { return localAppData() / "VeskoHardwareShop"; }
+    // Stand-ins, first on the host's PATH, for every program that it opens its
+    // page with (and for PowerShell): each exits at once.
+    fs::path stubDir() const { return root_ / "bin"; }
 
   private:
     fs::path root_;

@@ -12,6 +12,9 @@
 
 #include "assets.hpp"
 #include "heartbeat.hpp"
+#include "install.hpp"
+#include "launcher.hpp"
+#include "platform.hpp"
 #include "server.hpp"
 #include "state_store.hpp"
 
@@ -33,7 +36,8 @@ class ScratchEnvironment : public ::testing::Test {
         root = pattern;
         oldCwd = fs::current_path();
         fs::current_path(root);
-        for (const char* name : {"LOCALAPPDATA", "XDG_CONFIG_HOME", "HOME"}) {
+        for (const char* name : {"LOCALAPPDATA", "XDG_CONFIG_HOME", "HOME", "PATH", "PROGRAMFILES",
+                                 "PROGRAMFILES(X86)"}) {
             const char* v = ::getenv(name);
             saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
             ::unsetenv(name);
@@ -319,4 +323,166 @@ TEST_F(Saves, OverlappingSavesNeverMixTheirBytes) {
     EXPECT_NE(std::find(documents.begin(), documents.end(), stored), documents.end())
         << "the stored document is a mix of several saves";
     EXPECT_FALSE(fs::exists(root / "VeskoHardwareShop" / "state.json.tmp"));
+}
+
+// ------------------------------------------------------------ self-installation
+
+TEST(InstallPath, ComparedWithoutRegardToLetterCase) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const Case cases[] = {
+        {"/home/rahim/.config/VeskoHardwareShop/VESKO-HARDWARE-SHOP.exe",
+         "/HOME/Rahim/.CONFIG/veskohardwareshop/vesko-hardware-shop.EXE", true},
+        {"/data/Σοφία/ς", "/DATA/ΣΟΦΊΑ/Σ", true},   // Greek, the final sigma too
+        {"/Дом/Файл", "/дОМ/фАЙЛ", true},           // Cyrillic
+        {"/\u212A/\u2126/\u212B", "/k/ω/å", true},  // Kelvin, ohm and angstrom signs
+        {"/straße", "/STRASSE", false},             // no expansion under simple folding
+        {"/\u0130", "/i", false},                   // the dotted capital I has no simple folding
+        {"/দোকান's ডেটা", "/দোকান's ডেটা", true},   // Bengali has no case
+        {"/দোকান", "/দোকন", false},
+        {"/a/b", "/a/b/", false},
+        {"/a", "/ab", false},
+        {"/bad\xff", "/bad\xff", true},  // bytes that are no UTF-8 compare as they are
+        {"/bad\xff", "/bad\xfe", false},
+        {"/bad\xc3", "/bad\xc3\xa9", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::samePathIgnoringCase(c.a, c.b), c.same) << c.a << " vs " << c.b;
+}
+
+TEST(ShortcutCommand, DoublesEverySingleQuoteInBothPaths) {
+    struct Case {
+        const char* target;
+        const char* workDir;
+        const char* quotedTarget;
+        const char* quotedWorkDir;
+    };
+    const Case cases[] = {
+        {R"(C:\Users\Rahim\AppData\Local\VeskoHardwareShop\VESKO-HARDWARE-SHOP.exe)",
+         R"(C:\Users\Rahim\AppData\Local\VeskoHardwareShop)",
+         R"(C:\Users\Rahim\AppData\Local\VeskoHardwareShop\VESKO-HARDWARE-SHOP.exe)",
+         R"(C:\Users\Rahim\AppData\Local\VeskoHardwareShop)"},
+        {R"(C:\Users\O'Brien\দোকান\VESKO-HARDWARE-SHOP.exe)", R"(C:\Users\O'Brien\দোকান)",
+         R"(C:\Users\O''Brien\দোকান\VESKO-HARDWARE-SHOP.exe)", R"(C:\Users\O''Brien\দোকান)"},
+        {R"(D:\''\a'b'\x.exe)", R"(D:\'; Remove-Item x; ')", R"(D:\''''\a''b''\x.exe)",
+         R"(D:\''; Remove-Item x; '')"},
+    };
+    for (const auto& c : cases) {
+        std::string want = std::string(
+                               "$d=[Environment]::GetFolderPath('Desktop'); "
+                               "$w=New-Object -ComObject WScript.Shell; "
+                               "$s=$w.CreateShortcut((Join-Path $d 'VESKO HARDWARE SHOP.lnk')); "
+                               "$s.TargetPath='") +
+                           c.quotedTarget + "'; $s.WorkingDirectory='" + c.quotedWorkDir +
+                           "'; $s.Save()";
+        EXPECT_EQ(shortcutCommand(c.target, c.workDir), want);
+        const std::vector<std::string> args = {
+            "-NoProfile", "-WindowStyle", "Hidden", "-ExecutionPolicy", "Bypass", "-Command", want};
+        EXPECT_EQ(shortcutArguments(c.target, c.workDir), args);
+    }
+}
+
+TEST(WindowsCommandLine, EachArgumentIsQuotedToReadBackUnchanged) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"-NoProfile", "-NoProfile"},
+        {"url.dll,FileProtocolHandler", "url.dll,FileProtocolHandler"},
+        {R"(C:\plain\path.exe)", R"(C:\plain\path.exe)"},
+        {"", R"("")"},
+        {"two words", R"("two words")"},
+        {"tab\there", "\"tab\there\""},
+        {R"(C:\Program Files\dir\)", R"("C:\Program Files\dir\\")"},  // the closing quote stays one
+        {R"(say "hi")", R"("say \"hi\"")"},
+        {R"(a\\"b)", R"("a\\\\\"b")"},
+        {R"q($s.TargetPath='C:\x y\z'; $s.Save())q", R"q("$s.TargetPath='C:\x y\z'; $s.Save()")q"},
+        {"দোকান's ডেটা", "\"দোকান's ডেটা\""},
+    };
+    for (const auto& [arg, quoted] : cases)
+        EXPECT_EQ(platform::quoteWindowsArgument(arg), quoted) << arg;
+}
+
+using ProgramSearch = ScratchEnvironment;
+
+TEST_F(ProgramSearch, FindsTheFirstExecutableFileInAbsoluteDirectoriesOnly) {
+    auto tool = [&](const fs::path& dir, fs::perms perms) {
+        fs::create_directories(dir);
+        std::ofstream(dir / "tool") << "#!/bin/sh\n";
+        fs::permissions(dir / "tool", perms);
+    };
+    tool(root, fs::perms::owner_all);  // the working directory: never searched
+    tool(root / "rel", fs::perms::owner_all);
+    fs::create_directories(root / "a" / "tool");                       // a directory of that name
+    tool(root / "b", fs::perms::owner_read | fs::perms::owner_write);  // not executable
+    tool(root / "c", fs::perms::owner_all);
+    tool(root / "d", fs::perms::owner_all);
+    std::string path = ":.:rel:" + (root / "a").string() + ":" + (root / "b").string() + ":" +
+                       (root / "c").string() + ":" + (root / "d").string();
+    ::setenv("PATH", path.c_str(), 1);
+    EXPECT_EQ(platform::findProgram("tool"), std::optional<fs::path>(root / "c" / "tool"));
+    EXPECT_EQ(platform::findProgram("missing"), std::nullopt);
+    ::setenv("PATH", ":.:rel", 1);
+    EXPECT_EQ(platform::findProgram("tool"), std::nullopt);
+}
+
+using InstallCopy = ScratchEnvironment;
+
+TEST_F(InstallCopy, CopyKeepsTheBytesAndTheRunBits) {
+    std::string bytes(300000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7919 % 251);
+    const std::pair<fs::perms, unsigned> cases[] = {
+        {fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec, 0100},
+        {fs::perms::owner_read | fs::perms::owner_write, 0},
+    };
+    for (const auto& [sourcePerms, runBits] : cases) {
+        std::ofstream(root / "source", std::ios::binary) << bytes;
+        fs::permissions(root / "source", sourcePerms);
+        // A longer file of the same name is truncated.
+        std::ofstream(root / "copy.new") << std::string(400000, 'x');
+        ASSERT_FALSE(platform::copyFile(root / "source", root / "copy.new", 0600));
+        EXPECT_EQ(bytesOf(root / "copy.new"), bytes);
+        fs::remove(root / "copy.new");
+        ASSERT_FALSE(platform::copyFile(root / "source", root / "copy.new", 0600));
+        EXPECT_EQ(modeOf(root / "copy.new") & 0100, runBits);
+        fs::remove(root / "copy.new");
+    }
+}
+
+TEST_F(InstallCopy, FailedCopyLeavesNoTarget) {
+    std::ofstream(root / "source") << "program";
+    EXPECT_TRUE(platform::copyFile(root / "missing", root / "target", 0666));
+    EXPECT_FALSE(fs::exists(root / "target"));
+    EXPECT_TRUE(platform::copyFile(root / "source", root / "no-dir" / "target", 0666));
+    fs::create_directory(root / "dir-target");
+    EXPECT_TRUE(platform::copyFile(root / "source", root / "dir-target", 0666));
+    EXPECT_TRUE(fs::is_directory(root / "dir-target"));
+}
+
+// ------------------------------------------------------------ app window
+
+using BrowserCandidates = ScratchEnvironment;
+
+TEST_F(BrowserCandidates, FormedFromTheThreeVariablesAnUnsetOneLeavingARelativePath) {
+    ::setenv("PROGRAMFILES", "/pf/", 1);
+    ::setenv("PROGRAMFILES(X86)", "/pf86", 1);
+    ::setenv("LOCALAPPDATA", "/la/./x/..", 1);
+    const std::vector<fs::path> all = {
+        "/pf/Google/Chrome/Application/chrome.exe", "/pf86/Google/Chrome/Application/chrome.exe",
+        "/la/Google/Chrome/Application/chrome.exe", "/pf/Microsoft/Edge/Application/msedge.exe",
+        "/pf86/Microsoft/Edge/Application/msedge.exe"};
+    EXPECT_EQ(browserCandidates(), all);
+    ::unsetenv("PROGRAMFILES");
+    ::setenv("PROGRAMFILES(X86)", "", 1);
+    const std::vector<fs::path> relative = {
+        "Google/Chrome/Application/chrome.exe", "Google/Chrome/Application/chrome.exe",
+        "/la/Google/Chrome/Application/chrome.exe", "Microsoft/Edge/Application/msedge.exe",
+        "Microsoft/Edge/Application/msedge.exe"};
+    EXPECT_EQ(browserCandidates(), relative);
+}
+
+TEST(AppWindowArguments, TheAddressInAppModeAtTheFixedSizeInANewWindow) {
+    const std::vector<std::string> want = {"--app=http://127.0.0.1:17843/",
+                                           "--window-size=1280,820", "--new-window"};
+    EXPECT_EQ(appWindowArguments("http://127.0.0.1:17843/"), want);
 }
