@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Smoke test of the Windows executable under Wine, headless: started as its
-# install copy in a data directory whose path holds Bengali letters and an
-# apostrophe, it serves the page, stores a document and returns it byte for
-# byte, and the document lands as state.json in that directory.
-# Needs build/windows (scripts/build.sh windows).
+# The Windows executable under Wine, headless.
+# Smoke test: started as its install copy in a data directory whose path holds
+# Bengali letters and an apostrophe, it serves the page, stores a document and
+# returns it byte for byte, and the document lands as state.json there.
+# Installation and app window: stand-ins of our own for PowerShell, Chrome,
+# Edge and rundll32 record how the executable starts them. A first start from
+# a downloads folder installs and relaunches; a start while the install copy
+# runs serves by itself; a start of the install copy through its path in other
+# letter case installs nothing; the browsers are tried in their order.
+# Needs build/windows (scripts/build.sh windows), or $VESKO_WINDOWS_BUILD.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-exe=$root/build/windows/VESKO-HARDWARE-SHOP.exe
-envrun=$root/build/windows/envrun.exe
-for f in "$exe" "$envrun"; do
+build=${VESKO_WINDOWS_BUILD:-$root/build/windows}
+exe=$build/VESKO-HARDWARE-SHOP.exe
+envrun=$build/envrun.exe
+standin=$build/standin.exe
+for f in "$exe" "$envrun" "$standin"; do
     [ -f "$f" ] || { echo "test-windows: $f is missing; run scripts/build.sh windows" >&2; exit 1; }
 done
 
@@ -48,13 +55,25 @@ listening_ports() {
     done | sort -un
 }
 
-# Starts the install copy through envrun (which gives it LOCALAPPDATA) and
-# waits until this prefix listens on one port more than before.
-start_host() {
+# Starts a program through envrun, which gives it LOCALAPPDATA (the value of
+# $lad, in Windows form) and the stand-ins' log. With "--wait" it waits for the
+# program and returns its exit status.
+run_windows() {
+    local wait=()
+    if [ "$1" = --wait ]; then wait=(--wait); shift; fi
+    local cmd=(wine "$work/envrun.exe" "${wait[@]}" "VESKO_STANDIN_LOG=$(winpath "$log")"
+               "LOCALAPPDATA=$lad" -- "$1")
+    if [ ${#wait[@]} -gt 0 ]; then
+        "${cmd[@]}" >/dev/null 2>&1
+    else
+        "${cmd[@]}" >/dev/null 2>&1 &
+        started+=($!)
+    fi
+}
+
+# Waits until this prefix listens on more ports than $1; prints the ports.
+wait_for_ports() {
     local before=$1 ports
-    wine "$work/envrun.exe" --wait "LOCALAPPDATA=$(winpath "$local_app_data")" \
-        "$(winpath "$install_dir/VESKO-HARDWARE-SHOP.exe")" >/dev/null 2>&1 &
-    started+=($!)
     for _ in $(seq 1 300); do
         ports=$(listening_ports)
         if [ "$(grep -c . <<<"$ports")" -gt "$before" ]; then
@@ -66,11 +85,90 @@ start_host() {
     return 1
 }
 
+# Starts the install copy and waits until this prefix listens on one port more than before.
+start_host() {
+    run_windows "$(winpath "$install_dir/VESKO-HARDWARE-SHOP.exe")"
+    wait_for_ports "$1"
+}
+
+# The host processes of this prefix, "pid<TAB>program" a line (Wine shows a
+# Windows program's own path as its first argument).
+host_processes() {
+    local d program
+    for d in /proc/[0-9]*; do
+        { tr '\0' '\n' <"$d/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null || continue
+        program=$(head -z -n1 "$d/cmdline" 2>/dev/null | tr -d '\0') || continue
+        [ "$(awk '{ print $3 }' "$d/stat" 2>/dev/null)" != Z ] || continue
+        case ${program,,} in *vesko-hardware-shop.exe) printf '%s\t%s\n' "${d#/proc/}" "$program" ;; esac
+    done
+}
+
+# Ends the host processes of this prefix (started by this test) by their ids.
+stop_hosts() {
+    local pids
+    pids=$(host_processes | cut -f1)
+    [ -n "$pids" ] || return 0
+    kill $pids 2>/dev/null || true
+    for _ in $(seq 1 100); do
+        [ -z "$(host_processes)" ] && return 0
+        sleep 0.1
+    done
+    fail "host processes did not end: $pids"
+}
+
+# The starts that the stand-ins recorded for one program (its Windows path),
+# one a line: the path, then each argument, each field followed by 0x1F.
+starts_of() {
+    P=$1 awk -F'\037' '$1 == ENVIRON["P"]' "$log"
+}
+
+# Waits until PROGRAM has been started, then checks that it was started once,
+# with exactly the arguments given.
+expect_start() {
+    local program=$1 lines i
+    shift
+    for _ in $(seq 1 100); do
+        lines=$(starts_of "$program")
+        [ -z "$lines" ] || break
+        sleep 0.1
+    done
+    [ -n "$lines" ] || fail "$program was not started"
+    [ "$(grep -c . <<<"$lines")" = 1 ] || fail "$program was started more than once"
+    local got want=("$program" "$@")
+    IFS=$'\x1f' read -r -a got <<<"$lines"
+    [ ${#got[@]} = ${#want[@]} ] || fail "$program got $((${#got[@]} - 1)) arguments: ${got[*]:1}"
+    for i in "${!want[@]}"; do
+        [ "${got[$i]}" = "${want[$i]}" ] || fail "argument $i of $program: '${got[$i]}', not '${want[$i]}'"
+    done
+}
+
+# The three arguments of an app window.
+app_window() { printf '%s\n' "--app=http://127.0.0.1:$1/" --window-size=1280,820 --new-window; }
+
+# The stand-ins: PowerShell and rundll32 first on the search path (WINEPATH
+# comes before system32 there), the browsers in program folders of our own
+# (Wine takes PROGRAMFILES and PROGRAMFILES(X86) from its registry).
+standins=$work/standins programs=$work/programs programs86=$work/programs-x86
+log=$work/started.log
+mkdir -p "$standins" "$programs" "$programs86"
+cp "$standin" "$standins/powershell.exe"
+cp "$standin" "$standins/rundll32.exe"
+: >"$log"
+export WINEPATH
+WINEPATH=$(winpath "$standins")
+chrome_under() { printf '%s/Google/Chrome/Application/chrome.exe' "$1"; }
+edge_under() { printf '%s/Microsoft/Edge/Application/msedge.exe' "$1"; }
+place_standin() { mkdir -p "$(dirname "$1")" && cp "$standin" "$1"; }
+
 echo "test-windows: preparing a Wine prefix"
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w
+key='HKLM\Software\Microsoft\Windows\CurrentVersion'
+wine reg add "$key" /v ProgramFilesDir /t REG_SZ /d "$(winpath "$programs")" /f >/dev/null 2>&1
+wine reg add "$key" /v "ProgramFilesDir (x86)" /t REG_SZ /d "$(winpath "$programs86")" /f >/dev/null 2>&1
 
 local_app_data="$work/দোকান's ডেটা"
+lad=$(winpath "$local_app_data")
 install_dir="$local_app_data/VeskoHardwareShop"
 mkdir -p "$install_dir"
 cp "$exe" "$install_dir/VESKO-HARDWARE-SHOP.exe"
@@ -79,6 +177,10 @@ cp "$envrun" "$work/envrun.exe"
 port=$(start_host 0) || fail "the executable did not listen within 30 s"
 echo "test-windows: the executable listens on 127.0.0.1:$port"
 base="http://127.0.0.1:$port"
+
+# No browser in any program folder: the default browser through rundll32.
+expect_start "$(winpath "$standins/rundll32.exe")" url.dll,FileProtocolHandler "$base/"
+[ -z "$(starts_of "$(winpath "$standins/powershell.exe")")" ] || fail "the install copy ran the shortcut command"
 
 # The page.
 headers=$(curl -sS -o "$work/page.html" -D - "$base/")
@@ -105,5 +207,75 @@ second=$(grep -vx "$port" <<<"$ports")
 curl -sS -o "$work/back2.json" "http://127.0.0.1:$second/api/state"
 cmp -s "$work/doc.json" "$work/back2.json" || fail "the second executable reads another document"
 echo "test-windows: a second executable serves on 127.0.0.1:$second"
+stop_hosts
+
+# ---- Installation: a first start from a downloads folder, with Chrome under
+# both program folders. The data directory does not exist yet.
+fresh="$work/প্রথম's ডেটা"
+lad=$(winpath "$fresh")
+installed="$fresh/VeskoHardwareShop/VESKO-HARDWARE-SHOP.exe"
+downloaded="$work/downloads/VESKO-HARDWARE-SHOP.exe"
+mkdir -p "$work/downloads"
+cp "$exe" "$downloaded"
+place_standin "$(chrome_under "$programs")"
+place_standin "$(chrome_under "$programs86")"
+: >"$log"
+status=0
+run_windows --wait "$(winpath "$downloaded")" || status=$?
+[ "$status" = 0 ] || fail "the first start ended with status $status"
+cmp -s "$downloaded" "$installed" || fail "the install copy is not the downloaded executable"
+[ ! -e "$installed.new" ] || fail "the temporary install file was left behind"
+
+# The shortcut command: seven arguments, the apostrophe doubled in both paths.
+quoted_dir="$(winpath "$work")\\প্রথম''s ডেটা\\VeskoHardwareShop"
+expect_start "$(winpath "$standins/powershell.exe")" -NoProfile -WindowStyle Hidden \
+    -ExecutionPolicy Bypass -Command \
+    "\$d=[Environment]::GetFolderPath('Desktop'); \$w=New-Object -ComObject WScript.Shell; \$s=\$w.CreateShortcut((Join-Path \$d 'VESKO HARDWARE SHOP.lnk')); \$s.TargetPath='$quoted_dir\\VESKO-HARDWARE-SHOP.exe'; \$s.WorkingDirectory='$quoted_dir'; \$s.Save()"
+
+# The install copy serves and opens the page with the Chrome under PROGRAMFILES.
+port=$(wait_for_ports 0) || fail "the install copy did not listen"
+[ "$(host_processes | cut -f2)" = "$(winpath "$installed")" ] || fail "not the install copy serves: $(host_processes)"
+status=$(curl -sS -o /dev/null -w '%{http_code}' "http://127.0.0.1:$port/")
+[ "$status" = 200 ] || fail "the install copy answered GET / with $status"
+mapfile -t want < <(app_window "$port")
+expect_start "$(winpath "$(chrome_under "$programs")")" "${want[@]}"
+[ -z "$(starts_of "$(winpath "$(chrome_under "$programs86")")")" ] || fail "the Chrome under PROGRAMFILES(X86) was started"
+echo "test-windows: a first start installed, ran the shortcut command and relaunched on 127.0.0.1:$port"
+
+# ---- A start of the downloaded executable while the install copy runs: the
+# running copy cannot be replaced, so the started process serves by itself.
+: >"$log"
+run_windows "$(winpath "$downloaded")"
+ports=$(wait_for_ports 1) || fail "a start beside the running install copy did not serve"
+second=$(grep -vx "$port" <<<"$ports")
+[ ! -e "$installed.new" ] || fail "the temporary install file was left behind"
+cmp -s "$downloaded" "$installed" || fail "the running install copy was changed"
+mapfile -t want < <(app_window "$second")
+expect_start "$(winpath "$(chrome_under "$programs")")" "${want[@]}"
+[ -z "$(starts_of "$(winpath "$standins/powershell.exe")")" ] || fail "the shortcut command ran although nothing was installed"
+host_processes | cut -f2 | grep -qxF "$(winpath "$downloaded")" || fail "the downloaded executable does not serve"
+echo "test-windows: a start beside the running install copy serves by itself on 127.0.0.1:$second"
+stop_hosts
+
+# ---- The install copy started through its path in other letter case, with
+# LOCALAPPDATA in forward slashes, a ".." and capitals: recognised, so a
+# temporary install file left from an interrupted start stays as it is.
+# Chrome's name under PROGRAMFILES is a directory; Edge is only under
+# PROGRAMFILES(X86).
+rm -f "$(chrome_under "$programs")" "$(chrome_under "$programs86")"
+mkdir -p "$(chrome_under "$programs")"
+place_standin "$(edge_under "$programs86")"
+printf 'left over' >"$installed.new"
+: >"$log"
+lad="Z:${work^^}/X/../${fresh#"$work"/}"
+other_case=$(winpath "$installed")
+run_windows "${other_case,,}"
+port=$(wait_for_ports 0) || fail "the install copy started in other letter case did not listen"
+mapfile -t want < <(app_window "$port")
+expect_start "$(winpath "$(edge_under "$programs86")")" "${want[@]}"
+[ -z "$(starts_of "$(winpath "$standins/powershell.exe")")" ] || fail "the install copy in other letter case ran the shortcut command"
+[ "$(cat "$installed.new" 2>/dev/null)" = "left over" ] || fail "the install copy in other letter case tried to install itself"
+echo "test-windows: the install copy in other letter case serves on 127.0.0.1:$port and opened Edge"
+stop_hosts
 
 echo "test-windows: ok"
