@@ -1,18 +1,32 @@
-// Benchmark of the host's document path: a save (POST until the answer) and a
-// load (GET until the last byte) against a real host process, each beside a
-// floor measured in this program with the same bytes (write, flush and rename;
-// read the file and send it over a plain loopback socket), and the
-// well-formedness check beside memcpy.
+// Benchmark of the host against real host processes, every figure beside a
+// floor measured in this same run:
+//   - save of the 30 MiB document (POST until the answer) beside writing the
+//     same bytes with flush and rename in this program; the same for 1 MB;
+//   - load (GET until the last byte) beside reading the file and sending it
+//     over a plain loopback socket;
+//   - the well-formedness check beside memcpy, and as a share of the save;
+//   - heartbeat and asset requests under wrk load beside nginx serving the
+//     same files from disk;
+//   - idle memory, peak memory during a 30 MiB save, start to first answer of
+//     the install copy, and the size of the Windows executable.
+// The documents come from bench/generate.mjs. Prints Markdown table rows:
+// | figure | value | floor | ratio | target | verdict |
 //
-//   host_bench [--tiny] [--runs N] [--size BYTES]
+//   host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N]
+//              [--wrk-seconds S] [--wrk-runs N]
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <signal.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -24,47 +38,154 @@
 
 #include "host_process.hpp"
 #include "platform.hpp"
-#include "shop_document.hpp"
+#include "server.hpp"
 #include "state_store.hpp"
+
+extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double medianMs(int runs, const std::function<void()>& once) {
-    std::vector<double> ms;
-    for (int i = 0; i < runs; ++i) {
-        auto t0 = Clock::now();
-        once();
-        ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-void row(const char* what, double ms, std::size_t bytes) {
-    double mbps = bytes / 1e6 / (ms / 1e3);
-    std::printf("| %-46s | %10.2f | %10.0f |\n", what, ms, mbps);
-}
-
-// CPU time the process has used so far, in milliseconds (user and system).
-double cpuMsOf(pid_t pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    std::istringstream fields(text.substr(text.rfind(')') + 2));
-    std::string skip;
-    for (int i = 3; i < 14; ++i) fields >> skip;  // fields 3..13
-    double user = 0, system = 0;
-    fields >> user >> system;
-    return (user + system) * 1000.0 / static_cast<double>(::sysconf(_SC_CLK_TCK));
-}
 
 [[noreturn]] void die(const std::string& why) {
     std::fprintf(stderr, "host_bench: %s\n", why.c_str());
     std::exit(1);
 }
 
-// Sends the bytes from one thread and reads them all on another, over loopback.
+double msSince(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double medianMs(int runs, const std::function<void()>& once) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        auto t0 = Clock::now();
+        once();
+        ms.push_back(msSince(t0));
+    }
+    return median(ms);
+}
+
+std::string fmt(const char* format, double value) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, format, value);
+    return buf;
+}
+
+// One row of the table. An empty floor or target leaves its cells blank.
+void row(const std::string& figure, const std::string& value, const std::string& floor,
+         const std::string& ratio, const std::string& target, const std::string& verdict) {
+    std::printf("| %s | %s | %s | %s | %s | %s |\n", figure.c_str(), value.c_str(), floor.c_str(),
+                ratio.c_str(), target.c_str(), verdict.c_str());
+    std::fflush(stdout);
+}
+
+const char* verdict(bool met) {
+    return met ? "met" : "MISSED";
+}
+
+std::string readBytes(const fs::path& file) {
+    std::string bytes;
+    if (platform::readWholeFile(file, bytes)) die("cannot read " + file.string());
+    return bytes;
+}
+
+// ---------------------------------------------------------------- a lean client
+
+int connectLoopback(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(port);
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        if (fd >= 0) ::close(fd);
+        return -1;
+    }
+    int one = 1;
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+bool sendAll(int fd, std::string_view head, std::string_view body) {
+    std::size_t done = 0, total = head.size() + body.size();
+    while (done < total) {
+        iovec parts[2];
+        int n = 0;
+        if (done < head.size()) {
+            parts[n++] = {const_cast<char*>(head.data() + done), head.size() - done};
+            parts[n++] = {const_cast<char*>(body.data()), body.size()};
+        } else {
+            std::size_t at = done - head.size();
+            parts[n++] = {const_cast<char*>(body.data() + at), body.size() - at};
+        }
+        msghdr msg{};
+        msg.msg_iov = parts;
+        msg.msg_iovlen = static_cast<std::size_t>(n);
+        ssize_t sent = ::sendmsg(fd, &msg, MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR) continue;
+        if (sent <= 0) return false;
+        done += static_cast<std::size_t>(sent);
+    }
+    return true;
+}
+
+struct Answer {
+    int status = 0;
+    std::size_t bodyBytes = 0;
+};
+
+// One request on a new connection, the answer read to its end and counted,
+// not kept: what a browser's network stack would do before handing it on.
+Answer request(std::uint16_t port, const std::string& method, const std::string& target,
+               std::string_view body = {}) {
+    Answer answer;
+    int fd = connectLoopback(port);
+    if (fd < 0) return answer;
+    std::string head = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" +
+                       std::to_string(port) + "\r\n";
+    if (method == "POST") head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
+    head += "Connection: close\r\n\r\n";
+    if (!sendAll(fd, head, body)) {
+        ::close(fd);
+        return answer;
+    }
+    static thread_local std::vector<char> buf(1 << 18);
+    std::string header;
+    std::size_t length = 0;
+    bool inBody = false;
+    ssize_t n;
+    while ((n = ::recv(fd, buf.data(), buf.size(), 0)) > 0) {
+        if (inBody) {
+            answer.bodyBytes += static_cast<std::size_t>(n);
+        } else {
+            header.append(buf.data(), static_cast<std::size_t>(n));
+            std::size_t end = header.find("\r\n\r\n");
+            if (end == std::string::npos) continue;
+            inBody = true;
+            answer.bodyBytes = header.size() - end - 4;
+            header.resize(end);
+            if (header.rfind("HTTP/1.1 ", 0) == 0) answer.status = std::atoi(header.c_str() + 9);
+            std::size_t cl = header.find("Content-Length: ");
+            if (cl != std::string::npos) length = std::strtoull(header.c_str() + cl + 16, nullptr, 10);
+        }
+        if (inBody && answer.bodyBytes >= length) break;
+    }
+    ::close(fd);
+    if (answer.bodyBytes != length) answer.status = 0;
+    return answer;
+}
+
+// ---------------------------------------------------------------- floors
+
+// Sends the bytes from one thread and reads them all on another over a plain
+// loopback connection, the reader counting them as the lean client does.
 void sendOverLoopback(const std::string& bytes) {
     int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
@@ -76,9 +197,9 @@ void sendOverLoopback(const std::string& bytes) {
         ::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
         die("cannot listen on loopback");
     std::thread reader([&] {
-        int c = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (::connect(c, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) die("connect");
-        std::vector<char> buf(1 << 16);
+        int c = connectLoopback(ntohs(addr.sin_port));
+        if (c < 0) die("connect");
+        std::vector<char> buf(1 << 18);
         std::size_t total = 0;
         ssize_t n;
         while ((n = ::recv(c, buf.data(), buf.size(), 0)) > 0) total += static_cast<std::size_t>(n);
@@ -86,93 +207,380 @@ void sendOverLoopback(const std::string& bytes) {
         ::close(c);
     });
     int s = ::accept(listener, nullptr, nullptr);
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        ssize_t n = ::send(s, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) die("loopback send");
-        sent += static_cast<std::size_t>(n);
-    }
+    if (!sendAll(s, {}, bytes)) die("loopback send");
     ::close(s);
     reader.join();
     ::close(listener);
 }
 
+// ---------------------------------------------------------------- processes
+
+// A field of /proc/<pid>/status in KiB (VmRSS, VmHWM).
+long statusKiB(pid_t pid, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0) return std::atol(line.c_str() + field.size() + 1);
+    return -1;
+}
+
+// The environment that HostProcess gives the host, for a host started here.
+std::vector<std::string> hostEnvironment(const HostProcess& layout) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        bool drop = false;
+        for (const char* name : {"LOCALAPPDATA=", "HOME=", "XDG_CONFIG_HOME=", "APPDATA=", "PATH="})
+            drop = drop || entry.rfind(name, 0) == 0;
+        if (!drop) env.push_back(entry);
+    }
+    env.push_back("LOCALAPPDATA=" + layout.localAppData().string());
+    env.push_back("HOME=" + (layout.root() / "home").string());
+    env.push_back("XDG_CONFIG_HOME=" + (layout.root() / "home" / ".config").string());
+    const char* path = std::getenv("PATH");
+    env.push_back("PATH=" + layout.stubDir().string() + ":" + (path ? path : "/usr/bin:/bin"));
+    return env;
+}
+
+// Starts a program with arguments and an environment; its process id.
+pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const fs::path& workDir, const fs::path& output = "/dev/null") {
+    std::vector<char*> argv, envp;
+    std::vector<std::string> a = args, e = env;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    for (auto& s : e) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    pid_t pid = ::fork();
+    if (pid == 0) {
+        FILE* out = std::fopen(output.c_str(), "w");
+        if (out) {
+            ::dup2(::fileno(out), 1);
+            ::dup2(::fileno(out), 2);
+        }
+        if (::chdir(workDir.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    return pid;
+}
+
+void endProcess(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    for (int i = 0; i < 300; ++i) {
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// From starting the install copy to its first successful answer, in ms.
+double startToFirstAnswer(const fs::path& binary) {
+    HostProcess layout(binary);  // the data directory, install copy and stand-ins
+    std::vector<std::string> env = hostEnvironment(layout);
+    fs::path copy = layout.dataDir() / "VESKO-HARDWARE-SHOP.exe";
+    auto t0 = Clock::now();
+    pid_t pid = spawn({copy.string()}, env, layout.root());
+    double ms = -1;
+    while (msSince(t0) < 10000) {
+        if (auto port = listeningPortOf(pid)) {
+            if (request(*port, "GET", "/").status == 200) {
+                ms = msSince(t0);
+                break;
+            }
+        }
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            break;
+        }
+    }
+    endProcess(pid);
+    if (ms < 0) die("the install copy gave no answer");
+    return ms;
+}
+
+// ---------------------------------------------------------------- wrk and nginx
+
+struct WrkFigures {
+    double requestsPerSecond = 0;
+    double p99Ms = 0;
+    long errors = 0;
+};
+
+double wrkTimeMs(const std::string& text) {
+    double value = std::atof(text.c_str());
+    if (text.find("us") != std::string::npos) return value / 1000;
+    if (text.find("ms") != std::string::npos) return value;
+    if (text.find('m') != std::string::npos) return value * 60000;
+    return value * 1000;  // seconds
+}
+
+WrkFigures runWrk(const std::string& url, const fs::path& script, int seconds,
+                  const fs::path& scratch) {
+    fs::path out = scratch / "wrk.out";
+    std::vector<std::string> args = {"/usr/bin/wrk", "-t2", "-c50", "-d" + std::to_string(seconds) + "s",
+                                     "--latency"};
+    if (!script.empty()) args.insert(args.end(), {"-s", script.string()});
+    args.push_back(url);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    pid_t pid = spawn(args, env, scratch, out);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) die("wrk failed on " + url);
+
+    WrkFigures f;
+    std::ifstream in(out);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (first == "99%") {
+            std::string t;
+            words >> t;
+            f.p99Ms = wrkTimeMs(t);
+        } else if (first == "Requests/sec:") {
+            words >> f.requestsPerSecond;
+        } else if (first == "Non-2xx") {
+            f.errors += std::atol(line.substr(line.rfind(':') + 1).c_str());
+        } else if (first == "Socket") {
+            // Socket errors: connect 0, read 0, write 0, timeout 0
+            std::string word;
+            long n;
+            char comma;
+            words >> word;  // "errors:"
+            while (words >> word >> n) {
+                f.errors += n;
+                words >> comma;
+            }
+        }
+    }
+    return f;
+}
+
+WrkFigures medianWrk(int runs, const std::function<WrkFigures()>& once) {
+    std::vector<double> rps, p99;
+    long errors = 0;
+    for (int i = 0; i < runs; ++i) {
+        WrkFigures f = once();
+        rps.push_back(f.requestsPerSecond);
+        p99.push_back(f.p99Ms);
+        errors += f.errors;
+    }
+    return {median(rps), median(p99), errors};
+}
+
+std::uint16_t freePort() {
+    for (;;) {
+        int s = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+        ::close(s);
+        std::uint16_t port = ntohs(addr.sin_port);
+        if (port < kFirstPort || port > kLastPort) return port;
+    }
+}
+
+// nginx serving the client's files from disk on a loopback port of its own,
+// and answering the heartbeat path with "OK", as a floor for the host.
+struct Nginx {
+    pid_t pid = -1;
+    std::uint16_t port = 0;
+
+    bool start(const fs::path& clientDir, const fs::path& scratch) {
+        port = freePort();
+        fs::path prefix = scratch / "nginx";
+        fs::create_directories(prefix / "logs");
+        std::ofstream conf(prefix / "nginx.conf");
+        conf << "daemon off;\nworker_processes auto;\npid " << (prefix / "nginx.pid").string()
+             << ";\nerror_log " << (prefix / "logs" / "error.log").string()
+             << " warn;\nevents { worker_connections 1024; }\nhttp {\n"
+             << "  include /etc/nginx/mime.types;\n  access_log off;\n  sendfile on;\n"
+             << "  tcp_nodelay on;\n  keepalive_requests 1000000;\n"
+             << "  client_body_temp_path " << (prefix / "body").string() << ";\n"
+             << "  proxy_temp_path " << (prefix / "proxy").string() << ";\n"
+             << "  fastcgi_temp_path " << (prefix / "fastcgi").string() << ";\n"
+             << "  uwsgi_temp_path " << (prefix / "uwsgi").string() << ";\n"
+             << "  scgi_temp_path " << (prefix / "scgi").string() << ";\n"
+             << "  server {\n    listen 127.0.0.1:" << port << ";\n"
+             << "    root " << fs::absolute(clientDir).string() << ";\n"
+             << "    location = /api/heartbeat { default_type text/plain; return 200 \"OK\"; }\n"
+             << "  }\n}\n";
+        conf.close();
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        pid = spawn({"/usr/sbin/nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string(),
+                     "-e", (prefix / "logs" / "error.log").string()},
+                    env, prefix, prefix / "logs" / "stdout.log");
+        for (int i = 0; i < 500; ++i) {
+            if (request(port, "GET", "/hardware-app.js").status == 200) return true;
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+                pid = -1;
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+    ~Nginx() {
+        // SIGQUIT: the master ends its workers and then itself.
+        if (pid <= 0) return;
+        ::kill(pid, SIGQUIT);
+        for (int i = 0; i < 300; ++i) {
+            if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        endProcess(pid);
+    }
+};
+
+std::string clientVersionQuery() {
+    return "?v=" + std::string(PROJECT_VERSION);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t size = 30u << 20;
-    int runs = 5;
+    fs::path docs, clientDir, windowsExe;
+    int runs = 5, wrkSeconds = 10, wrkRuns = 1;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--tiny") {
-            size = 64 << 10;
-            runs = 1;
-        } else if (a == "--runs" && i + 1 < argc) {
-            runs = std::max(1, std::atoi(argv[++i]));
-        } else if (a == "--size" && i + 1 < argc) {
-            size = std::max<std::size_t>(256, std::strtoull(argv[++i], nullptr, 10));
-        } else {
-            std::fprintf(stderr, "usage: host_bench [--tiny] [--runs N] [--size BYTES]\n");
-            return 2;
-        }
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) die("missing value after " + a);
+            return argv[++i];
+        };
+        if (a == "--docs") docs = next();
+        else if (a == "--client") clientDir = next();
+        else if (a == "--windows-exe") windowsExe = next();
+        else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--wrk-seconds") wrkSeconds = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--wrk-runs") wrkRuns = std::max(1, std::atoi(next().c_str()));
+        else die("usage: host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N] "
+                 "[--wrk-seconds S] [--wrk-runs N]");
     }
-    if (size > kBodyLimit) die("the size is above the body limit");
+    if (docs.empty() || clientDir.empty()) die("--docs and --client are needed");
 
-    const std::string doc = makeShopDocument(size);
-    if (!isWellFormedJson(doc)) die("the generated document is not well-formed");
+    const std::string doc = readBytes(docs / "shop-30mib.json");
+    const std::string small = readBytes(docs / "shop-1mb.json");
+    if (doc.size() > kBodyLimit) die("the 30 MiB document is above the body limit");
+    if (!isWellFormedJson(doc) || !isWellFormedJson(small)) die("a document is not well-formed");
+    const std::string mib = fmt("%.1f MiB", doc.size() / 1048576.0);
+    const std::string mb = fmt("%.1f MB", small.size() / 1e6);
 
     HostProcess host(HOST_BINARY);
     std::string why;
     if (!host.start(&why)) die(why);
+    const std::uint16_t port = host.port();
+    fs::path scratch = host.root() / "bench";
+    fs::create_directories(scratch);
 
-    std::printf("Document: %zu bytes (%.1f MiB); median of %d run(s); host on port %u\n\n",
-                doc.size(), doc.size() / 1048576.0, runs, host.port());
-    std::printf("| %-46s | %10s | %10s |\n", "what", "ms", "MB/s");
-    std::printf("|%s|%s|%s|\n", std::string(48, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(12, '-').c_str());
+    // Save and load, each beside its floor.
+    double saveShare = 0;
+    for (const std::string* bytes : {&doc, &small}) {
+        const std::string size = bytes == &doc ? mib : mb;
+        double save = medianMs(runs, [&] {
+            if (request(port, "POST", "/api/state", *bytes).status != 200) die("the save was refused");
+        });
+        double floor = medianMs(runs, [&] {
+            if (platform::writeFileDurable(scratch / "state.json.tmp", *bytes, 0600) ||
+                platform::replaceFile(scratch / "state.json.tmp", scratch / "state.json"))
+                die("the floor's save failed");
+        });
+        row("save of " + size + " (POST until the answer)", fmt("%.1f ms", save),
+            fmt("%.1f ms write, flush, rename", floor), fmt("%.2f x", save / floor),
+            bytes == &doc ? "<= 1.5 x" : "", bytes == &doc ? verdict(save <= 1.5 * floor) : "");
+        if (bytes == &doc) saveShare = save;
 
-    double cpu0 = cpuMsOf(host.pid());
-    double post = medianMs(runs, [&] {
-        HttpReply r = exchange(host.port(), "POST", "/api/state", {}, doc);
-        if (r.status != 200) die("POST answered " + std::to_string(r.status));
-    });
-    double postCpu = (cpuMsOf(host.pid()) - cpu0) / runs;
-    row("save: host POST /api/state until the answer", post, doc.size());
+        double load = medianMs(runs, [&] {
+            Answer a = request(port, "GET", "/api/state");
+            if (a.status != 200 || a.bodyBytes != bytes->size()) die("the load did not return the document");
+        });
+        floor = medianMs(runs, [&] {
+            std::string read;
+            if (platform::readWholeFile(scratch / "state.json", read)) die("the floor's read failed");
+            sendOverLoopback(read);
+        });
+        row("load of " + size + " (GET until the last byte)", fmt("%.1f ms", load),
+            fmt("%.1f ms read, send over loopback", floor), fmt("%.2f x", load / floor),
+            bytes == &doc ? "<= 1.3 x" : "", bytes == &doc ? verdict(load <= 1.3 * floor) : "");
+    }
 
-    fs::path floorDir = host.root() / "floor";
-    fs::create_directories(floorDir);
-    double save = medianMs(runs, [&] {
-        if (platform::writeFileDurable(floorDir / "state.json.tmp", doc, 0600) ||
-            platform::replaceFile(floorDir / "state.json.tmp", floorDir / "state.json"))
-            die("floor save failed");
-    });
-    row("  floor: write, flush and rename", save, doc.size());
-
-    cpu0 = cpuMsOf(host.pid());
-    double get = medianMs(runs, [&] {
-        HttpReply r = exchange(host.port(), "GET", "/api/state");
-        if (r.status != 200 || r.body.size() != doc.size()) die("GET did not return the document");
-    });
-    double getCpu = (cpuMsOf(host.pid()) - cpu0) / runs;
-    row("load: host GET /api/state until the last byte", get, doc.size());
-
-    double load = medianMs(runs, [&] {
-        std::string bytes;
-        if (platform::readWholeFile(floorDir / "state.json", bytes)) die("floor read failed");
-        sendOverLoopback(bytes);
-    });
-    row("  floor: read the file, send it over loopback", load, doc.size());
-
-    volatile bool verdict = false;
-    double check = medianMs(std::max(runs, 5), [&] { verdict = isWellFormedJson(doc); });
-    row("well-formedness check", check, doc.size());
+    // The well-formedness check beside memcpy.
+    volatile bool sink = false;
+    int checkRuns = std::max(runs, 5);
+    double check = medianMs(checkRuns, [&] { sink = isWellFormedJson(doc); });
     std::string copy(doc.size(), '\0');
-    double copyMs = medianMs(std::max(runs, 5), [&] {
+    double copyMs = medianMs(checkRuns, [&] {
         std::memcpy(copy.data(), doc.data(), doc.size());
-        verdict = copy[copy.size() / 2] == 'x';
+        sink = copy[copy.size() / 2] == 'x';
     });
-    row("  floor: memcpy of the same bytes", copyMs, doc.size());
-    std::printf("\nHost CPU time (user and system) per save: %.0f ms; per load: %.0f ms\n", postCpu,
-                getCpu);
+    row("well-formedness check of " + mib,
+        fmt("%.1f ms", check) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / check),
+        fmt("%.1f ms memcpy", copyMs) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / copyMs),
+        fmt("%.1f x", check / copyMs), "", "");
+    row("well-formedness check as a share of the save", fmt("%.0f %%", 100 * check / saveShare), "",
+        "", "<= 25 %", verdict(check <= 0.25 * saveShare));
+
+    // Heartbeat and asset under load, beside nginx.
+    fs::path postScript = scratch / "post.lua";
+    std::ofstream(postScript) << "wrk.method = \"POST\"\n";
+    Nginx nginx;
+    if (!nginx.start(clientDir, scratch)) die("nginx did not start");
+    const std::string asset = "/hardware-app.js" + clientVersionQuery();
+    auto hostUrl = [&](const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
+    auto nginxUrl = [&](const std::string& path) { return "http://127.0.0.1:" + std::to_string(nginx.port) + path; };
+    WrkFigures beat = medianWrk(wrkRuns, [&] { return runWrk(hostUrl("/api/heartbeat"), postScript, wrkSeconds, scratch); });
+    WrkFigures beatFloor = medianWrk(wrkRuns, [&] { return runWrk(nginxUrl("/api/heartbeat"), postScript, wrkSeconds, scratch); });
+    WrkFigures file = medianWrk(wrkRuns, [&] { return runWrk(hostUrl(asset), {}, wrkSeconds, scratch); });
+    WrkFigures fileFloor = medianWrk(wrkRuns, [&] { return runWrk(nginxUrl(asset), {}, wrkSeconds, scratch); });
+    auto load = [](const WrkFigures& f) {
+        return fmt("%.0f req/s", f.requestsPerSecond) + fmt(", p99 %.2f ms", f.p99Ms) +
+               ", " + std::to_string(f.errors) + " errors";
+    };
+    row("heartbeat POST under wrk (50 connections)", load(beat), "nginx: " + load(beatFloor),
+        fmt("%.2f x", beat.requestsPerSecond / beatFloor.requestsPerSecond),
+        "no errors, p99 < 2 ms", verdict(beat.errors == 0 && beat.p99Ms < 2));
+    row("asset GET " + asset + " under wrk (50 connections)", load(file), "nginx: " + load(fileFloor),
+        fmt("%.2f x", file.requestsPerSecond / fileFloor.requestsPerSecond),
+        "no errors, p99 < 2 ms, >= 0.5 x nginx",
+        verdict(file.errors == 0 && file.p99Ms < 2 &&
+                file.requestsPerSecond >= 0.5 * fileFloor.requestsPerSecond));
+    host.stop();
+
+    // Memory: idle after start-up, and the peak of a fresh process over one save.
+    {
+        HostProcess fresh(HOST_BINARY);
+        if (!fresh.start(&why)) die(why);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past opening the page
+        long idle = statusKiB(fresh.pid(), "VmRSS");
+        if (request(fresh.port(), "POST", "/api/state", doc).status != 200) die("the save was refused");
+        long peak = statusKiB(fresh.pid(), "VmHWM");
+        double bodyKiB = doc.size() / 1024.0;
+        row("idle memory (VmRSS after start-up)", fmt("%.1f MiB", idle / 1024.0), "", "", "<= 8 MiB",
+            verdict(idle <= 8 * 1024));
+        row("peak memory over a " + mib + " save (VmHWM)", fmt("%.1f MiB", peak / 1024.0),
+            mib + " body", fmt("%.2f x", peak / bodyKiB), "<= 3 x", verdict(peak <= 3 * bodyKiB));
+    }
+
+    // Start to first answer of the install copy.
+    std::vector<double> starts;
+    for (int i = 0; i < 2 * runs + 1; ++i) starts.push_back(startToFirstAnswer(HOST_BINARY));
+    double start = median(starts);
+    row("start to first answer (Linux, install copy)", fmt("%.1f ms", start), "", "", "<= 50 ms",
+        verdict(start <= 50));
+
+    if (!windowsExe.empty() && fs::exists(windowsExe)) {
+        double mibs = fs::file_size(windowsExe) / 1048576.0;
+        row("Windows executable size", fmt("%.2f MiB", mibs), "", "", "<= 3 MiB", verdict(mibs <= 3));
+    } else {
+        row("Windows executable size", "not built", "", "", "<= 3 MiB", "");
+    }
     return 0;
 }
