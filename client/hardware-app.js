@@ -79,16 +79,26 @@ function today() {
   return new Date().toISOString().slice(0, 10);
 }
 
+const DATE_FORMAT = new Intl.DateTimeFormat('bn-BD', { day: '2-digit', month: 'short', year: 'numeric' });
+
+// Days already shown, by their text: a long list repeats the same few days.
+const shownDates = new Map();
+
 // A stored YYYY-MM-DD day for display, read as local midnight so the day shown
-// is the day stored in every time zone.
+// is the day stored in every time zone. A text that is no date shows as the
+// browser's "Invalid Date".
 function fmtDate(value) {
   if (value === undefined || value === null || value === '') return '';
   try {
-    return new Date(`${value}T00:00:00`).toLocaleDateString('bn-BD', {
-      day: '2-digit',
-      month: 'short',
-      year: 'numeric',
-    });
+    const text = `${value}T00:00:00`;
+    let shown = shownDates.get(text);
+    if (shown === undefined) {
+      const date = new Date(text);
+      shown = Number.isNaN(date.getTime()) ? date.toLocaleDateString('bn-BD') : DATE_FORMAT.format(date);
+      if (shownDates.size >= 10000) shownDates.clear();
+      shownDates.set(text, shown);
+    }
+    return shown;
   } catch (e) {
     return value;
   }
@@ -252,6 +262,13 @@ let ready = false;
 // start-up). A failed save puts `state` back to it.
 let savedText = null;
 
+// The adopted document's text is taken once the dashboard is on screen, or
+// before the first change if that comes sooner: writing out a large document
+// takes a while, and start-up shows the dashboard without waiting for it.
+function keepAdoptedText() {
+  if (ready && savedText === null) savedText = JSON.stringify(state);
+}
+
 // One request to the page's own origin. A failure status fails with the body
 // text (or the status text when the body is empty).
 async function api(path, options) {
@@ -264,9 +281,10 @@ async function api(path, options) {
   return type.includes('json') ? response.json() : response.text();
 }
 
-// The only way to load: the host's document, or the browser's.
+// The only way to load: the host's document, or the browser's. The host's
+// answer stays out of the browser's HTTP cache: nothing would read it there.
 function storageRead() {
-  return IS_DESKTOP ? api('/api/state') : webLoad();
+  return IS_DESKTOP ? api('/api/state', { cache: 'no-store' }) : webLoad();
 }
 
 // The only way to save: the whole document, repaired first. On failure the
@@ -308,6 +326,7 @@ let commitQueue = Promise.resolve();
 function commit(change) {
   const run = commitQueue.then(async () => {
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
+    keepAdoptedText();
     try {
       await change();
     } catch (error) {
@@ -438,12 +457,14 @@ async function init() {
     const loaded = await storageRead();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
-    savedText = JSON.stringify(state);
+    savedText = null;
     storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
     setReady();
     applySettings();
     renderNav();
     openPage('dashboard');
+    // After the frame that shows the dashboard.
+    requestAnimationFrame(() => setTimeout(keepAdoptedText, 0));
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
     console.error(error);
@@ -1229,8 +1250,11 @@ function renderReports(el) {
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
   const f = shopFigures();
+  // Each product's sales, summed in list order in one pass over the sales.
+  const salesByProduct = new Map();
+  for (const s of state.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
   const productLines = state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
-    money(sum(state.sales.filter((s) => s.fabricId === p.id), (s) => s.total)))).join('');
+    money(salesByProduct.get(p.id) ?? 0))).join('');
   const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
   el.innerHTML = '<div class="grid g3">' +
     reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
