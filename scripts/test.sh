@@ -13,4 +13,6 @@ echo "== windows executable under wine"
 bash scripts/test-windows.sh
 echo "== client in chromium"
 bash scripts/test-e2e.sh
+echo "== benchmark on a tiny size (that it still runs; no figure is judged)"
+bash scripts/bench.sh --tiny
 echo "== all tests passed"
