@@ -1,5 +1,7 @@
 #include "state_store.hpp"
 
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -78,10 +80,29 @@ bool skipUtf8(const Byte*& p, const Byte* end) {
     return true;
 }
 
-// A string, with p on its opening quote.
+// True when none of the eight bytes ends a run of plain string text: no
+// quote, no backslash, no control character, nothing from 0x80 up. A byte
+// below 0x20 lends a borrow to its neighbour, which can only add a false
+// alarm where there is a true one already.
+bool eightPlainBytes(const Byte* p) {
+    constexpr std::uint64_t ones = 0x0101010101010101ull;
+    constexpr std::uint64_t highs = 0x8080808080808080ull;
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    std::uint64_t quote = w ^ (ones * '"');
+    std::uint64_t backslash = w ^ (ones * '\\');
+    std::uint64_t marks = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
+                          (w - ones * 0x20) | w;
+    return (marks & highs) == 0;
+}
+
+// A string, with p on its opening quote. Plain text is passed eight bytes at
+// a time, and a run of multi-byte characters (Bengali text) without going
+// back to the plain scan between them.
 bool skipString(const Byte*& p, const Byte* end) {
     ++p;
     for (;;) {
+        while (end - p >= 8 && eightPlainBytes(p)) p += 8;
         while (p < end && *p >= 0x20 && *p < 0x80 && *p != '"' && *p != '\\') ++p;
         if (p == end) return false;
         Byte c = *p;
@@ -112,8 +133,10 @@ bool skipString(const Byte*& p, const Byte* end) {
             }
         } else if (c < 0x20) {
             return false;
-        } else if (!skipUtf8(p, end)) {
-            return false;
+        } else {
+            do {
+                if (!skipUtf8(p, end)) return false;
+            } while (p < end && *p >= 0x80);
         }
     }
 }
