@@ -122,8 +122,9 @@ async function startHost(binary, docFile) {
 
 // ---- in the page
 
-// Records when the dashboard's figures have been written and laid out,
-// counted from the start of the navigation.
+// Records when the dashboard's figures have been written and laid out, and
+// when start-up's remaining work after that frame is done, counted from the
+// start of the navigation.
 function watchStartUp() {
   new MutationObserver((changes, observer) => {
     const content = document.getElementById('content');
@@ -131,6 +132,10 @@ function watchStartUp() {
       content.getBoundingClientRect(); // style and layout of what was written
       window.__dashboardDrawn = performance.now();
       observer.disconnect();
+      // The next frame, and the tasks that start-up queued behind it.
+      requestAnimationFrame(() => setTimeout(() => {
+        window.__startUpDone = performance.now();
+      }, 0));
     }
   }).observe(document, { childList: true, subtree: true });
 }
@@ -146,6 +151,7 @@ async function main() {
   const opts = parseArgs();
   const docBytes = fs.statSync(opts.doc).size;
   const host = await startHost(opts.host, opts.doc);
+  stopHost = host.stop;
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -160,13 +166,15 @@ async function main() {
 
     // Start-up: a fresh page each run, until the dashboard is drawn.
     const starts = [];
+    const dones = [];
     let page;
     for (let i = 0; i < opts.runs; i++) {
       if (page) await page.close();
       page = await context.newPage();
       await page.goto(host.url);
-      await page.waitForFunction(() => window.__dashboardDrawn !== undefined, null, { timeout: 120000 });
+      await page.waitForFunction(() => window.__startUpDone !== undefined, null, { timeout: 120000 });
       starts.push(await page.evaluate(() => window.__dashboardDrawn));
+      dones.push(await page.evaluate(() => window.__startUpDone));
     }
     const startUp = median(starts);
     const parse = await timeInPage(page, opts.runs, async () => {
@@ -191,22 +199,18 @@ async function main() {
     row(`start-up until the dashboard is drawn (${(docBytes / 1e6).toFixed(1)} MB document)`, ms(startUp),
       `${ms(parse)} JSON.parse`, ratio(startUp, parse), '<= 1 s and <= 4 x',
       verdict(startUp <= 1000 && startUp <= 4 * parse));
+    row('start-up until the page is idle (the adopted document written out after the first frame)', ms(median(dones)),
+      `${ms(parse)} JSON.parse`, ratio(median(dones), parse), '', '');
+    row('JS heap after start-up', `${(usedSize / 1048576).toFixed(1)} MiB`, `${(docBytes / 1048576).toFixed(1)} MiB document`,
+      ratio(usedSize, docBytes), '<= 6 x', verdict(usedSize <= 6 * docBytes));
 
-    // Drawing each page: the renderer's markup written and laid out.
-    const pages = await page.evaluate(() => MENUS.map(([id]) => id));
-    for (const id of pages) {
-      const drawn = await timeInPage(page, opts.runs, (pageId) => {
-        const t0 = performance.now();
-        openPage(pageId);
-        document.getElementById('content').getBoundingClientRect();
-        return performance.now() - t0;
-      }, id);
-      const limit = id === 'dashboard' || id === 'reports' ? 150 : id === 'settings' ? null : 1500;
-      row(`drawing the page "${id}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
-        limit === null ? '' : verdict(drawn <= limit));
-    }
+
+    // Each part starts from a collected heap, so that the garbage of one part
+    // is not counted against the next.
+    const collect = () => cdp.send('HeapProfiler.collectGarbage');
 
     // Backup file and CSV export, the download handed to the browser.
+    await collect();
     for (const [name, call] of [['backup file', 'backup'], ['CSV export of the sales', 'exportCSV']]) {
       const took = await timeInPage(page, opts.runs, (fn) => {
         const t0 = performance.now();
@@ -218,8 +222,10 @@ async function main() {
 
     // One sale, from the dashboard and from the sales list: from submitting the
     // form to the toast that says it is saved.
+    // The sales list is drawn whole after every sale: one run of that is enough.
     for (const where of ['dashboard', 'sales']) {
-      const sale = await timeInPage(page, opts.runs, async (from) => {
+      await collect();
+      const sale = await timeInPage(page, where === 'sales' ? 1 : opts.runs, async (from) => {
         openPage(from);
         saleForm();
         const form = document.getElementById('modalForm');
@@ -241,19 +247,50 @@ async function main() {
         const t0 = performance.now();
         form.requestSubmit();
         return (await saved) - t0;
-      }, where);
+      }, where).catch((error) => {
+        if (where === 'dashboard') throw error;
+        return error;
+      });
+      if (sale instanceof Error) {
+        row('one sale from submit to the saved toast (on the sales list, redrawn)', `failed: ${sale.message.split('\n')[0]}`, '', '', '', '');
+        continue;
+      }
       const target = where === 'dashboard';
       row(`one sale from submit to the saved toast (${where === 'dashboard' ? 'on the dashboard' : 'on the sales list, redrawn'})`,
         ms(sale), `${ms(stringify)} JSON.stringify`, ratio(sale, stringify),
         target ? '<= 500 ms and <= 4 x' : '', target ? verdict(sale <= 500 && sale <= 4 * stringify) : '');
     }
 
-    row('JS heap after start-up', `${(usedSize / 1048576).toFixed(1)} MiB`, `${(docBytes / 1048576).toFixed(1)} MiB document`,
-      ratio(usedSize, docBytes), '<= 6 x', verdict(usedSize <= 6 * docBytes));
+
+    // Drawing each page: the renderer's markup written and laid out.
+    const pages = await page.evaluate(() => MENUS.map(([id]) => id));
+    for (const id of pages) {
+      await collect();
+      const drawn = await timeInPage(page, opts.runs, (pageId) => {
+        const t0 = performance.now();
+        openPage(pageId);
+        document.getElementById('content').getBoundingClientRect();
+        return performance.now() - t0;
+      }, id);
+      const limit = id === 'dashboard' || id === 'reports' ? 150 : id === 'settings' ? null : 1500;
+      row(`drawing the page "${id}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
+        limit === null ? '' : verdict(drawn <= limit));
+    }
   } finally {
     await browser.close();
     await host.stop();
   }
+}
+
+// A reader that goes away early (a pager, `head`) must not end the run
+// before the host is stopped.
+process.stdout.on('error', () => {});
+let stopHost = null;
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, async () => {
+    if (stopHost) await stopHost();
+    process.exit(1);
+  });
 }
 
 main().catch((error) => {

@@ -47,9 +47,21 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Processes started here that must not outlive a run that gives up.
+std::vector<pid_t> running;
+
 [[noreturn]] void die(const std::string& why) {
     std::fprintf(stderr, "host_bench: %s\n", why.c_str());
+    for (pid_t pid : running) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
     std::exit(1);
+}
+
+// A process started here has ended: its id may be given to another one.
+void forget(pid_t pid) {
+    running.erase(std::remove(running.begin(), running.end(), pid), running.end());
 }
 
 double msSince(Clock::time_point t0) {
@@ -282,6 +294,7 @@ double startToFirstAnswer(const fs::path& binary) {
     fs::path copy = layout.dataDir() / "VESKO-HARDWARE-SHOP.exe";
     auto t0 = Clock::now();
     pid_t pid = spawn({copy.string()}, env, layout.root());
+    running.push_back(pid);
     double ms = -1;
     while (msSince(t0) < 10000) {
         if (auto port = listeningPortOf(pid)) {
@@ -296,6 +309,7 @@ double startToFirstAnswer(const fs::path& binary) {
         }
     }
     endProcess(pid);
+    forget(running.back());
     if (ms < 0) die("the install copy gave no answer");
     return ms;
 }
@@ -418,9 +432,11 @@ struct Nginx {
         pid = spawn({"/usr/sbin/nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string(),
                      "-e", (prefix / "logs" / "error.log").string()},
                     env, prefix, prefix / "logs" / "stdout.log");
+        running.push_back(pid);
         for (int i = 0; i < 500; ++i) {
             if (request(port, "GET", "/hardware-app.js").status == 200) return true;
             if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+                forget(pid);
                 pid = -1;
                 return false;
             }
@@ -433,11 +449,13 @@ struct Nginx {
         // SIGQUIT: the master ends its workers and then itself.
         if (pid <= 0) return;
         ::kill(pid, SIGQUIT);
-        for (int i = 0; i < 300; ++i) {
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        bool ended = false;
+        for (int i = 0; i < 300 && !ended; ++i) {
+            ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
+            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        endProcess(pid);
+        if (!ended) endProcess(pid);
+        forget(pid);
     }
 };
 
@@ -477,6 +495,8 @@ int main(int argc, char** argv) {
     HostProcess host(HOST_BINARY);
     std::string why;
     if (!host.start(&why)) die(why);
+    const pid_t hostPid = host.pid();
+    running.push_back(hostPid);
     const std::uint16_t port = host.port();
     fs::path scratch = host.root() / "bench";
     fs::create_directories(scratch);
@@ -553,11 +573,14 @@ int main(int argc, char** argv) {
         verdict(file.errors == 0 && file.p99Ms < 2 &&
                 file.requestsPerSecond >= 0.5 * fileFloor.requestsPerSecond));
     host.stop();
+    forget(hostPid);
 
     // Memory: idle after start-up, and the peak of a fresh process over one save.
     {
         HostProcess fresh(HOST_BINARY);
         if (!fresh.start(&why)) die(why);
+        const pid_t freshPid = fresh.pid();
+        running.push_back(freshPid);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past opening the page
         long idle = statusKiB(fresh.pid(), "VmRSS");
         if (request(fresh.port(), "POST", "/api/state", doc).status != 200) die("the save was refused");
@@ -567,6 +590,8 @@ int main(int argc, char** argv) {
             verdict(idle <= 8 * 1024));
         row("peak memory over a " + mib + " save (VmHWM)", fmt("%.1f MiB", peak / 1024.0),
             mib + " body", fmt("%.2f x", peak / bodyKiB), "<= 3 x", verdict(peak <= 3 * bodyKiB));
+        fresh.stop();
+        forget(freshPid);
     }
 
     // Start to first answer of the install copy.

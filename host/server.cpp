@@ -176,6 +176,8 @@ struct Server {
 namespace {
 
 constexpr std::size_t kHeaderLimit = (1 << 20) + 4096;
+constexpr std::size_t kBufferRoom = 64 * 1024;  // the read buffer of a connection
+constexpr std::size_t kBodyPiece = 1 << 20;     // a save's body is read this much at a time
 constexpr std::size_t kDiscardLimit = 256 * 1024;
 constexpr auto kHeaderTimeout = std::chrono::seconds(10);
 constexpr auto kLingerTime = std::chrono::milliseconds(500);
@@ -217,9 +219,7 @@ std::optional<std::string> field(const http::request<http::buffer_body>& msg,
 class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(tcp::socket socket, Server& server) : stream_(std::move(socket)), server_(server) {
-        // The parser reads at most what the buffer holds: room for 64 KiB keeps
-        // a 30 MiB body to a few hundred reads.
-        buffer_.reserve(64 * 1024);
+        buffer_.reserve(kBufferRoom);
     }
     ~Session() { markIdle(); }
 
@@ -328,22 +328,54 @@ class Session : public std::enable_shared_from_this<Session> {
             return dispatch();
         }
         std::size_t old = req_.body.size();
-        std::size_t want = std::min<std::size_t>(kBodyLimit - old, 1 << 20);
+        std::size_t want = std::min<std::size_t>(kBodyLimit - old, kBodyPiece);
         req_.body.resize(old + want);
         parser_->get().body().data = req_.body.data() + old;
         parser_->get().body().size = want;
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this(), old, want](beast::error_code ec, std::size_t) {
-                             std::size_t got = want - self->parser_->get().body().size;
-                             self->req_.body.resize(old + got);
-                             if (ec == http::error::need_buffer) ec = {};
-                             if (ec) {
-                                 self->req_.bodyReadFailed = true;
-                                 self->restUnread_ = true;
-                                 return self->dispatch();
-                             }
-                             self->readBody();
-                         });
+        readBodyPiece(old, want);
+    }
+
+    // Fills the room of one piece of the body: the parser takes what the
+    // buffer holds, and the socket is read in pieces of up to 1 MiB (Beast's
+    // own reads stop at 64 KiB, hundreds of them for a large save).
+    void readBodyPiece(std::size_t old, std::size_t want) {
+        beast::error_code ec;
+        while (buffer_.size() > 0 && !parser_->is_done()) {
+            std::size_t used = parser_->put(buffer_.data(), ec);
+            buffer_.consume(used);
+            if (ec || used == 0) break;
+        }
+        if (ec == http::error::need_more) ec = {};
+        if (!ec && !parser_->is_done() && parser_->get().body().size > 0) {
+            stream_.async_read_some(
+                buffer_.prepare(kBodyPiece),
+                [self = shared_from_this(), old, want](beast::error_code ec, std::size_t n) {
+                    self->buffer_.commit(n);
+                    if (ec) return self->endBodyPiece(ec, old, want);
+                    self->readBodyPiece(old, want);
+                });
+            return;
+        }
+        endBodyPiece(ec, old, want);
+    }
+
+    void endBodyPiece(beast::error_code ec, std::size_t old, std::size_t want) {
+        std::size_t got = want - parser_->get().body().size;
+        req_.body.resize(old + got);
+        if (ec == http::error::need_buffer) ec = {};
+        if (buffer_.capacity() > kBufferRoom) {
+            // Back to the usual room once the large reads are over.
+            beast::flat_buffer rest;
+            rest.reserve(std::max(kBufferRoom, buffer_.size()));
+            rest.commit(asio::buffer_copy(rest.prepare(buffer_.size()), buffer_.data()));
+            buffer_ = std::move(rest);
+        }
+        if (ec) {
+            req_.bodyReadFailed = true;
+            restUnread_ = true;
+            return dispatch();
+        }
+        readBody();
     }
 
     // Reads and drops a body that no route looks at, so that the connection
