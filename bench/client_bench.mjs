@@ -5,7 +5,8 @@
 // the same document). Prints Markdown table rows:
 // | figure | value | floor | ratio | target | verdict |
 //
-//   node bench/client_bench.mjs --host BINARY --doc FILE [--runs N]
+//   node bench/client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick]
+// --quick: every page drawn in the one tab (for a small document).
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -19,7 +20,7 @@ const { chromium } = createRequire(path.join(here, '..', 'e2e', 'package.json'))
 
 function parseArgs() {
   const args = process.argv.slice(2);
-  const opts = { host: '', doc: '', runs: 5 };
+  const opts = { host: '', doc: '', runs: 5, quick: false };
   for (let i = 0; i < args.length; i++) {
     const value = () => {
       if (i + 1 >= args.length) usage();
@@ -28,6 +29,7 @@ function parseArgs() {
     if (args[i] === '--host') opts.host = value();
     else if (args[i] === '--doc') opts.doc = value();
     else if (args[i] === '--runs') opts.runs = Math.max(1, Number(value()) || 1);
+    else if (args[i] === '--quick') opts.quick = true;
     else usage();
   }
   if (!opts.host || !opts.doc) usage();
@@ -35,7 +37,7 @@ function parseArgs() {
 }
 
 function usage() {
-  console.error('usage: client_bench.mjs --host BINARY --doc FILE [--runs N]');
+  console.error('usage: client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick]');
   process.exit(2);
 }
 
@@ -152,6 +154,10 @@ async function main() {
   const docBytes = fs.statSync(opts.doc).size;
   const host = await startHost(opts.host, opts.doc);
   stopHost = host.stop;
+  // The page's own heartbeat waits while a large list is drawn (more than
+  // 100 s on the slowest pages here), and the host would end itself: the
+  // benchmark beats for it as well.
+  const beat = setInterval(() => fetch(`${host.url}api/heartbeat`, { method: 'POST' }).catch(() => {}), 5000);
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -262,14 +268,22 @@ async function main() {
     }
 
 
-    // Drawing each page: the renderer's markup written and laid out.
+    // Drawing each page: the renderer's markup written, laid out and painted, each
+    // page in a page of its own, so that no page pays for the garbage of the
+    // large lists drawn before it.
     const pages = await page.evaluate(() => MENUS.map(([id]) => id));
     for (const id of pages) {
-      await collect();
-      const drawn = await timeInPage(page, opts.runs, (pageId) => {
+      if (!opts.quick) {
+        await page.close();
+        page = await context.newPage();
+        await page.goto(host.url);
+        await page.waitForFunction(() => window.__startUpDone !== undefined, null, { timeout: 120000 });
+      }
+      const drawn = await timeInPage(page, opts.runs, async (pageId) => {
         const t0 = performance.now();
         openPage(pageId);
-        document.getElementById('content').getBoundingClientRect();
+        // Until the frame that shows it has been laid out and painted.
+        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
         return performance.now() - t0;
       }, id);
       const limit = id === 'dashboard' || id === 'reports' ? 150 : id === 'settings' ? null : 1500;
@@ -277,6 +291,7 @@ async function main() {
         limit === null ? '' : verdict(drawn <= limit));
     }
   } finally {
+    clearInterval(beat);
     await browser.close();
     await host.stop();
   }

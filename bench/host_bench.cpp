@@ -501,6 +501,15 @@ int main(int argc, char** argv) {
     fs::path scratch = host.root() / "bench";
     fs::create_directories(scratch);
 
+    // The well-formedness check beside memcpy.
+    volatile bool sink = false;
+    int checkRuns = std::max(runs, 5);
+    double check = medianMs(checkRuns, [&] { sink = isWellFormedJson(doc); });
+    std::string copy(doc.size(), '\0');
+    double copyMs = medianMs(checkRuns, [&] {
+        std::memcpy(copy.data(), doc.data(), doc.size());
+        sink = copy[copy.size() / 2] == 'x';
+    });
     // Save and load, each beside its floor.
     double saveShare = 0;
     for (const std::string* bytes : {&doc, &small}) {
@@ -516,7 +525,15 @@ int main(int argc, char** argv) {
         row("save of " + size + " (POST until the answer)", fmt("%.1f ms", save),
             fmt("%.1f ms write, flush, rename", floor), fmt("%.2f x", save / floor),
             bytes == &doc ? "<= 1.5 x" : "", bytes == &doc ? verdict(save <= 1.5 * floor) : "");
-        if (bytes == &doc) saveShare = save;
+        if (bytes == &doc) {
+            saveShare = save;
+            // The save's own steps one after the other, each timed alone.
+            double send = medianMs(runs, [&] { sendOverLoopback(*bytes); });
+            double parts = send + check + floor;
+            row("  its steps in sequence: loopback send, check, write", fmt("%.1f ms", parts),
+                fmt("%.1f ms", send) + fmt(" + %.1f ms", check) + fmt(" + %.1f ms", floor),
+                fmt("%.2f x", parts / floor), "", "");
+        }
 
         double load = medianMs(runs, [&] {
             Answer a = request(port, "GET", "/api/state");
@@ -532,15 +549,6 @@ int main(int argc, char** argv) {
             bytes == &doc ? "<= 1.3 x" : "", bytes == &doc ? verdict(load <= 1.3 * floor) : "");
     }
 
-    // The well-formedness check beside memcpy.
-    volatile bool sink = false;
-    int checkRuns = std::max(runs, 5);
-    double check = medianMs(checkRuns, [&] { sink = isWellFormedJson(doc); });
-    std::string copy(doc.size(), '\0');
-    double copyMs = medianMs(checkRuns, [&] {
-        std::memcpy(copy.data(), doc.data(), doc.size());
-        sink = copy[copy.size() / 2] == 'x';
-    });
     row("well-formedness check of " + mib,
         fmt("%.1f ms", check) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / check),
         fmt("%.1f ms memcpy", copyMs) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / copyMs),

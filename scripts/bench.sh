@@ -42,7 +42,7 @@ if $tiny; then
     runs=1
     generate_args=(--tiny)
     host_args=(--runs 1 --wrk-seconds 1)
-    client_args=(--runs 1)
+    client_args=(--runs 1 --quick)
 fi
 # The documents are made again only when the generator has changed.
 if [ ! -f "$docs/shop-30mib.json" ] || [ bench/generate.mjs -nt "$docs/shop-30mib.json" ]; then
