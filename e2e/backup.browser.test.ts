@@ -1,8 +1,8 @@
 // Settings, the reset to sample data, backup and restore, in browser mode.
 import type { Page } from '@playwright/test';
-import { test, expect, memoryState, readDatabase, readLocalCopy } from './fixtures';
+import { test, expect, memoryState, openMenu, readDatabase, readLocalCopy, sampleDoc } from './fixtures';
 import {
-  openBooks, openWithSample, sampleDoc, menu, statCards, tableRows, downloaded, chooseRestoreFile, clearToast, SALE_DAY,
+  openBooks, openWithSample, statCards, tableRows, downloaded, chooseRestoreFile, clearToast, SALE_DAY,
 } from './books-helpers';
 
 const SETTINGS = 'সেটিংস';
@@ -22,7 +22,7 @@ test('the settings form saves the five settings as typed, an empty limit as 0, k
   const doc = await openWithSample(page, web.url, (d) => {
     Object.assign(d.settings, { businessName: '<b>"রহিম"</b> & সন্স', currency: 'BDT' });
   });
-  await menu(page, SETTINGS);
+  await openMenu(page, SETTINGS);
   await expect(page.locator('#pageActions')).toBeEmpty();
   await expect(page.locator('#settingsForm h3')).toHaveText('সেটিংস');
   await expect(page.locator('#settingsForm label')).toHaveText(settingsLabels);
@@ -54,7 +54,7 @@ test('the settings form saves the five settings as typed, an empty limit as 0, k
   expect(JSON.parse((await readLocalCopy(page))!)).toEqual(saved);
 
   // With a limit of 0 no sample product is low any more.
-  await menu(page, 'ড্যাশবোর্ড');
+  await openMenu(page, 'ড্যাশবোর্ড');
   await expect(page.locator('#content .empty')).toHaveText('কোন Low Stock নেই');
 });
 
@@ -65,7 +65,7 @@ test('the reset asks first; declined it changes nothing, accepted it brings back
     d.payments = [{ id: 'PAY-1', type: 'customer', partyId: 'c1', party: 'কেউ', date: '2026-09-01', amount: 5, note: '' }];
     d.extra = { kept: true };
   });
-  await menu(page, SETTINGS);
+  await openMenu(page, SETTINGS);
 
   let asked = '';
   page.once('dialog', (d) => { asked = d.message(); void d.dismiss(); });
@@ -140,7 +140,7 @@ test('a backup restores to an equal document with unknown members, saves it and 
 
   // Another shop in memory and in storage, then the backup comes back.
   await openBooks(page, web.url, { settings: { businessName: 'অন্য দোকান' } });
-  await menu(page, 'গ্রাহক/ক্রেতা');
+  await openMenu(page, 'গ্রাহক/ক্রেতা');
   expect(await tableRows(page)).toEqual([]);
   for (let round = 1; round <= 2; round += 1) {
     await chooseRestoreFile(page, file.name, file.bytes);
@@ -172,7 +172,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     [{ fabrics: [], settings: { lowStock: 0, shop: 'x' }, customers: 'নয়' }, { ...sample, lowStock: 0, shop: 'x' }],
   ];
   await openBooks(page, web.url);
-  await menu(page, 'খরচ হিসাব');
+  await openMenu(page, 'খরচ হিসাব');
   for (const [file, settings] of cases) {
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
@@ -181,7 +181,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     expect(await tableRows(page)).toEqual([]);
     await expect(page.locator('#content .stat')).toHaveCount(0);
   }
-  await menu(page, 'ড্যাশবোর্ড');
+  await openMenu(page, 'ড্যাশবোর্ড');
   expect((await statCards(page.locator('#content')))[2]).toEqual(['মোট পণ্য', '০ ইউনিট', '০ বক্স']);
 });
 

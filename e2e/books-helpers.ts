@@ -2,7 +2,7 @@
 // dashboard and reports, settings, backup and restore.
 import fs from 'node:fs';
 import type { Locator, Page } from '@playwright/test';
-import { expect, loaded, writeDatabase } from './fixtures';
+import { adopt, loaded, sampleDoc } from './fixtures';
 
 // A day on which the sample sales (dated 2026-09-21) are today's, and one on
 // which they are not. Noon in Dhaka, so the UTC date is the same day.
@@ -16,36 +16,17 @@ export async function openBooks(page: Page, url: string, doc?: unknown, day: Dat
   await page.clock.setFixedTime(day);
   await page.goto(url);
   await loaded(page);
-  if (doc !== undefined) {
-    await writeDatabase(page, doc);
-    await page.reload();
-    await loaded(page);
-  }
+  if (doc !== undefined) await adopt(page, doc);
 }
 
 // Opens the page with the sample document as changed by `change`, stored
 // before start-up. Gives that document.
 export async function openWithSample(page: Page, url: string, change: (doc: any) => void, day: Date = OTHER_DAY): Promise<any> {
-  await page.clock.setFixedTime(day);
-  await page.goto(url);
-  await loaded(page);
+  await openBooks(page, url, undefined, day);
   const doc = await sampleDoc(page);
   change(doc);
-  await writeDatabase(page, doc);
-  await page.reload();
-  await loaded(page);
+  await adopt(page, doc);
   return doc;
-}
-
-// A fresh sample document, as the page's `seed` makes it.
-export function sampleDoc(page: Page): Promise<any> {
-  return page.evaluate(() => (window as any).seed());
-}
-
-// Opens a page from the menu.
-export async function menu(page: Page, label: string): Promise<void> {
-  await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
-  await expect(page.locator('#pageTitle')).toHaveText(label);
 }
 
 // The texts of a card's report lines: [text, value] pairs.
@@ -58,6 +39,11 @@ export async function reportLines(card: Locator): Promise<string[][]> {
 export async function statCards(region: Locator): Promise<string[][]> {
   return region.locator('.stat').evaluateAll((cards) => cards.map((c) =>
     ['.label', '.value', '.sub'].map((s) => (c.querySelector(s) as HTMLElement).innerText)));
+}
+
+// The backgrounds of the stat cards' bars in the content, as styled.
+export async function statBars(page: Page): Promise<string[]> {
+  return page.locator('#content .stat .bar > i').evaluateAll((l) => l.map((i) => (i as HTMLElement).style.background));
 }
 
 // The card (class `card`) whose heading is `heading`.

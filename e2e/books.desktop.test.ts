@@ -1,17 +1,17 @@
 // Saves of the bookkeeping pages against a real host process: what reaches
 // state.json, and what a save that really fails leaves behind.
-import { test, expect, loaded, memoryState, blockSaves, SAVE_BUTTON } from './fixtures';
-import { menu, chooseRestoreFile, clearToast, downloaded } from './books-helpers';
+import { test, expect, loaded, memoryState, openMenu, sampleDoc, blockSaves, SAVE_BUTTON } from './fixtures';
+import { chooseRestoreFile, clearToast, downloaded } from './books-helpers';
 
 test('failed saves of the settings, the reset and a restore leave the document as it was and say so; the same restore then succeeds and is stored', async ({ page, host }) => {
   await page.goto(host.url);
   await loaded(page);
   // The backup of the sample data at first start comes from memory; nothing is stored.
   const first = await downloaded(page, () => page.locator('#backupBtn').click());
-  expect(JSON.parse(first.bytes.toString('utf8'))).toEqual(await page.evaluate(() => (window as any).seed()));
+  expect(JSON.parse(first.bytes.toString('utf8'))).toEqual(await sampleDoc(page));
   expect(host.storedText()).toBeNull();
 
-  await menu(page, 'সেটিংস');
+  await openMenu(page, 'সেটিংস');
   const form = page.locator('#settingsForm');
   await form.getByLabel('প্রতিষ্ঠানের নাম').fill('প্রথম দোকান');
   await form.getByRole('button', { name: 'সংরক্ষণ' }).click();
@@ -60,7 +60,7 @@ test('failed saves of the settings, the reset and a restore leave the document a
 test('a payment whose save fails changes nothing; the retry lowers the due once and records one payment', async ({ page, host }) => {
   await page.goto(host.url);
   await loaded(page);
-  await menu(page, 'গ্রাহক/ক্রেতা');
+  await openMenu(page, 'গ্রাহক/ক্রেতা');
   const before = await memoryState(page);
   const unblock = blockSaves(host);
   await page.locator('#content tbody tr').filter({ hasText: 'আব্দুল করিম' }).getByRole('button', { name: 'আদায়' }).click();

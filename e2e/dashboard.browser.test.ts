@@ -1,8 +1,8 @@
 // The dashboard, the reports page and the sales CSV, in browser mode.
 import type { Page } from '@playwright/test';
-import { test, expect, SAVE_BUTTON } from './fixtures';
+import { test, expect, openMenu, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, openWithSample, menu, reportLines, statCards, cardByHeading, colorOf, downloaded,
+  openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, colorOf, downloaded,
   SALE_DAY, OTHER_DAY, GREEN, RED,
 } from './books-helpers';
 
@@ -44,8 +44,7 @@ test('the dashboard shows the sample shop\'s figures, with today\'s sales only o
       ['সাপ্লায়ার বাকি', '৫২,০০০ ৳', '1 জন'],
     ]);
   }
-  const bars = await page.locator('#content .stat .bar > i').evaluateAll((l) => l.map((i) => (i as HTMLElement).style.background));
-  expect(bars).toEqual([
+  expect(await statBars(page)).toEqual([
     'var(--gold)', 'var(--purple)', 'var(--pink)', 'var(--gold)', 'var(--purple)', 'var(--pink)', 'var(--green)', 'var(--gold)',
   ]);
   expect(await dashboardLists(page)).toEqual({
@@ -59,7 +58,7 @@ test('the dashboard shows the sample shop\'s figures, with today\'s sales only o
 
 test('the reports page shows the sample shop\'s summaries, sales per product and expenses per category', async ({ page, web }) => {
   await openBooks(page, web.url);
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   await expect(page.locator('#pageActions button')).toHaveText(['পিডিএফ/প্রিন্ট', 'CSV এক্সপোর্ট']);
   expect(await reportCards(page)).toEqual({
     'বিক্রয় সারাংশ': [['মোট বিক্রয়', '২৭,২০০ ৳'], ['আদায়', '২২,৮০০ ৳'], ['পার্টির বাকি', '৪০,৫০০ ৳']],
@@ -116,7 +115,7 @@ test('figures of a small shop: exact dates, dues below zero, the stock limit, st
     stores: [['দোকান', '৪২.৫ ইউনিট'], ['গুদাম <১>', '৭ ইউনিট'], ['দোকান', '৪২.৫ ইউনিট']],
     alerts: ['⚠️ হাতুড়ি (Stanley) — ৩ বক্স', '⚠️ রেঞ্চ (<Tata>) — -১ বক্স'],
   });
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   expect(await reportCards(page)).toEqual({
     'বিক্রয় সারাংশ': [['মোট বিক্রয়', '১,৩৫০ ৳'], ['আদায়', '৭০০ ৳'], ['পার্টির বাকি', '৩০০ ৳']],
     'ক্রয় সারাংশ': [['মোট ক্রয়', '২,০০০ ৳'], ['পরিশোধ', '৫০০ ৳'], ['সাপ্লায়ার বাকি', '১০ ৳']],
@@ -166,7 +165,7 @@ test('the sales CSV is UTF-8 with a byte-order mark, every value quoted with quo
       { id: 'S-3', invoice: 'INV-OLD', date: '2026-01-01', customer: 'পুরনো', yards: -1.2345e22, rate: 1.2345e-9 },
     ];
   });
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   const file = await downloaded(page, () => page.locator('#csvBtn').click());
   expect(file.name).toBe('hardware-shop-sales.csv');
   const want = '\uFEFF' + [
@@ -184,7 +183,7 @@ test('the sales CSV is UTF-8 with a byte-order mark, every value quoted with quo
 
 test('with no sales the CSV holds the byte-order mark and the header row alone', async ({ page, web }) => {
   await openBooks(page, web.url, { settings: {}, sales: [] });
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   const file = await downloaded(page, () => page.locator('#csvBtn').click());
   expect(file.bytes).toEqual(Buffer.from(`\uFEFF${HEADER}`, 'utf8'));
 });

@@ -1,6 +1,6 @@
 // The shop data document: its sample data, its repair, and which loaded
 // values replace the sample data.
-import { test, expect, loaded, memoryState, setMemoryState, DB_KEY } from './fixtures';
+import { test, expect, loaded, memoryState, sampleDoc, setMemoryState, DB_KEY } from './fixtures';
 
 test('the sample shop is fresh on every call and holds the set figures', async ({ page, web }) => {
   await page.goto(web.url);
@@ -40,7 +40,7 @@ test('the sample shop is fresh on every call and holds the set figures', async (
 test('repair turns every collection that is not a list into an empty one and lays stored settings over the sample settings', async ({ page, web }) => {
   await page.goto(web.url);
   await loaded(page);
-  const sample = (await page.evaluate(() => (window as any).seed().settings)) as Record<string, unknown>;
+  const sample = (await sampleDoc(page)).settings as Record<string, unknown>;
   const empty = { godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [] };
   const cases: [string, unknown, unknown][] = [
     ['only a low-stock limit of 0', { settings: { lowStock: 0 } }, { ...empty, settings: { ...sample, lowStock: 0 } }],

@@ -1,6 +1,6 @@
 // The expenses page: category cards, the table and the expense form, in browser mode.
-import { test, expect, memoryState, readLocalCopy, SAVE_BUTTON } from './fixtures';
-import { openBooks, openWithSample, menu, statCards, tableRows, colorOf, RED } from './books-helpers';
+import { test, expect, memoryState, openMenu, readLocalCopy, SAVE_BUTTON } from './fixtures';
+import { openBooks, openWithSample, statCards, statBars, tableRows, colorOf, RED } from './books-helpers';
 
 const EXPENSES = 'খরচ হিসাব';
 
@@ -10,12 +10,11 @@ function cardsOf(page: import('@playwright/test').Page) {
 
 test('cards total each category in the order first met; a new expense brings its category first, an edit keeps the order, and a category loses its card with its last expense', async ({ page, web }) => {
   await openBooks(page, web.url);
-  await menu(page, EXPENSES);
+  await openMenu(page, EXPENSES);
   expect(await cardsOf(page)).toEqual([
     ['পরিবহন', '৮,৫০০ ৳', 'মোট খরচ'], ['কর্মচারী', '১২,০০০ ৳', 'মোট খরচ'], ['দোকান ভাড়া', '২৫,০০০ ৳', 'মোট খরচ'],
   ]);
-  const bars = await page.locator('#content .stat .bar > i').evaluateAll((l) => l.map((i) => (i as HTMLElement).style.background));
-  expect(bars).toEqual(['var(--red)', 'var(--red)', 'var(--red)']);
+  expect(await statBars(page)).toEqual(['var(--red)', 'var(--red)', 'var(--red)']);
   const rows = await tableRows(page);
   expect(rows.map((r) => r.slice(1))).toEqual([
     ['পরিবহন', 'ঢাকা থেকে মালামাল আনার পরিবহন খরচ', '৮,৫০০ ৳', 'পিকআপ ভাড়া', 'সম্পাদনা মুছুন'],
@@ -82,7 +81,7 @@ test('a category outside the list keeps its own card and cell, the form offers t
       { id: 'x2', date: '2026-09-09', category: 'বিদ্যুৎ', title: 'বিল', amount: '2,000' },
     ];
   });
-  await menu(page, EXPENSES);
+  await openMenu(page, EXPENSES);
   // A stored amount that is no number counts as 0; a missing note shows empty.
   expect(await cardsOf(page)).toEqual([['<চা> & নাস্তা', '১৫০ ৳', 'মোট খরচ'], ['বিদ্যুৎ', '০ ৳', 'মোট খরচ']]);
   expect((await tableRows(page)).map((r) => r.slice(1, 5))).toEqual([
@@ -103,7 +102,7 @@ test('a category outside the list keeps its own card and cell, the form offers t
 
 test('without expense records the page shows no cards, an empty table and its add button', async ({ page, web }) => {
   await openBooks(page, web.url, { settings: { businessName: 'খালি দোকান' } });
-  await menu(page, EXPENSES);
+  await openMenu(page, EXPENSES);
   await expect(page.getByRole('button', { name: '+ খরচ যোগ' })).toBeVisible();
   await expect(page.locator('#content .grid.g3')).toBeEmpty();
   await expect(page.locator('#content th')).toHaveText(['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন']);

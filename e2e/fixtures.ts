@@ -10,13 +10,14 @@ import path from 'node:path';
 export { expect };
 
 const REPO = path.resolve(__dirname, '..');
-const CLIENT = path.join(REPO, 'client');
+export const CLIENT = path.join(REPO, 'client');
 
 const TYPES: Record<string, string> = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.svg': 'image/svg+xml',
   '.webmanifest': 'application/manifest+json',
+  '.json': 'application/json',
 };
 
 export interface StaticServer {
@@ -25,24 +26,26 @@ export interface StaticServer {
   close(): Promise<void>;
 }
 
-// Serves the files of client/ by name ("/" is the page). Anything else is a
-// 404 with an empty body. Every request is recorded.
-export async function startStaticServer(host: string): Promise<StaticServer> {
+// Serves the files of `root` (client/ unless given) by name, read at each
+// request ("/" is the page). A name with a folder in it, or one that starts
+// with a dot, is a 404 with an empty body; a missing file is a 404 "missing".
+// Every request is recorded.
+export async function startStaticServer(host: string, root: string = CLIENT): Promise<StaticServer> {
   const requests: { method: string; path: string }[] = [];
   const server = http.createServer((req, res) => {
     const pathname = new URL(req.url ?? '/', 'http://local').pathname;
     requests.push({ method: req.method ?? '', path: pathname });
     const name = decodeURIComponent(pathname).replace(/^\//, '') || 'app.html';
-    const type = TYPES[path.extname(name)];
-    if (!type || name.includes('/') || name.includes('\\')) {
+    if (name.includes('/') || name.includes('\\') || name.startsWith('.')) {
       res.writeHead(404).end();
       return;
     }
-    fs.readFile(path.join(CLIENT, name), (err, data) => {
+    fs.readFile(path.join(root, name), (err, data) => {
       if (err) {
-        res.writeHead(404).end();
+        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('missing');
         return;
       }
+      const type = TYPES[path.extname(name)] ?? 'text/plain; charset=utf-8';
       res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(data);
     });
   });
@@ -199,11 +202,11 @@ export function blockSaves(host: Host): () => void {
   };
 }
 
-type Fixtures = { host: Host; web: StaticServer };
-type WorkerFixtures = { webServer: StaticServer };
+type Fixtures = { host: Host };
+type WorkerFixtures = { web: StaticServer };
 
 export const test = base.extend<Fixtures, WorkerFixtures>({
-  webServer: [
+  web: [
     async ({}, use) => {
       const server = await startStaticServer('127.0.0.2');
       await use(server);
@@ -211,9 +214,6 @@ export const test = base.extend<Fixtures, WorkerFixtures>({
     },
     { scope: 'worker' },
   ],
-  web: async ({ webServer }, use) => {
-    await use(webServer);
-  },
   host: async ({}, use) => {
     const { host, stop } = await startHost();
     await use(host);
@@ -226,6 +226,17 @@ export const test = base.extend<Fixtures, WorkerFixtures>({
 // Waits until start-up has shown the dashboard.
 export async function loaded(page: Page): Promise<void> {
   await expect(page.locator('#sidebar .navbtn.active')).toHaveCount(1);
+}
+
+// Opens a page from the menu.
+export async function openMenu(page: Page, label: string): Promise<void> {
+  await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
+  await expect(page.locator('#pageTitle')).toHaveText(label);
+}
+
+// A fresh sample document, as the page's `seed` makes it.
+export function sampleDoc(page: Page): Promise<any> {
+  return page.evaluate(() => (window as any).seed());
 }
 
 // Opens a small product form in the form dialog, the way the pages use it:
@@ -260,6 +271,13 @@ export async function fillProductForm(page: Page, code: string, rolls: string, u
   await page.getByLabel('কোড').fill(code);
   await page.getByLabel('বক্স').fill(rolls);
   await page.getByLabel('ইউনিট').fill(units);
+}
+
+// Opens the product form, fills it with `code`, 2 boxes and 8 units, and saves.
+export async function addProduct(page: Page, code: string): Promise<void> {
+  await openProductForm(page);
+  await fillProductForm(page, code, '2', '8');
+  await page.getByRole('button', SAVE_BUTTON).click();
 }
 
 // The document in the page's memory.
@@ -303,6 +321,13 @@ export function writeDatabase(page: Page, doc: unknown): Promise<void> {
       tx.onerror = () => { db.close(); reject(tx.error); };
     };
   }), doc);
+}
+
+// Stores `doc` in the browser database and reloads, so that start-up adopts it.
+export async function adopt(page: Page, doc: unknown): Promise<void> {
+  await writeDatabase(page, doc);
+  await page.reload();
+  await loaded(page);
 }
 
 export const DB_KEY = 'vesko_hardware_shop_local_v1';

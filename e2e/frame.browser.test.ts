@@ -1,6 +1,6 @@
 // The frame around the pages: menu, titles, language, status panels, widths
 // and print.
-import { test, expect, loaded } from './fixtures';
+import { test, expect, loaded, sampleDoc } from './fixtures';
 
 const MENU: [string, string, string][] = [
   ['dashboard', 'ড্যাশবোর্ড', 'Dashboard'],
@@ -106,7 +106,7 @@ test("the summary shows the sample's figures, counting only sales dated today", 
     ]);
   }
   await expect(page.locator('#brandName')).toHaveText('ভেস্কো হিসাব');
-  const shop = await page.evaluate(() => (window as any).seed().settings);
+  const shop = (await sampleDoc(page)).settings;
   await expect(page.locator('#profilePhone')).toHaveText(shop.phone);
   await expect(page.locator('#profilePlace')).toHaveText(shop.address);
   await expect(page.locator('#profileName')).toHaveText('দোকান মালিক');

@@ -3,7 +3,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  test, expect, loaded, openProductForm, fillProductForm, memoryState, startHost, blockSaves, SAVE_BUTTON,
+  test, expect, loaded, openProductForm, fillProductForm, addProduct, memoryState, sampleDoc, startHost, blockSaves, SAVE_BUTTON,
 } from './fixtures';
 
 const SAMPLE_FOOTER = 'PC LOCAL DATABASE • ৪৮ বক্স • ৭১২ ইউনিট';
@@ -20,9 +20,7 @@ test('a first start shows the sample data and stores nothing; the first save sto
     'ডেটা স্টোরেজDesktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।সার্ভারে ব্যবসার ডেটা: NONE');
   expect(host.storedText()).toBeNull();
 
-  await openProductForm(page);
-  await fillProductForm(page, 'HAMMER-1', '2', '8');
-  await page.getByRole('button', SAVE_BUTTON).click();
+  await addProduct(page, 'HAMMER-1');
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
   await expect(page.locator('#footerState')).toHaveText(SAVED_FOOTER);
 
@@ -30,7 +28,7 @@ test('a first start shows the sample data and stores nothing; the first save sto
   const stored = host.storedText()!;
   expect(stored).toBe(JSON.stringify(memory));
   expect(stored).toContain('"businessName":"ভেস্কো হিসাব"');
-  const sample = await page.evaluate(() => (window as any).seed());
+  const sample = await sampleDoc(page);
   expect(JSON.parse(stored)).toEqual({ ...sample, fabrics: [memory.fabrics[0], ...sample.fabrics] });
 
   await page.reload();
@@ -46,9 +44,7 @@ test('a failed save keeps the dialog and its entries and changes nothing; the re
   const before = await memoryState(page);
   const unblock = blockSaves(host);
 
-  await openProductForm(page);
-  await fillProductForm(page, 'RETRY-1', '2', '8');
-  await page.getByRole('button', SAVE_BUTTON).click();
+  await addProduct(page, 'RETRY-1');
   await expect(page.locator('#toast')).toHaveText('SAVE_FAILED');
   await expect(page.locator('#toast')).toHaveClass('toast err');
   await expect(page.locator('#modal')).toBeVisible();
@@ -104,7 +100,7 @@ test('a stored document is adopted, repaired and saved back with the members the
     await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
 
     const stored = JSON.parse(host.storedText()!);
-    const sample = await page.evaluate(() => (window as any).seed().settings);
+    const sample = (await sampleDoc(page)).settings;
     expect(stored.version).toBeUndefined();
     expect(stored.extra).toEqual({ note: 'রাখুন' });
     expect(stored.settings).toEqual({ ...sample, lowStock: 0, businessName: 'করিম হার্ডওয়্যার', currency: 'BDT' });

@@ -1,8 +1,8 @@
 // The printed sale invoice, a blocked invoice window, and document texts that
 // look like markup on the stock, purchase and sale pages, in browser mode.
 import type { BrowserContext, Page } from '@playwright/test';
-import { test, expect, memoryState } from './fixtures';
-import { start, openMenu, fill, save, stored, sample } from './trade-helpers';
+import { test, expect, memoryState, openMenu, sampleDoc } from './fixtures';
+import { start, fill, save, stored } from './trade-helpers';
 
 const SALES = 'বিক্রয় হিসাব';
 
@@ -85,7 +85,7 @@ const HOSTILE_ID = '"><img src=x onerror=window.__pwned=2>';
 test('texts and ids that look like markup show as text on every page, form and invoice, and never run', async ({ page, web, context }) => {
   await countPrints(context);
   await page.goto(web.url);
-  const doc = await sample(page);
+  const doc = await sampleDoc(page);
   Object.assign(doc.settings, { businessName: HOSTILE, address: HOSTILE, phone: HOSTILE });
   Object.assign(doc.godowns[0], { id: HOSTILE_ID, name: HOSTILE, location: HOSTILE, manager: HOSTILE, status: HOSTILE });
   Object.assign(doc.fabrics[0], {

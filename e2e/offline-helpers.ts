@@ -3,72 +3,33 @@
 // waits and reads for the service worker and its cache.
 import { expect, type Page } from '@playwright/test';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import { CLIENT, startStaticServer, type StaticServer } from './fixtures';
 
 export const CACHE_NAME = 'vesko-hardware-v117';
 
 // The files that the worker keeps when it installs, relative to its address.
 export const ASSETS = ['', 'app.html', 'hardware-app.js?v=1.1.7', 'manifest.webmanifest', 'hardware-icon.svg'];
 
-const CLIENT = path.resolve(__dirname, '..', 'client');
-
-const TYPES: Record<string, string> = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.svg': 'image/svg+xml',
-  '.webmanifest': 'application/manifest+json',
-  '.json': 'application/json',
-};
-
-export interface ClientCopy {
-  url: string;
+export interface ClientCopy extends StaticServer {
   dir: string;
-  requests: { method: string; path: string }[];
-  close(): Promise<void>;
 }
 
 // Serves a fresh copy of client/ on 127.0.0.2 (a secure context, so workers
-// register): "/" is the page, every other name a file of the copy, read at
-// each request; a missing file is a 404.
+// register), the way the test server serves client/ itself; closing it
+// removes the copy.
 export async function serveClientCopy(): Promise<ClientCopy> {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-client-'));
   fs.cpSync(CLIENT, dir, { recursive: true });
-  const requests: { method: string; path: string }[] = [];
-  const server = http.createServer((req, res) => {
-    const pathname = new URL(req.url ?? '/', 'http://local').pathname;
-    requests.push({ method: req.method ?? '', path: pathname });
-    const name = decodeURIComponent(pathname).replace(/^\//, '') || 'app.html';
-    if (name.includes('/') || name.includes('\\') || name.startsWith('.')) {
-      res.writeHead(404).end();
-      return;
-    }
-    fs.readFile(path.join(dir, name), (err, data) => {
-      if (err) {
-        res.writeHead(404, { 'Content-Type': 'text/plain' }).end('missing');
-        return;
-      }
-      const type = TYPES[path.extname(name)] ?? 'text/plain; charset=utf-8';
-      res.writeHead(200, { 'Content-Type': type, 'Cache-Control': 'no-store' }).end(data);
-    });
-  });
-  await new Promise<void>((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.2', () => resolve());
-  });
-  const { port } = server.address() as { port: number };
+  const server = await startStaticServer('127.0.0.2', dir);
   return {
-    url: `http://127.0.0.2:${port}/`,
+    ...server,
     dir,
-    requests,
-    close: () => new Promise<void>((resolve) => {
-      server.closeAllConnections();
-      server.close(() => {
-        fs.rmSync(dir, { recursive: true, force: true });
-        resolve();
-      });
-    }),
+    close: async () => {
+      await server.close();
+      fs.rmSync(dir, { recursive: true, force: true });
+    },
   };
 }
 

@@ -5,17 +5,10 @@ import { chromium } from '@playwright/test';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { test, expect, loaded, openProductForm, fillProductForm, memoryState, SAVE_BUTTON } from './fixtures';
+import { test, expect, loaded, addProduct, memoryState } from './fixtures';
 import {
   ASSETS, CACHE_NAME, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy,
 } from './offline-helpers';
-
-async function addProduct(page: import('@playwright/test').Page, code: string) {
-  await openProductForm(page);
-  await fillProductForm(page, code, '2', '8');
-  await page.getByRole('button', SAVE_BUTTON).click();
-  await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
-}
 
 test('the first visit installs the worker with the five files; offline, a reload runs the app on its stored document', async ({ page, context, web }) => {
   await page.goto(web.url);
@@ -23,6 +16,7 @@ test('the first visit installs the worker with the five files; offline, a reload
   await controlled(page);
   expect(await cacheContents(page)).toEqual({ [CACHE_NAME]: ASSETS.map((a) => web.url + a) });
   await addProduct(page, 'ONLINE-1');
+  await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
 
   await context.setOffline(true);
   const seen = web.requests.length;
@@ -43,6 +37,7 @@ test('the first visit installs the worker with the five files; offline, a reload
 
   // Saving works offline, and the next offline start shows it.
   await addProduct(page, 'OFFLINE-2');
+  await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
   await page.reload();
   await loaded(page);
   await expect(page.locator('#footerState')).toHaveText('BROWSER LOCAL DATABASE • ৫২ বক্স • ৭২৮ ইউনিট');

@@ -1,9 +1,9 @@
 // Customers, suppliers and their dues: the two party pages, their forms, the
 // payment dialogs and the payments page, in browser mode.
 import type { Page } from '@playwright/test';
-import { test, expect, memoryState, readLocalCopy, SAVE_BUTTON } from './fixtures';
+import { test, expect, memoryState, openMenu, readLocalCopy, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, openWithSample, menu, reportLines, statCards, cardByHeading, tableRows, colorOf, GOLD, GREEN,
+  openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN,
 } from './books-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
@@ -16,14 +16,14 @@ function row(page: Page, name: string) {
 
 // Opens the payment dialog of the party named `name` from its table row.
 async function openPayment(page: Page, pageLabel: string, name: string) {
-  if ((await page.locator('#pageTitle').innerText()) !== pageLabel) await menu(page, pageLabel);
+  if ((await page.locator('#pageTitle').innerText()) !== pageLabel) await openMenu(page, pageLabel);
   await row(page, name).getByRole('button', { name: pageLabel === CUSTOMERS ? 'আদায়' : 'পরিশোধ', exact: true }).click();
   await expect(page.locator('#modal')).toBeVisible();
 }
 
 test('collecting a customer\'s whole due leaves 0 in green, lists the collection first, and changes no total, last-buy date, sale or received line', async ({ page, web }) => {
   await openBooks(page, web.url);
-  await menu(page, CUSTOMERS);
+  await openMenu(page, CUSTOMERS);
   const due = row(page, 'আব্দুল করিম').locator('td').nth(4);
   await expect(due).toHaveText('৮,৫০০ ৳');
   expect(await colorOf(due)).toBe(GOLD);
@@ -58,10 +58,10 @@ test('collecting a customer\'s whole due leaves 0 in green, lists the collection
   expect(JSON.parse((await readLocalCopy(page))!)).toEqual(after);
 
   // The reports count what was paid at the time of sale: received stays, dues drop.
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   expect(await reportLines(cardByHeading(page, 'বিক্রয় সারাংশ'))).toEqual(
     [['মোট বিক্রয়', '২৭,২০০ ৳'], ['আদায়', '২২,৮০০ ৳'], ['পার্টির বাকি', '৩২,০০০ ৳']]);
-  await menu(page, 'ড্যাশবোর্ড');
+  await openMenu(page, 'ড্যাশবোর্ড');
   expect((await statCards(page.locator('#content .grid').first()))[3]).toEqual(['পার্টির বাকি', '৩২,০০০ ৳', '1 জন']);
 });
 
@@ -109,14 +109,14 @@ test('a payment of a fraction up to the due is accepted and lowers only the due'
   const after = await memoryState(page);
   expect(after.suppliers[0]).toEqual({ ...before.suppliers[0], due: 51999.5 });
   expect(after.purchases).toEqual(before.purchases);
-  await menu(page, 'রিপোর্ট');
+  await openMenu(page, 'রিপোর্ট');
   expect(await reportLines(cardByHeading(page, 'ক্রয় সারাংশ'))).toEqual(
     [['মোট ক্রয়', '৬৫,০০০ ৳'], ['পরিশোধ', '১৩,০০০ ৳'], ['সাপ্লায়ার বাকি', '৫১,৯৯৯.৫ ৳']]);
 });
 
 test('the payments page totals collections and payments, counts them, and lists them newest first', async ({ page, web }) => {
   await openBooks(page, web.url);
-  await menu(page, PAYMENTS);
+  await openMenu(page, PAYMENTS);
   await expect(page.locator('#pageActions')).toBeEmpty();
   expect(await statCards(page.locator('#content'))).toEqual([
     ['পার্টির কাছ থেকে আদায়', '০ ৳', 'সব আদায়'], ['সাপ্লায়ারকে পরিশোধ', '০ ৳', 'সব পরিশোধ'], ['মোট লেনদেন', '০ টি', 'Payment history'],
@@ -133,14 +133,13 @@ test('the payments page totals collections and payments, counts them, and lists 
   await pay(CUSTOMERS, 'মেসার্স রহমান কনস্ট্রাকশন', '1000', 'প্রথম');
   await pay(CUSTOMERS, 'আব্দুল করিম', '250.25', '<b>দ্বিতীয়</b>');
   await pay(SUPPLIERS, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '20000', 'তৃতীয়');
-  await menu(page, PAYMENTS);
+  await openMenu(page, PAYMENTS);
   expect(await statCards(page.locator('#content'))).toEqual([
     ['পার্টির কাছ থেকে আদায়', '১,২৫০.২৫ ৳', 'সব আদায়'],
     ['সাপ্লায়ারকে পরিশোধ', '২০,০০০ ৳', 'সব পরিশোধ'],
     ['মোট লেনদেন', '৩ টি', 'Payment history'],
   ]);
-  const bars = await page.locator('#content .stat .bar > i').evaluateAll((l) => l.map((i) => (i as HTMLElement).style.background));
-  expect(bars).toEqual(['var(--green)', 'var(--gold)', 'var(--purple)']);
+  expect(await statBars(page)).toEqual(['var(--green)', 'var(--gold)', 'var(--purple)']);
   const rows = await tableRows(page);
   expect(rows.map((r) => r.slice(1))).toEqual([
     ['পরিশোধ', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '২০,০০০ ৳', 'তৃতীয়'],
@@ -152,14 +151,14 @@ test('the payments page totals collections and payments, counts them, and lists 
   await expect(page.locator('#content tbody .tag.ok')).toHaveText(['আদায়', 'আদায়']);
 
   // Deleting a customer keeps its payments, listed under the name they were made with.
-  await menu(page, CUSTOMERS);
+  await openMenu(page, CUSTOMERS);
   page.once('dialog', (d) => void d.accept());
   await row(page, 'মেসার্স রহমান কনস্ট্রাকশন').getByRole('button', { name: 'মুছুন' }).click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
   await expect(row(page, 'মেসার্স রহমান কনস্ট্রাকশন')).toHaveCount(0);
   const doc = await memoryState(page);
   expect(doc.sales.map((s: any) => s.customerId)).toEqual(['c1', 'c3']);
-  await menu(page, PAYMENTS);
+  await openMenu(page, PAYMENTS);
   await expect(row(page, 'মেসার্স রহমান কনস্ট্রাকশন')).toHaveCount(1);
 });
 
@@ -171,7 +170,7 @@ test('a new party goes first with the form\'s defaults; an edit keeps its place 
     doc.suppliers[1].rating = 5;
   });
 
-  await menu(page, CUSTOMERS);
+  await openMenu(page, CUSTOMERS);
   await expect(page.locator('#content tbody tr').first().locator('td').first()).toHaveText('<i>রহমান</i> & "সন্স"');
   await expect(page.locator('#content tbody i')).toHaveCount(0);
   await page.getByRole('button', { name: '+ ক্রেতা যোগ' }).click();
@@ -207,7 +206,7 @@ test('a new party goes first with the form\'s defaults; an edit keeps its place 
   expect(doc.customers.map((c: any) => c.id).slice(1)).toEqual(['c1', 'c2', 'c3']);
   expect(doc.customers[2]).toEqual({ ...fixture.customers[1], type: 'খুচরা ক্রেতা', totalBuy: 96000.5 });
 
-  await menu(page, SUPPLIERS);
+  await openMenu(page, SUPPLIERS);
   await page.getByRole('button', { name: '+ সাপ্লায়ার যোগ' }).click();
   await expect(page.locator('#modalTitle')).toHaveText('নতুন সাপ্লায়ার');
   await expect(page.locator('#modalBody label')).toHaveText(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি']);

@@ -1,6 +1,6 @@
 // The branches and stores page and the product stock page, in browser mode.
-import { test, expect, memoryState } from './fixtures';
-import { start, openMenu, fill, save, stored, sample } from './trade-helpers';
+import { test, expect, memoryState, openMenu, sampleDoc } from './fixtures';
+import { start, fill, save, stored } from './trade-helpers';
 
 const STORES = 'শাখা ও গুদাম';
 const PRODUCTS = 'পণ্য মজুত';
@@ -104,7 +104,7 @@ test('a product card shows swatch, name, tag, code line, units, boxes and rates,
 
 test('a product is low at or below the limit, and the marking follows a changed limit', async ({ page, web }) => {
   await page.goto(web.url);
-  const doc = await sample(page);
+  const doc = await sampleDoc(page);
   const boxes = [5, 6, 0, -1, 5.5];
   doc.fabrics = boxes.map((rolls, i) => ({ ...doc.fabrics[0], id: `x${i}`, name: `পণ্য ${i}`, rolls }));
   // [limit, low or not per product]
@@ -163,7 +163,7 @@ test('a new product from the form stores every field and is listed first; the fo
 
 test('a product added while there is no store is saved without one, with an empty store line', async ({ page, web }) => {
   await page.goto(web.url);
-  const doc = await sample(page);
+  const doc = await sampleDoc(page);
   doc.godowns = [];
   await start(page, web.url, { doc, menu: PRODUCTS });
   await page.locator('#pageActions').getByRole('button', { name: '+ পণ্য স্টক' }).click();
@@ -176,7 +176,7 @@ test('a product added while there is no store is saved without one, with an empt
 
 test('editing a product keeps its place and the fields the form does not show; deleting one asks first', async ({ page, web }) => {
   await page.goto(web.url);
-  const doc = await sample(page);
+  const doc = await sampleDoc(page);
   doc.fabrics[2].supplierCode = 'AC-18';
   await start(page, web.url, { doc, menu: PRODUCTS });
   const paint = page.locator('.stock-card').nth(2);

@@ -1,18 +1,12 @@
 // Browser mode: the document lives in the browser database with a copy in
 // localStorage; there is no host and no heartbeat.
 import {
-  test, expect, loaded, openProductForm, fillProductForm, memoryState, readDatabase, writeDatabase,
+  test, expect, loaded, addProduct, memoryState, readDatabase, writeDatabase,
   readLocalCopy, fillLocalStorage, freeLocalStorage, withoutIndexedDB, DB_KEY, SAVE_BUTTON,
 } from './fixtures';
 
 const SAMPLE_FOOTER = 'BROWSER LOCAL DATABASE • ৪৮ বক্স • ৭১২ ইউনিট';
 const SAVED_FOOTER = 'BROWSER LOCAL DATABASE • ৫০ বক্স • ৭২০ ইউনিট';
-
-async function addProduct(page: import('@playwright/test').Page, code: string) {
-  await openProductForm(page);
-  await fillProductForm(page, code, '2', '8');
-  await page.getByRole('button', SAVE_BUTTON).click();
-}
 
 test('a first visit shows the sample data and stores nothing; the first save stores the document in both places; a reload shows it', async ({ page, web }) => {
   const heartbeats: string[] = [];

@@ -1,28 +1,15 @@
-// Page helpers for the stock, purchase and sale pages: open a page from the
-// menu, fill a form by its labels, read the stored document.
+// Page helpers for the stock, purchase and sale pages: load the page, fill a
+// form by its labels, read the stored document.
 import type { Page } from '@playwright/test';
-import { expect, loaded, readLocalCopy, writeDatabase } from './fixtures';
-
-// The sample data, as a fresh copy from the page's own `seed`.
-export function sample(page: Page): Promise<any> {
-  return page.evaluate(() => (window as any).seed());
-}
+import { adopt, expect, loaded, openMenu, readLocalCopy } from './fixtures';
 
 // Loads the page, with `doc` as the stored document that start-up adopts
 // when given, and shows the page of `menu` (a menu label) when given.
 export async function start(page: Page, url: string, options: { doc?: unknown; menu?: string } = {}): Promise<void> {
   await page.goto(url);
-  if (options.doc !== undefined) {
-    await writeDatabase(page, options.doc);
-    await page.reload();
-  }
   await loaded(page);
+  if (options.doc !== undefined) await adopt(page, options.doc);
   if (options.menu) await openMenu(page, options.menu);
-}
-
-export async function openMenu(page: Page, label: string): Promise<void> {
-  await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
-  await expect(page.locator('#pageTitle')).toHaveText(label);
 }
 
 // Fills the open dialog: [label, value] pairs; lists are chosen by their text.

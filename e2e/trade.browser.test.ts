@@ -1,15 +1,14 @@
 // Purchases and sales: the forms, the stock and party balances they move, the
 // invoice numbers and the two tables, in browser mode.
-import { test, expect, memoryState, setMemoryState } from './fixtures';
-import { start, openMenu, fill, save, refused, stored, sample, pageYear } from './trade-helpers';
+import { test, expect, memoryState, openMenu, sampleDoc, setMemoryState } from './fixtures';
+import { start, fill, save, refused, stored, pageYear } from './trade-helpers';
+import { GOLD, GREEN } from './books-helpers';
 
 const PURCHASES = 'ক্রয় হিসাব';
 const SALES = 'বিক্রয় হিসাব';
 const DRILL = 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট — ProDrive';
 const PIPE = 'ইউপিভিসি পাইপ ১ ইঞ্চি — AquaLine';
 const SCREWS = 'স্টিল স্ক্রু ২ ইঞ্চি — FixRight';
-const GOLD = 'rgb(250, 204, 21)';
-const GREEN = 'rgb(34, 197, 94)';
 
 test('a purchase adds its boxes and units to the product, sets its buy rate and raises the supplier\'s total and due', async ({ page, web }) => {
   await start(page, web.url, { menu: PURCHASES });
@@ -173,7 +172,7 @@ const REFUSALS: [string, string, string, [string, string][], string][] = [
 for (const [tried, menu, action, entries, message] of REFUSALS) {
   test(`${tried} is refused, keeps the dialog with its entries and changes nothing`, async ({ page, web }) => {
     await page.goto(web.url);
-    const doc = await sample(page);
+    const doc = await sampleDoc(page);
     doc.fabrics.push({ ...doc.fabrics[0], id: 'f6', yards: 1000, rolls: 100 });
     await start(page, web.url, { doc, menu });
     const before = await memoryState(page);
@@ -191,7 +190,7 @@ for (const [tried, menu, action, entries, message] of REFUSALS) {
 
 test('without a party or a product the form does not open and an error toast says what to add first', async ({ page, web }) => {
   await page.goto(web.url);
-  const base = await sample(page);
+  const base = await sampleDoc(page);
   // [quick action, list emptied, message]
   const cases: [string, string, string][] = [
     ['+ ক্রয়', 'suppliers', 'আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন'],
@@ -213,7 +212,7 @@ test('without a party or a product the form does not open and an error toast say
 
 test('the first purchase and sale into empty lists are numbered 100, with this year', async ({ page, web }) => {
   await page.goto(web.url);
-  const doc = await sample(page);
+  const doc = await sampleDoc(page);
   doc.purchases = [];
   doc.sales = [];
   await start(page, web.url, { doc });

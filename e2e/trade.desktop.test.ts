@@ -1,7 +1,7 @@
 // Purchases and sales in desktop mode: what reaches the host's state.json,
 // and a sale whose save fails.
-import { test, expect, loaded, memoryState, blockSaves } from './fixtures';
-import { openMenu, fill, save } from './trade-helpers';
+import { test, expect, loaded, memoryState, openMenu, blockSaves } from './fixtures';
+import { fill, save } from './trade-helpers';
 
 test('a sale whose save fails changes nothing; saving again records it once in state.json, and a purchase follows it there', async ({ page, host }) => {
   await page.goto(host.url);
