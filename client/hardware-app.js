@@ -130,6 +130,22 @@ function stat(label, value, sub, color) {
     `<div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || 'var(--purple)'}"></i></div></div>`;
 }
 
+// A table of records: the headings, then the rows' markup as given.
+function ledgerTable(heads, rows) {
+  return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
+}
+
+// Binds every element carrying the data attribute `attr` to `action(its value)`.
+function bindRowButtons(el, attr, action) {
+  const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
+  for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
+}
+
+// A due in its table cell: gold while anything is owed (either way), green at zero.
+function dueCell(due) {
+  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
+}
+
 // The one toast: a new message replaces the one on show; it hides 2.4 s after
 // the latest call.
 function toast(message, isError = false) {
@@ -169,10 +185,7 @@ function seed() {
   ].map(([id, code, name, category, color, colorHex, store, rolls, yards, buyRate, saleRate]) => ({
     id, code, name, category, color, colorHex, godown: stores[store], rolls, yards, buyRate, saleRate,
   }));
-  const label = (id) => {
-    const p = products.find((x) => x.id === id);
-    return `${p.name} (${p.color})`;
-  };
+  const label = (id) => productLabel(products.find((x) => x.id === id));
   const customers = [
     { id: 'c1', name: 'মেসার্স রহমান কনস্ট্রাকশন', phone: '01711234567', type: 'ঠিকাদার', totalBuy: 285000, due: 32000, lastBuy: '2026-09-21' },
     { id: 'c2', name: 'আব্দুল করিম', phone: '01819876543', type: 'মিস্ত্রি', totalBuy: 95000, due: 8500, lastBuy: '2026-09-20' },
@@ -640,6 +653,27 @@ function upsert(key, value) {
   else list.unshift(value);
 }
 
+// The record of `key` with this id in the current document, if any.
+function recordWithId(key, id) {
+  return (state[key] || []).find((record) => record && record.id === id);
+}
+
+// The add/edit dialog of a store, product, party or expense, titled
+// `titles[0]` for a new record and `titles[1]` for a stored one.
+// `fields(start)` gives the form's markup from the starting record,
+// `read(data)` the values the form writes. On submit the record is the
+// current stored one (looked up by id again, since a failed save replaces the
+// document) or the new record's defaults, with the form's values laid over
+// it; a new record gets `uid(prefix)`. Fields the form does not show stay.
+function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
+  const stored = id === undefined ? undefined : recordWithId(key, id);
+  const start = stored || defaults;
+  modal(stored ? titles[1] : titles[0], fields(start), (data) => {
+    const base = stored ? recordWithId(key, id) || stored : start;
+    upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
+  });
+}
+
 // Deletes every record of `key` with this id, after asking. A failed save
 // keeps the record and shows the error.
 async function del(key, id) {
@@ -702,36 +736,28 @@ function renderGodowns(el) {
       `<td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ` +
       `<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
   }).join('');
-  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>শাখা/গুদামের নাম</th><th>ঠিকানা</th><th>ম্যানেজার</th>' +
-    '<th>ধারণক্ষমতা</th><th>বর্তমান স্টক</th><th>অবস্থা</th><th>অ্যাকশন</th></tr></thead>' +
-    `<tbody>${rows}</tbody></table></div>`;
-  for (const b of $$('[data-edit]', el)) b.onclick = () => godownForm(b.dataset.edit);
-  for (const b of $$('[data-del]', el)) b.onclick = () => del('godowns', b.dataset.del);
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['শাখা/গুদামের নাম', 'ঠিকানা', 'ম্যানেজার', 'ধারণক্ষমতা',
+    'বর্তমান স্টক', 'অবস্থা', 'অ্যাকশন'], rows)}</div>`;
+  bindRowButtons(el, 'edit', (id) => godownForm(id));
+  bindRowButtons(el, 'del', (id) => del('godowns', id));
 }
 
 // The store form: edits the store with this id, or adds a new one.
 function godownForm(id) {
-  const fresh = { name: '', location: '', manager: '', capacity: 0, status: STORE_OPEN };
-  const shown = (id && state.godowns.find((g) => g && g.id === id)) || fresh;
-  modal(id ? 'শাখা/গুদাম সম্পাদনা' : 'নতুন শাখা/গুদাম',
-    field('শাখা/গুদামের নাম', 'name', shown.name) +
-      field('ঠিকানা', 'location', shown.location) +
-      field('ম্যানেজার', 'manager', shown.manager) +
-      field('ধারণক্ষমতা (বক্স)', 'capacity', shown.capacity, 'number') +
-      selectField('অবস্থা', 'status', STORE_STATUSES, shown.status),
-    (data) => {
-      // The stored record as it is now: a failed save may have replaced `state`.
-      const stored = (id && state.godowns.find((g) => g && g.id === id)) || fresh;
-      upsert('godowns', {
-        id: id || uid('G'),
-        ...stored,
-        name: data.get('name'),
-        location: data.get('location'),
-        manager: data.get('manager'),
-        capacity: num(data.get('capacity')),
-        status: data.get('status'),
-      });
-    });
+  ledgerRecordForm('godowns', 'G', id, ['নতুন শাখা/গুদাম', 'শাখা/গুদাম সম্পাদনা'],
+    { name: '', location: '', manager: '', capacity: 0, status: STORE_OPEN },
+    (g) => field('শাখা/গুদামের নাম', 'name', g.name) +
+      field('ঠিকানা', 'location', g.location) +
+      field('ম্যানেজার', 'manager', g.manager) +
+      field('ধারণক্ষমতা (বক্স)', 'capacity', g.capacity, 'number') +
+      selectField('অবস্থা', 'status', STORE_STATUSES, g.status),
+    (data) => ({
+      name: data.get('name'),
+      location: data.get('location'),
+      manager: data.get('manager'),
+      capacity: num(data.get('capacity')),
+      status: data.get('status'),
+    }));
 }
 
 function renderFabrics(el) {
@@ -752,56 +778,45 @@ function renderFabrics(el) {
       `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }).join('');
   el.innerHTML = `<div class="cards-list">${cards}</div>`;
-  for (const b of $$('[data-edit]', el)) b.onclick = () => fabricForm(b.dataset.edit);
-  for (const b of $$('[data-del]', el)) b.onclick = () => del('fabrics', b.dataset.del);
+  bindRowButtons(el, 'edit', (id) => fabricForm(id));
+  bindRowButtons(el, 'del', (id) => del('fabrics', id));
 }
 
 // The product form: edits the product with this id, or adds a new one.
 function fabricForm(id) {
   const stores = state.godowns.map((g) => g && g.name);
-  const fresh = {
-    code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
-    godown: stores.length ? stores[0] : '', rolls: 0, yards: 0, buyRate: 0, saleRate: 0,
-  };
-  const shown = (id && state.fabrics.find((f) => f && f.id === id)) || fresh;
-  modal(id ? 'পণ্য সম্পাদনা' : 'পণ্য স্টক যোগ',
-    field('কোড', 'code', shown.code) +
-      field('পণ্যের নাম', 'name', shown.name) +
-      selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, shown.category) +
-      field('ব্র্যান্ড', 'color', shown.color) +
-      field('চিহ্নের রং', 'colorHex', shown.colorHex, 'color') +
-      selectField('শাখা/গুদাম', 'godown', stores, shown.godown) +
-      field('বক্স', 'rolls', shown.rolls, 'number') +
-      field('মোট ইউনিট', 'yards', shown.yards, 'number') +
-      field('ক্রয় দর/ইউনিট', 'buyRate', shown.buyRate, 'number') +
-      field('বিক্রয় দর/ইউনিট', 'saleRate', shown.saleRate, 'number'),
-    (data) => {
-      const stored = (id && state.fabrics.find((f) => f && f.id === id)) || fresh;
-      upsert('fabrics', {
-        id: id || uid('F'),
-        ...stored,
-        code: data.get('code'),
-        name: data.get('name'),
-        category: data.get('category'),
-        color: data.get('color'),
-        colorHex: data.get('colorHex'),
-        // No store to choose: the product is kept without one.
-        godown: data.get('godown') ?? '',
-        rolls: num(data.get('rolls')),
-        yards: num(data.get('yards')),
-        buyRate: num(data.get('buyRate')),
-        saleRate: num(data.get('saleRate')),
-      });
-    });
+  ledgerRecordForm('fabrics', 'F', id, ['পণ্য স্টক যোগ', 'পণ্য সম্পাদনা'],
+    {
+      code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
+      godown: stores.length ? stores[0] : '', rolls: 0, yards: 0, buyRate: 0, saleRate: 0,
+    },
+    (f) => field('কোড', 'code', f.code) +
+      field('পণ্যের নাম', 'name', f.name) +
+      selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, f.category) +
+      field('ব্র্যান্ড', 'color', f.color) +
+      field('চিহ্নের রং', 'colorHex', f.colorHex, 'color') +
+      selectField('শাখা/গুদাম', 'godown', stores, f.godown) +
+      field('বক্স', 'rolls', f.rolls, 'number') +
+      field('মোট ইউনিট', 'yards', f.yards, 'number') +
+      field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
+      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number'),
+    (data) => ({
+      code: data.get('code'),
+      name: data.get('name'),
+      category: data.get('category'),
+      color: data.get('color'),
+      colorHex: data.get('colorHex'),
+      // No store to choose: the product is kept without one.
+      godown: data.get('godown') ?? '',
+      rolls: num(data.get('rolls')),
+      yards: num(data.get('yards')),
+      buyRate: num(data.get('buyRate')),
+      saleRate: num(data.get('saleRate')),
+    }));
 }
 
 // ---- Purchases
 // renderPurchases(el), purchaseForm().
-
-// The due of a purchase or sale: gold while something is owed, green when not.
-function tradeDueCell(due) {
-  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
-}
 
 function tradeInvoiceCell(invoice) {
   return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
@@ -813,10 +828,9 @@ function renderPurchases(el) {
   const rows = state.purchases.map((p) =>
     `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>` +
     `<td>${esc(p.fabric)}</td><td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
-    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${tradeDueCell(p.due)}</tr>`).join('');
-  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>চালান</th><th>সাপ্লায়ার</th><th>তারিখ</th>' +
-    '<th>পণ্য</th><th>বক্স</th><th>ইউনিট</th><th>দর</th><th>মোট</th><th>পরিশোধ</th><th>বাকি</th></tr></thead>' +
-    `<tbody>${rows}</tbody></table></div>`;
+    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}</tr>`).join('');
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর',
+    'মোট', 'পরিশোধ', 'বাকি'], rows)}</div>`;
 }
 
 // The purchase form. The rate starts at the first product's buy rate and
@@ -883,12 +897,11 @@ function renderSales(el) {
   const rows = state.sales.map((s) =>
     `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>` +
     `<td>${esc(s.fabric)}</td><td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
-    `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${tradeDueCell(s.due)}` +
+    `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}` +
     `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button></td></tr>`).join('');
-  el.innerHTML = '<div class="tablewrap"><table><thead><tr><th>চালান</th><th>ক্রেতা</th><th>তারিখ</th>' +
-    '<th>পণ্য</th><th>ইউনিট</th><th>দর</th><th>মোট</th><th>নগদ</th><th>বাকি</th><th>অ্যাকশন</th></tr></thead>' +
-    `<tbody>${rows}</tbody></table></div>`;
-  for (const b of $$('[data-print]', el)) b.onclick = () => printInvoice(b.dataset.print);
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট',
+    'নগদ', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
+  bindRowButtons(el, 'print', (id) => printInvoice(id));
 }
 
 // The sale form. The rate starts at the first product's sale rate and stays
@@ -949,7 +962,7 @@ function recordSale(data) {
 // The sale's invoice as one page in a window of its own, which opens the
 // print dialog at once. The shop's details are the current settings.
 function printInvoice(id) {
-  const sale = state.sales.find((s) => s && s.id === id);
+  const sale = recordWithId('sales', id);
   if (!sale) return;
   const win = window.open('', '_blank', 'width=720,height=760');
   if (!win) {
@@ -991,31 +1004,11 @@ const PARTIES = {
   supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
 };
 
-// The record of `key` with this id in the current document, if any.
-function recordWithId(key, id) {
-  return (state[key] || []).find((record) => record && record.id === id);
-}
-
-// A due in its table cell: gold while anything is owed (either way), green at zero.
-function partyDueCell(due) {
-  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
-}
-
-function ledgerTable(heads, rows) {
-  return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
-}
-
-// Binds every element carrying the data attribute `attr` to `action(its value)`.
-function bindRowButtons(el, attr, action) {
-  const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
-  for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
-}
-
 function renderCustomers(el) {
   setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>');
   const rows = state.customers.map((c) => '<tr>' +
     `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
-    `<td>${money(c.totalBuy)}</td>${partyDueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
+    `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
     `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
@@ -1030,7 +1023,7 @@ function renderSuppliers(el) {
   setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>');
   const rows = state.suppliers.map((s) => '<tr>' +
     `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
-    `<td>${money(s.totalPurchase)}</td>${partyDueCell(s.due)}` +
+    `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
@@ -1054,20 +1047,6 @@ function renderPayments(el) {
     stat('সাপ্লায়ারকে পরিশোধ', money(paid), 'সব পরিশোধ', 'var(--gold)') +
     stat('মোট লেনদেন', `${numText(payments.length)} টি`, 'Payment history') +
     `</div><div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'লেনদেন', 'পার্টি/সাপ্লায়ার', 'পরিমাণ', 'নোট'], rows)}</div>`;
-}
-
-// The add/edit dialog of a party or an expense. `fields(start)` gives the
-// form's markup from the starting record, `read(data)` the values the form
-// writes. On submit the record is the current stored one (looked up by id
-// again, since a failed save replaces the document) or the new record's
-// defaults, with the form's values laid over it.
-function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
-  const stored = id === undefined ? undefined : recordWithId(key, id);
-  const start = stored || defaults;
-  modal(stored ? titles[1] : titles[0], fields(start), (data) => {
-    const base = stored ? recordWithId(key, id) || stored : start;
-    upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
-  });
 }
 
 function customerForm(id) {
@@ -1209,13 +1188,12 @@ function renderDashboard(el) {
   const f = shopFigures();
   const day = today();
   const todays = state.sales.filter((s) => s.date === day);
-  const openStores = state.godowns.filter((g) => g.status === 'চালু').length;
+  const openStores = state.godowns.filter((g) => g.status === STORE_OPEN).length;
   const owingCustomers = state.customers.filter((c) => num(c.due) > 0).length;
   const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
   const storeLines = state.godowns.map((g) =>
     reportLine(esc(g.name), yard(sum(state.fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join('');
-  const limit = num(state.settings.lowStock);
-  const low = state.fabrics.filter((p) => num(p.rolls) <= limit);
+  const low = state.fabrics.filter(isLowStock);
   const alerts = low.length
     ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
