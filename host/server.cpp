@@ -329,6 +329,10 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         std::size_t old = req_.body.size();
         std::size_t want = std::min<std::size_t>(kBodyLimit - old, kBodyPiece);
+        // No more room than the body still has: a save of known length stays
+        // within the room reserved for it above.
+        if (auto left = parser_->content_length_remaining())
+            want = static_cast<std::size_t>(std::min<std::uint64_t>(want, *left));
         req_.body.resize(old + want);
         parser_->get().body().data = req_.body.data() + old;
         parser_->get().body().size = want;
