@@ -29,16 +29,12 @@ struct Response {
 
     // Sets a header, replacing an earlier value of the same name.
     void setHeader(std::string_view name, std::string_view value);
-    void removeHeader(std::string_view name);
-    // The value of a header, or nullptr.
-    const std::string* header(std::string_view name) const;
     std::string_view bodyView() const { return staticBody ? *staticBody : std::string_view(body); }
 };
 
 // The plain-text error response: the status, "Content-Type" "text/plain;
-// charset=utf-8", "X-Content-Type-Options" "nosniff", no length set earlier,
-// and the text plus one line feed as the body.
-void writeError(Response& res, int status, std::string_view text);
+// charset=utf-8", "X-Content-Type-Options" "nosniff", and the text plus one
+// line feed as the body.
 Response errorResponse(int status, std::string_view text);
 
 // Header names compare without regard to ASCII case.

@@ -1,7 +1,6 @@
 // Self-installation into the data directory.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
