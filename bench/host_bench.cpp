@@ -16,7 +16,6 @@
 //              [--wrk-seconds S] [--wrk-runs N]
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -30,7 +29,6 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -40,8 +38,6 @@
 #include "platform.hpp"
 #include "server.hpp"
 #include "state_store.hpp"
-
-extern char** environ;
 
 namespace {
 
@@ -109,21 +105,6 @@ std::string readBytes(const fs::path& file) {
 }
 
 // ---------------------------------------------------------------- a lean client
-
-int connectLoopback(std::uint16_t port) {
-    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(port);
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        if (fd >= 0) ::close(fd);
-        return -1;
-    }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    return fd;
-}
 
 bool sendAll(int fd, std::string_view head, std::string_view body) {
     std::size_t done = 0, total = head.size() + body.size();
@@ -236,64 +217,21 @@ long statusKiB(pid_t pid, const std::string& field) {
     return -1;
 }
 
-// The environment that HostProcess gives the host, for a host started here.
-std::vector<std::string> hostEnvironment(const HostProcess& layout) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string entry = *e;
-        bool drop = false;
-        for (const char* name : {"LOCALAPPDATA=", "HOME=", "XDG_CONFIG_HOME=", "APPDATA=", "PATH="})
-            drop = drop || entry.rfind(name, 0) == 0;
-        if (!drop) env.push_back(entry);
-    }
-    env.push_back("LOCALAPPDATA=" + layout.localAppData().string());
-    env.push_back("HOME=" + (layout.root() / "home").string());
-    env.push_back("XDG_CONFIG_HOME=" + (layout.root() / "home" / ".config").string());
-    const char* path = std::getenv("PATH");
-    env.push_back("PATH=" + layout.stubDir().string() + ":" + (path ? path : "/usr/bin:/bin"));
-    return env;
-}
-
 // Starts a program with arguments and an environment; its process id.
 pid_t spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
             const fs::path& workDir, const fs::path& output = "/dev/null") {
-    std::vector<char*> argv, envp;
-    std::vector<std::string> a = args, e = env;
-    for (auto& s : a) argv.push_back(s.data());
-    argv.push_back(nullptr);
-    for (auto& s : e) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    pid_t pid = ::fork();
-    if (pid == 0) {
-        FILE* out = std::fopen(output.c_str(), "w");
-        if (out) {
-            ::dup2(::fileno(out), 1);
-            ::dup2(::fileno(out), 2);
-        }
-        if (::chdir(workDir.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
-        ::_exit(127);
-    }
+    std::string why;
+    pid_t pid = startProgram(args, env, workDir, output, &why);
+    if (pid < 0) die(why);
     return pid;
-}
-
-void endProcess(pid_t pid) {
-    if (pid <= 0) return;
-    ::kill(pid, SIGTERM);
-    for (int i = 0; i < 300; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
 }
 
 // From starting the install copy to its first successful answer, in ms.
 double startToFirstAnswer(const fs::path& binary) {
     HostProcess layout(binary);  // the data directory, install copy and stand-ins
-    std::vector<std::string> env = hostEnvironment(layout);
-    fs::path copy = layout.dataDir() / "VESKO-HARDWARE-SHOP.exe";
+    std::vector<std::string> env = layout.environment();
     auto t0 = Clock::now();
-    pid_t pid = spawn({copy.string()}, env, layout.root());
+    pid_t pid = spawn({layout.installCopy().string()}, env, layout.root());
     running.push_back(pid);
     double ms = -1;
     while (msSince(t0) < 10000) {
@@ -308,7 +246,7 @@ double startToFirstAnswer(const fs::path& binary) {
             break;
         }
     }
-    endProcess(pid);
+    stopProcess(pid);
     forget(running.back());
     if (ms < 0) die("the install copy gave no answer");
     return ms;
@@ -337,9 +275,7 @@ WrkFigures runWrk(const std::string& url, const fs::path& script, int seconds,
                                      "--latency"};
     if (!script.empty()) args.insert(args.end(), {"-s", script.string()});
     args.push_back(url);
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    pid_t pid = spawn(args, env, scratch, out);
+    pid_t pid = spawn(args, environmentWith({}), scratch, out);
     int status = 0;
     ::waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) die("wrk failed on " + url);
@@ -427,11 +363,9 @@ struct Nginx {
              << "    location = /api/heartbeat { default_type text/plain; return 200 \"OK\"; }\n"
              << "  }\n}\n";
         conf.close();
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e) env.emplace_back(*e);
         pid = spawn({"/usr/sbin/nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string(),
                      "-e", (prefix / "logs" / "error.log").string()},
-                    env, prefix, prefix / "logs" / "stdout.log");
+                    environmentWith({}), prefix, prefix / "logs" / "stdout.log");
         running.push_back(pid);
         for (int i = 0; i < 500; ++i) {
             if (request(port, "GET", "/hardware-app.js").status == 200) return true;
@@ -449,12 +383,7 @@ struct Nginx {
         // SIGQUIT: the master ends its workers and then itself.
         if (pid <= 0) return;
         ::kill(pid, SIGQUIT);
-        bool ended = false;
-        for (int i = 0; i < 300 && !ended; ++i) {
-            ended = ::waitpid(pid, nullptr, WNOHANG) == pid;
-            if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (!ended) endProcess(pid);
+        if (!waitForExit(pid, std::chrono::seconds(3))) stopProcess(pid);
         forget(pid);
     }
 };

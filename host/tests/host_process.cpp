@@ -17,22 +17,10 @@
 #include <sstream>
 #include <thread>
 
+#include "http_message.hpp"
 #include "launcher.hpp"
 
 extern char** environ;
-
-namespace {
-
-bool lowerEquals(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
-}  // namespace
 
 std::string readFileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -66,40 +54,97 @@ HostProcess::~HostProcess() {
     if (!root_.empty()) fs::remove_all(root_, ec);
 }
 
+std::vector<std::string> HostProcess::environment() const {
+    const char* path = std::getenv("PATH");
+    return environmentWith({
+        {"LOCALAPPDATA", localAppData().string()},
+        {"HOME", (root_ / "home").string()},
+        {"XDG_CONFIG_HOME", (root_ / "home" / ".config").string()},
+        {"PATH", stubDir().string() + ":" + (path ? path : "/usr/bin:/bin")},
+        {"APPDATA", std::nullopt},
+    });
+}
+
 bool HostProcess::start(std::string* why) {
     auto fail = [&](const std::string& reason) {
         if (why) *why = reason;
         return false;
     };
     if (root_.empty()) return fail("no temporary directory");
+    pid_ = startProgram({installCopy_.string()}, environment(), root_, {}, why);
+    if (pid_ < 0) return false;
 
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto port = listeningPortOf(pid_)) {
+            port_ = *port;
+            return true;
+        }
+        if (auto status = waitForExit(std::chrono::milliseconds(0)))
+            return fail("the host ended with status " + std::to_string(*status));
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return fail("the host did not listen within 10 s");
+}
+
+void HostProcess::stop() {
+    stopProcess(pid_);
+    pid_ = -1;
+}
+
+std::optional<int> HostProcess::waitForExit(std::chrono::milliseconds timeout) {
+    std::optional<int> status = ::waitForExit(pid_, timeout);
+    if (status) pid_ = -1;
+    return status;
+}
+
+std::vector<std::string> environmentWith(
+    const std::map<std::string, std::optional<std::string>>& changes) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
-        for (const char* drop : {"LOCALAPPDATA=", "HOME=", "XDG_CONFIG_HOME=", "APPDATA=", "PATH="})
-            if (entry.rfind(drop, 0) == 0) entry.clear();
-        if (!entry.empty()) env.push_back(entry);
+        if (changes.count(entry.substr(0, entry.find('='))) == 0) env.push_back(entry);
     }
-    env.push_back("LOCALAPPDATA=" + localAppData().string());
-    env.push_back("HOME=" + (root_ / "home").string());
-    env.push_back("XDG_CONFIG_HOME=" + (root_ / "home" / ".config").string());
-    const char* path = std::getenv("PATH");
-    env.push_back("PATH=" + stubDir().string() + ":" + (path ? path : "/usr/bin:/bin"));
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = installCopy_.string();
-    std::string workDir = root_.string();
-    char* argv[] = {program.data(), nullptr};
+    for (const auto& [name, value] : changes)
+        if (value) env.push_back(name + "=" + *value);
+    return env;
+}
 
-    // The child holds the parent's descriptors until it has started the host,
-    // so its sockets are looked at only after the exec (the pipe closes then).
+pid_t startProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                   const fs::path& workDir, const fs::path& output, std::string* why) {
+    auto fail = [&](const std::string& reason) {
+        if (why) *why = reason;
+        return pid_t(-1);
+    };
+    if (args.empty()) return fail("no program");
+    std::vector<std::string> a = args, e = env;
+    std::vector<char*> argv, envp;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    for (auto& s : e) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string dir = workDir.string(), out = output.string();
+
+    // The child holds the parent's descriptors until it has started the
+    // program, so its sockets are looked at only after the exec (the pipe
+    // closes then).
     int execPipe[2];
     if (::pipe2(execPipe, O_CLOEXEC) != 0) return fail("pipe failed");
-    pid_ = ::fork();
-    if (pid_ < 0) return fail("fork failed");
-    if (pid_ == 0) {
-        if (::chdir(workDir.c_str()) == 0) ::execve(program.c_str(), argv, envp.data());
+    pid_t pid = ::fork();
+    if (pid < 0) {
+        ::close(execPipe[0]);
+        ::close(execPipe[1]);
+        return fail("fork failed");
+    }
+    if (pid == 0) {
+        if (!out.empty()) {
+            int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+            }
+        }
+        if (::chdir(dir.c_str()) == 0) ::execve(argv[0], argv.data(), envp.data());
         int error = errno;
         ssize_t ignored = ::write(execPipe[1], &error, sizeof error);
         (void)ignored;
@@ -112,50 +157,30 @@ bool HostProcess::start(std::string* why) {
     }
     ::close(execPipe[0]);
     if (got > 0) {
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        return fail(std::string("cannot start the host: ") + std::strerror(execError));
+        ::waitpid(pid, nullptr, 0);
+        return fail("cannot start " + args[0] + ": " + std::strerror(execError));
     }
-
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (auto port = listeningPortOf(pid_)) {
-            port_ = *port;
-            return true;
-        }
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-            pid_ = -1;
-            return fail("the host ended with status " + std::to_string(WEXITSTATUS(status)));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return fail("the host did not listen within 10 s");
+    return pid;
 }
 
-void HostProcess::stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    if (!waitForExit(std::chrono::seconds(3))) {
-        ::kill(pid_, SIGKILL);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-    }
-    pid_ = -1;
-}
-
-std::optional<int> HostProcess::waitForExit(std::chrono::milliseconds timeout) {
-    if (pid_ <= 0) return std::nullopt;
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout) {
+    if (pid <= 0) return std::nullopt;
     auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
         int status = 0;
-        pid_t got = ::waitpid(pid_, &status, WNOHANG);
-        if (got == pid_) {
-            pid_ = -1;
+        if (::waitpid(pid, &status, WNOHANG) == pid)
             return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
         if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+void stopProcess(pid_t pid) {
+    if (pid <= 0) return;
+    ::kill(pid, SIGTERM);
+    if (!waitForExit(pid, std::chrono::seconds(3))) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
     }
 }
 
@@ -187,30 +212,34 @@ std::optional<std::uint16_t> listeningPortOf(pid_t pid) {
 
 const std::string* HttpReply::header(const std::string& name) const {
     for (const auto& [n, v] : headers)
-        if (lowerEquals(n, name)) return &v;
+        if (equalsIgnoreCase(n, name)) return &v;
     return nullptr;
 }
 
 int HttpReply::count(const std::string& name) const {
     int n = 0;
-    for (const auto& h : headers) n += lowerEquals(h.first, name) ? 1 : 0;
+    for (const auto& h : headers) n += equalsIgnoreCase(h.first, name) ? 1 : 0;
     return n;
 }
 
-HttpConnection::HttpConnection(std::uint16_t port) {
-    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd_ < 0) return;
+int connectLoopback(std::uint16_t port) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_port = htons(port);
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
-        ::close(fd_);
-        fd_ = -1;
-        return;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return -1;
     }
     int one = 1;
-    ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    return fd;
+}
+
+HttpConnection::HttpConnection(std::uint16_t port) : fd_(connectLoopback(port)) {
+    if (fd_ < 0) return;
     timeval tv{30, 0};  // a test that hangs fails instead
     ::setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
 }
@@ -293,7 +322,7 @@ std::string rawRequest(const std::string& method, const std::string& target, std
                        const std::optional<std::string>& body) {
     std::string req = method + " " + target + " HTTP/1.1\r\n";
     bool ownHost = false;
-    for (const auto& h : extraHeaders) ownHost = ownHost || lowerEquals(h.substr(0, 5), "host:");
+    for (const auto& h : extraHeaders) ownHost = ownHost || equalsIgnoreCase(h.substr(0, 5), "host:");
     if (!ownHost) req += "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     for (const auto& h : extraHeaders)
         if (h != "Host:") req += h + "\r\n";

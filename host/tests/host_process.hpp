@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -38,9 +39,14 @@ class HostProcess {
     const fs::path& root() const { return root_; }
     fs::path localAppData() const { return root_ / "local"; }
     fs::path dataDir() const { return localAppData() / "VeskoHardwareShop"; }
+    const fs::path& installCopy() const { return installCopy_; }
     // Stand-ins, first on the host's PATH, for every program that it opens its
     // page with (and for PowerShell): each exits at once.
     fs::path stubDir() const { return root_ / "bin"; }
+    // The environment the host is started with: this process's own, with
+    // LOCALAPPDATA, HOME and XDG_CONFIG_HOME in the temporary directory, the
+    // stand-ins first on PATH and no APPDATA.
+    std::vector<std::string> environment() const;
 
   private:
     fs::path root_;
@@ -49,8 +55,31 @@ class HostProcess {
     std::uint16_t port_ = 0;
 };
 
+// This process's environment ("NAME=VALUE" entries) with each named variable
+// set to its value, or removed where the value is nullopt.
+std::vector<std::string> environmentWith(
+    const std::map<std::string, std::optional<std::string>>& changes);
+
+// Starts args[0] (a path) with the arguments and the environment in the
+// working directory; standard output and error go to `output` when one is
+// given. Returns once the program runs: its process id, or -1 (with a reason)
+// when it could not be started.
+pid_t startProgram(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                   const fs::path& workDir, const fs::path& output = {},
+                   std::string* why = nullptr);
+
+// Waits for a child process to end; its exit status (128 + the signal when a
+// signal ended it), or nullopt on timeout.
+std::optional<int> waitForExit(pid_t pid, std::chrono::milliseconds timeout);
+
+// SIGTERM, then SIGKILL when the process has not ended after 3 s; waits for it.
+void stopProcess(pid_t pid);
+
 // The loopback port on which a process listens, if any.
 std::optional<std::uint16_t> listeningPortOf(pid_t pid);
+
+// A TCP connection to 127.0.0.1:<port> with Nagle's delay off; -1 on failure.
+int connectLoopback(std::uint16_t port);
 
 struct HttpReply {
     int status = 0;

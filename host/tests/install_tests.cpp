@@ -18,8 +18,6 @@
 
 #include "host_process.hpp"
 
-extern char** environ;
-
 namespace {
 
 using namespace std::chrono_literals;
@@ -124,40 +122,16 @@ class Desk {
 
     // Starts a program with this desk's environment, in its root folder.
     pid_t start(const fs::path& exe) {
-        std::vector<std::string> entries;
-        for (char** e = environ; *e; ++e) {
-            std::string entry = *e;
-            std::string name = entry.substr(0, entry.find('='));
-            if (env.count(name) == 0) entries.push_back(entry);
-        }
-        for (const auto& [name, value] : env)
-            if (value) entries.push_back(name + "=" + *value);
-        std::vector<char*> envp;
-        for (auto& e : entries) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        std::string program = exe.string(), dir = root.string();
-        char* argv[] = {program.data(), nullptr};
-        pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(dir.c_str()) == 0) ::execve(program.c_str(), argv, envp.data());
-            ::_exit(127);
-        }
+        pid_t pid = startProgram({exe.string()}, environmentWith(env), root);
         if (pid > 0) pids_.push_back(pid);
         return pid;
     }
 
     // The exit status of a process started here, or nullopt if it runs on.
     std::optional<int> waitExit(pid_t pid, std::chrono::milliseconds timeout) {
-        auto deadline = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            int status = 0;
-            if (::waitpid(pid, &status, WNOHANG) == pid) {
-                pids_.erase(std::remove(pids_.begin(), pids_.end(), pid), pids_.end());
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-            std::this_thread::sleep_for(10ms);
-        }
+        std::optional<int> status = waitForExit(pid, timeout);
+        if (status) pids_.erase(std::remove(pids_.begin(), pids_.end(), pid), pids_.end());
+        return status;
     }
 
     // A child of this process (an adopted one included) running `exe`.
