@@ -294,6 +294,7 @@ class Session : public std::enable_shared_from_this<Session> {
         req_.host = field(msg, "Host");
         req_.origin = field(msg, "Origin");
         req_.secFetchSite = field(msg, "Sec-Fetch-Site");
+        req_.ifMatch = field(msg, "If-Match");
         auto expect = field(msg, "Expect");
         expectsContinue_ =
             expect && equalsIgnoreCase(*expect, "100-continue") && msg.version() >= 11;

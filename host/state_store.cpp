@@ -1,8 +1,10 @@
 #include "state_store.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <random>
 #include <vector>
 
 #include "platform.hpp"
@@ -23,13 +25,234 @@ std::error_code readFile(std::string_view name, std::string& out) {
 }
 
 std::error_code writeFile(std::string_view name, std::string_view bytes) {
-    // One save at a time: overlapping saves would share the temporary file.
-    static std::mutex saving;
-    std::lock_guard<std::mutex> lock(saving);
-    fs::path temporary = dataDir() / platform::fromUtf8(std::string(name) + ".tmp");
-    fs::path final = dataDir() / platform::fromUtf8(name);
-    if (auto ec = platform::writeFileDurable(temporary, bytes, 0600)) return ec;
-    return platform::replaceFile(temporary, final);
+    FileSave save(name);
+    if (auto ec = save.begin()) return ec;
+    if (auto ec = save.append(bytes)) return ec;
+    std::string tag;
+    if (save.commit(std::nullopt, tag) != FileSave::Result::Stored)
+        return std::make_error_code(std::errc::io_error);
+    return {};
+}
+
+std::string tagOf(std::uint64_t hash) {
+    static const char* hex = "0123456789abcdef";
+    std::string tag(18, '"');
+    for (int i = 0; i < 16; ++i) tag[1 + i] = hex[(hash >> (60 - 4 * i)) & 15];
+    return tag;
+}
+
+namespace {
+
+constexpr auto kReplacePatience = std::chrono::seconds(3);
+constexpr std::size_t kReadPiece = 1 << 20;
+
+// The tag of the one version of one file that this process last saw: a file
+// whose identity is unchanged has the same bytes (files are only replaced).
+struct KnownTag {
+    std::mutex mutex;
+    fs::path file;
+    platform::FileIdentity identity;
+    std::string tag;
+};
+KnownTag known;
+
+std::optional<std::string> knownTag(const fs::path& file, const platform::FileIdentity& id) {
+    std::lock_guard<std::mutex> lock(known.mutex);
+    if (known.tag.empty() || known.file != file || known.identity != id) return std::nullopt;
+    return known.tag;
+}
+
+void rememberTag(const fs::path& file, const platform::FileIdentity& id, const std::string& tag) {
+    std::lock_guard<std::mutex> lock(known.mutex);
+    known.file = file;
+    known.identity = id;
+    known.tag = tag;
+}
+
+fs::path stateFile(const fs::path& dir) {
+    return dir / "state.json";
+}
+
+fs::path lockFileOf(const fs::path& file) {
+    fs::path lock = file;
+    lock += ".lock";
+    return lock;
+}
+
+// Reads an open file to its end, hashing it; `keep` receives the bytes when given.
+std::error_code readAll(platform::File& in, ContentHash& hash, std::string* keep) {
+    std::string piece(keep ? 0 : kReadPiece, '\0');
+    for (;;) {
+        char* into;
+        std::size_t room = kReadPiece;
+        if (keep) {
+            std::size_t old = keep->size();
+            keep->resize(old + room);
+            into = keep->data() + old;
+        } else {
+            into = piece.data();
+        }
+        std::size_t got = 0;
+        auto ec = in.read(into, room, got);
+        if (keep) keep->resize(keep->size() - room + got);
+        if (ec) return ec;
+        if (got == 0) return {};
+        hash.update(std::string_view(into, got));
+    }
+}
+
+// The tag of a file, read and hashed unless its version is known.
+std::error_code tagOfFile(const fs::path& file, std::string& tag) {
+    platform::FileIdentity id;
+    if (auto ec = platform::identityOf(file, id)) {
+        if (!platform::isMissing(ec)) return ec;
+        tag = kMissingTag;
+        return {};
+    }
+    if (auto cached = knownTag(file, id)) {
+        tag = *cached;
+        return {};
+    }
+    platform::File in;
+    if (auto ec = platform::openForReading(file, in)) {
+        if (!platform::isMissing(ec)) return ec;
+        tag = kMissingTag;
+        return {};
+    }
+    if (auto ec = in.identity(id)) return ec;
+    ContentHash hash;
+    if (auto ec = readAll(in, hash, nullptr)) return ec;
+    tag = tagOf(hash.digest());
+    rememberTag(file, id, tag);
+    return {};
+}
+
+// A name of its own for each save's temporary file.
+std::string uniqueSuffix() {
+    static std::mutex mutex;
+    static std::mt19937_64 random{
+        std::random_device{}() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+    std::lock_guard<std::mutex> lock(mutex);
+    return tagOf(random()).substr(1, 16);
+}
+
+bool isTemporaryName(std::string_view name, std::string_view file) {
+    return name.size() >= file.size() + 4 && name.compare(0, file.size(), file) == 0 &&
+           name[file.size()] == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0;
+}
+
+}  // namespace
+
+std::error_code loadDocument(std::string& bytes, std::string& tag) {
+    bytes.clear();
+    fs::path file = stateFile(dataDir());
+    platform::File in;
+    if (auto ec = platform::openForReading(file, in)) {
+        if (!platform::isMissing(ec)) return ec;
+        bytes = "{}";
+        tag = kMissingTag;
+        return {};
+    }
+    platform::FileIdentity id;
+    if (auto ec = in.identity(id)) return ec;
+    bytes.reserve(static_cast<std::size_t>(id.size));
+    ContentHash hash;
+    if (auto ec = readAll(in, hash, &bytes)) {
+        bytes.clear();
+        return ec;
+    }
+    tag = tagOf(hash.digest());
+    rememberTag(file, id, tag);
+    return {};
+}
+
+std::error_code currentTag(std::string& tag) {
+    return tagOfFile(stateFile(dataDir()), tag);
+}
+
+bool ifMatchAccepts(std::string_view header, std::string_view current) {
+    auto trim = [](std::string_view s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        return s;
+    };
+    if (trim(header) == "*") return true;
+    while (!header.empty()) {
+        std::size_t comma = header.find(',');
+        std::string_view entry = trim(header.substr(0, comma));
+        // Strong comparison: a weak tag (W/"...") never matches.
+        if (entry.size() >= 2 && entry.front() == '"' && entry == current) return true;
+        if (comma == std::string_view::npos) break;
+        header.remove_prefix(comma + 1);
+    }
+    return false;
+}
+
+FileSave::FileSave(std::string_view name) : name_(name) {}
+
+FileSave::~FileSave() {
+    if (committed_ || temporary_.empty()) return;
+    file_.close();
+    platform::removeFile(temporary_);
+}
+
+std::error_code FileSave::begin() {
+    dir_ = dataDir();
+    fs::path final = dir_ / platform::fromUtf8(name_);
+    // Created under the lock, so that a host starting meanwhile (which
+    // removes the temporary files nobody holds) finds this one held.
+    platform::FileLock lock;
+    if ((error_ = platform::lockFile(lockFileOf(final), lock))) return error_;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        fs::path candidate = dir_ / platform::fromUtf8(name_ + "." + uniqueSuffix() + ".tmp");
+        error_ = platform::createExclusive(candidate, 0600, file_);
+        if (!error_) {
+            temporary_ = candidate;
+            return {};
+        }
+        if (error_ != std::errc::file_exists) break;
+    }
+    return error_;
+}
+
+std::error_code FileSave::append(std::string_view piece) {
+    if (error_) return error_;
+    if (!file_.isOpen()) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
+    hash_.update(piece);
+    return error_ = file_.write(piece);
+}
+
+FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag) {
+    if (error_ || !file_.isOpen()) return Result::SaveFailed;
+    // The slow part, the flush, is done before the lock is taken.
+    if ((error_ = file_.sync())) return Result::SaveFailed;
+    fs::path final = dir_ / platform::fromUtf8(name_);
+    platform::FileLock lock;
+    if ((error_ = platform::lockFile(lockFileOf(final), lock))) return Result::SaveFailed;
+    if (ifMatch) {
+        std::string current;
+        if ((error_ = tagOfFile(final, current))) return Result::ReadFailed;
+        if (!ifMatchAccepts(*ifMatch, current)) return Result::Conflict;
+    }
+    if ((error_ = file_.close())) return Result::SaveFailed;
+    if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience)))
+        return Result::SaveFailed;
+    committed_ = true;
+    tag = tagOf(hash_.digest());
+    platform::FileIdentity id;
+    if (!platform::identityOf(final, id)) rememberTag(final, id, tag);
+    return Result::Stored;
+}
+
+void removeStaleTemporaryFiles() {
+    fs::path dir = dataDir();
+    fs::path file = stateFile(dir);
+    platform::FileLock lock;
+    if (platform::lockFile(lockFileOf(file), lock)) return;
+    for (const std::string& name : platform::directoryNames(dir))
+        if (isTemporaryName(name, "state.json"))
+            platform::removeUnheld(dir / platform::fromUtf8(name));
 }
 
 namespace {
@@ -91,8 +314,8 @@ bool eightPlainBytes(const Byte* p) {
     std::memcpy(&w, p, sizeof w);
     std::uint64_t quote = w ^ (ones * '"');
     std::uint64_t backslash = w ^ (ones * '\\');
-    std::uint64_t marks = ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
-                          (w - ones * 0x20) | w;
+    std::uint64_t marks =
+        ((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | (w - ones * 0x20) | w;
     return (marks & highs) == 0;
 }
 
@@ -255,16 +478,32 @@ bool isWellFormedJson(std::string_view bytes) {
 Response handleState(const Request& req) {
     if (req.method == "GET") {
         Response res;
+        std::string tag;
+        if (loadDocument(res.body, tag)) return errorResponse(500, "READ_FAILED");
         res.setHeader("Content-Type", "application/json; charset=utf-8");
-        if (readFile("state.json", res.body)) res.body = "{}";
+        res.setHeader("ETag", tag);
         return res;
     }
     if (req.method == "POST") {
         if (req.bodyReadFailed || !isWellFormedJson(req.body))
             return errorResponse(400, "INVALID_JSON");
-        if (writeFile("state.json", req.body)) return errorResponse(500, "SAVE_FAILED");
+        FileSave save("state.json");
+        std::string tag;
+        FileSave::Result result = FileSave::Result::SaveFailed;
+        if (!save.begin() && !save.append(req.body)) result = save.commit(req.ifMatch, tag);
+        switch (result) {
+            case FileSave::Result::Conflict:
+                return errorResponse(409, "STATE_CONFLICT");
+            case FileSave::Result::ReadFailed:
+                return errorResponse(500, "READ_FAILED");
+            case FileSave::Result::SaveFailed:
+                return errorResponse(500, "SAVE_FAILED");
+            case FileSave::Result::Stored:
+                break;
+        }
         Response res;
         res.setHeader("Content-Type", "application/json; charset=utf-8");
+        res.setHeader("ETag", tag);
         res.body = R"({"ok":true})";
         return res;
     }
