@@ -44,6 +44,12 @@ std::vector<std::string> temporaryFiles(const fs::path& dir) {
     return names;
 }
 
+// A header's value, or "(none)".
+std::string headerOf(const HttpReply& r, const std::string& name) {
+    const std::string* value = r.header(name);
+    return value ? *value : "(none)";
+}
+
 // The ETag of stored bytes.
 std::string tagFor(const std::string& bytes) {
     return tagOf(hashOf(bytes));
@@ -411,10 +417,10 @@ TEST_F(HostTest, FailedSaveAnswersSaveFailedAndKeepsTheOldDocument) {
 TEST_F(HostTest, EveryAnswerCarriesTheTagOfTheBytesStored) {
     HttpReply fresh = get("/api/state");
     ASSERT_TRUE(fresh.header("ETag"));
-    EXPECT_EQ(*fresh.header("ETag"), "\"0\"");
+    EXPECT_EQ(headerOf(fresh, "ETag"), "\"0\"");
     HttpReply beat = post("/api/heartbeat", "");
     ASSERT_TRUE(beat.header("X-State-ETag"));
-    EXPECT_EQ(*beat.header("X-State-ETag"), "\"0\"");
+    EXPECT_EQ(headerOf(beat, "X-State-ETag"), "\"0\"");
 
     std::string previous = "\"0\"";
     for (const std::string& doc : {std::string("{}"), std::string("{\"a\":1}"),
@@ -423,24 +429,24 @@ TEST_F(HostTest, EveryAnswerCarriesTheTagOfTheBytesStored) {
         HttpReply saved = post("/api/state", doc);
         ASSERT_EQ(saved.status, 200);
         ASSERT_TRUE(saved.header("ETag"));
-        std::string tag = *saved.header("ETag");
+        std::string tag = headerOf(saved, "ETag");
         EXPECT_EQ(tag, tagFor(doc));
         EXPECT_NE(tag, previous);
         previous = tag;
         HttpReply loaded = get("/api/state");
         EXPECT_EQ(loaded.body, doc);
-        EXPECT_EQ(*loaded.header("ETag"), tag);
-        EXPECT_EQ(*post("/api/heartbeat", "").header("X-State-ETag"), tag);
+        EXPECT_EQ(headerOf(loaded, "ETag"), tag);
+        EXPECT_EQ(headerOf(post("/api/heartbeat", ""), "X-State-ETag"), tag);
     }
 
     // Another program replaces the file: the next answers carry its tag.
     const std::string theirs = "{\"written\":\"elsewhere\"}";
     std::ofstream(host->root() / "theirs.json", std::ios::binary) << theirs;
     fs::rename(host->root() / "theirs.json", stateFile());
-    EXPECT_EQ(*post("/api/heartbeat", "").header("X-State-ETag"), tagFor(theirs));
-    EXPECT_EQ(*get("/api/state").header("ETag"), tagFor(theirs));
+    EXPECT_EQ(headerOf(post("/api/heartbeat", ""), "X-State-ETag"), tagFor(theirs));
+    EXPECT_EQ(headerOf(get("/api/state"), "ETag"), tagFor(theirs));
     fs::remove(stateFile());
-    EXPECT_EQ(*get("/api/state").header("ETag"), "\"0\"");
+    EXPECT_EQ(headerOf(get("/api/state"), "ETag"), "\"0\"");
 }
 
 TEST_F(HostTest, IfMatchDecidesWhetherASaveReplacesTheDocument) {
@@ -472,7 +478,7 @@ TEST_F(HostTest, IfMatchDecidesWhetherASaveReplacesTheDocument) {
             EXPECT_EQ(r.status, 200);
             EXPECT_EQ(r.body, kOk);
             ASSERT_TRUE(r.header("ETag"));
-            EXPECT_EQ(*r.header("ETag"), tagFor(next));
+            EXPECT_EQ(headerOf(r, "ETag"), tagFor(next));
             EXPECT_EQ(readFileBytes(stateFile()), next);
         } else {
             expectError(r, 409, "STATE_CONFLICT");
@@ -647,8 +653,8 @@ TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalf
         SCOPED_TRACE(round);
         // Even rounds: both name the version they both loaded; odd rounds: neither does.
         bool named = round % 2 == 0;
-        std::string tag = *exchange(ports[0], "GET", "/api/state").header("ETag");
-        EXPECT_EQ(*exchange(ports[1], "GET", "/api/state").header("ETag"), tag);
+        std::string tag = headerOf(exchange(ports[0], "GET", "/api/state"), "ETag");
+        EXPECT_EQ(headerOf(exchange(ports[1], "GET", "/api/state"), "ETag"), tag);
         HttpReply replies[2];
         std::string sent[2] = {docs[next++ % docs.size()], docs[next++ % docs.size()]};
         std::thread savers[2];
@@ -661,13 +667,13 @@ TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalf
         for (auto& t : savers) t.join();
 
         std::string storedNow = readFileBytes(file);
-        std::string storedTag = *exchange(ports[round % 2], "GET", "/api/state").header("ETag");
+        std::string storedTag = headerOf(exchange(ports[round % 2], "GET", "/api/state"), "ETag");
         EXPECT_EQ(storedTag, tagFor(storedNow));
         int stored = 0;
         for (int i = 0; i < 2; ++i) {
             if (replies[i].status == 200) {
                 ++stored;
-                EXPECT_EQ(*replies[i].header("ETag"), tagFor(sent[i]));
+                EXPECT_EQ(headerOf(replies[i], "ETag"), tagFor(sent[i]));
             } else {
                 expectError(replies[i], 409, "STATE_CONFLICT");
             }
@@ -682,7 +688,7 @@ TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalf
         }
         // Each host's heartbeat tells its page of the version now stored.
         for (std::uint16_t p : ports)
-            EXPECT_EQ(*exchange(p, "POST", "/api/heartbeat").header("X-State-ETag"), storedTag);
+            EXPECT_EQ(headerOf(exchange(p, "POST", "/api/heartbeat"), "X-State-ETag"), storedTag);
     }
     reading = false;
     reader.join();
