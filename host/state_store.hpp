@@ -12,6 +12,7 @@
 
 #include "content_hash.hpp"
 #include "http_message.hpp"
+#include "json_check.hpp"
 #include "platform.hpp"
 
 // At most this many bytes of a POST body are read (30 MiB).
@@ -27,10 +28,6 @@ std::error_code readFile(std::string_view name, std::string& out);
 
 // Replaces a file in the data directory in one step (see FileSave).
 std::error_code writeFile(std::string_view name, std::string_view bytes);
-
-// True when the bytes are exactly one JSON value (in UTF-8) with optional white
-// space around it. Any nesting depth is checked without recursion.
-bool isWellFormedJson(std::string_view bytes);
 
 // Tags, as the ETag header carries them: a quoted hash of the stored bytes in
 // sixteen hex digits, and "0" for a document never saved.

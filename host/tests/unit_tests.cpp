@@ -1,5 +1,5 @@
 // The host's logic without sockets: paths, the watchdog, the data directory,
-// content types, the well-formedness check and the save.
+// content types, tags and the save.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -247,76 +247,6 @@ TEST(ClientFiles, TheFiveNamesAreEmbedded) {
         ASSERT_TRUE(bytes) << name;
         EXPECT_FALSE(bytes->empty()) << name;
     }
-}
-
-// ------------------------------------------------------------ well-formedness
-
-TEST(WellFormedJson, OneValueWithOptionalSpacePasses) {
-    const char* good[] = {
-        "{}",
-        "[]",
-        "null",
-        "true",
-        "false",
-        "0",
-        "-0",
-        "1.5e-3",
-        "-12E+2",
-        "\"\"",
-        " \t\r\n{\"a\" : [1, {\"b\": null}] }\n ",
-        "\"\\u00e9\\n\\\"\"",
-        "\"ভেস্কো\"",
-        "\"\xf0\x9f\x94\xa8\"",
-        "[[[[[]]]]]",
-        "{\"a\":{\"a\":{}}}",
-    };
-    for (const char* text : good) EXPECT_TRUE(isWellFormedJson(text)) << text;
-}
-
-TEST(WellFormedJson, AnythingElseFails) {
-    const char* bad[] = {
-        "",
-        " ",
-        "{} {}",
-        "1 2",
-        "{",
-        "[1,]",
-        "{\"a\":1,}",
-        "{\"a\"}",
-        "{a:1}",
-        "[01]",
-        "[1.]",
-        "[.5]",
-        "[1e]",
-        "[+1]",
-        "nul",
-        "True",
-        "'x'",
-        "\"\\x\"",
-        "\"\\u12\"",
-        "\"a\nb\"",
-        "\"\xff\"",
-        "\"\xc0\x80\"",
-        "\"\xed\xa0\x80\"",
-        "\"\xf4\x90\x80\x80\"",
-        "[1]]",
-        "]",
-        "{\"a\":1}}",
-        "[\"a\",]",
-        "\"abc",
-    };
-    for (const char* text : bad) EXPECT_FALSE(isWellFormedJson(text)) << text;
-}
-
-TEST(WellFormedJson, DepthIsCheckedWithoutRecursion) {
-    const std::size_t depth = 10'000'000;
-    std::string open(depth, '[');
-    EXPECT_FALSE(isWellFormedJson(open));
-    EXPECT_TRUE(isWellFormedJson(open + std::string(depth, ']')));
-    std::string objects;
-    for (int i = 0; i < 1'000'000; ++i) objects += "{\"a\":";
-    EXPECT_FALSE(isWellFormedJson(objects + "1"));
-    EXPECT_TRUE(isWellFormedJson(objects + "1" + std::string(1'000'000, '}')));
 }
 
 // ------------------------------------------------------------ tags
