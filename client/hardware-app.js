@@ -29,6 +29,16 @@ if (IS_DESKTOP) {
   setInterval(beat, 5000);
 }
 
+// The benchmark (bench/client_bench.mjs) opens the desktop page with the
+// address ending in "#bench=<port>": the page then runs the benchmark's
+// driver, served by the benchmark's own collector on that loopback port, in a
+// browser with no developer tools attached. Any other address ignores this.
+if (IS_DESKTOP && /^#bench=\d{1,5}$/.test(location.hash)) {
+  const driver = document.createElement('script');
+  driver.src = `http://127.0.0.1:${location.hash.slice(7)}/driver.js`;
+  document.head.appendChild(driver);
+}
+
 // ---- Helpers
 
 function $(selector, root = document) {
@@ -476,8 +486,13 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
-    // After the frame that shows the dashboard.
-    requestAnimationFrame(() => setTimeout(keepAdoptedText, 0));
+    // After the frame that shows the dashboard. The marks time start-up (the
+    // benchmark reads them; they cost nothing).
+    requestAnimationFrame(() => setTimeout(() => {
+      performance.mark('dashboard shown');
+      keepAdoptedText();
+      performance.mark('start-up done');
+    }, 0));
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
     console.error(error);
