@@ -148,6 +148,12 @@ std::error_code lockFile(const fs::path& file, FileLock& out);
 // Milliseconds on a clock that keeps counting while the computer sleeps and
 // is never set: it tells how long the process was suspended.
 std::int64_t sinceBootMs();
+struct LocalTime {
+    int year = 0, month = 0, day = 0;  // month 1-12, day 1-31
+    int hour = 0, minute = 0, second = 0;
+};
+// The current date and time of day in the system's local time zone.
+LocalTime localTimeNow();
 
 // Processes.
 struct ProcessOptions {

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "backups.hpp"
 #include "json_check.hpp"
 #include "platform.hpp"
 
@@ -25,12 +26,13 @@ std::error_code readFile(std::string_view name, std::string& out) {
     return platform::readWholeFile(dataDir() / platform::fromUtf8(name), out);
 }
 
-std::error_code writeFile(std::string_view name, std::string_view bytes) {
+std::error_code writeFile(std::string_view name, std::string_view bytes,
+                          const std::function<void()>& beforeReplace) {
     FileSave save(name);
     if (auto ec = save.begin()) return ec;
     if (auto ec = save.append(bytes)) return ec;
     std::string tag;
-    if (save.commit(std::nullopt, tag) != FileSave::Result::Stored)
+    if (save.commit(std::nullopt, tag, beforeReplace) != FileSave::Result::Stored)
         return std::make_error_code(std::errc::io_error);
     return {};
 }
@@ -224,7 +226,8 @@ std::error_code FileSave::append(std::string_view piece) {
     return error_ = file_.write(piece);
 }
 
-FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag) {
+FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag,
+                                  const std::function<void()>& beforeReplace) {
     if (error_ || !file_.isOpen()) return Result::SaveFailed;
     // The slow part, the flush, is done before the lock is taken.
     if ((error_ = file_.sync())) return Result::SaveFailed;
@@ -237,6 +240,7 @@ FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std
         if (!ifMatchAccepts(*ifMatch, current)) return Result::Conflict;
     }
     if ((error_ = file_.close())) return Result::SaveFailed;
+    if (beforeReplace) beforeReplace();
     if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience)))
         return Result::SaveFailed;
     committed_ = true;
@@ -268,10 +272,20 @@ Response handleState(const Request& req) {
     if (req.method == "POST") {
         if (req.bodyReadFailed || !isWellFormedJson(req.body))
             return errorResponse(400, "INVALID_JSON");
+        // The books as they stood are copied first, in the save's turn just
+        // before the rename; a copy that fails never stops the save, but the
+        // answer says so.
+        bool backupFailed = false;
+        auto keepCopy = [&] {
+            platform::LocalTime t = platform::localTimeNow();
+            BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
+            backupFailed = !keepBackup(dataDir(), now, req.restore);
+        };
         FileSave save("state.json");
         std::string tag;
         FileSave::Result result = FileSave::Result::SaveFailed;
-        if (!save.begin() && !save.append(req.body)) result = save.commit(req.ifMatch, tag);
+        if (!save.begin() && !save.append(req.body))
+            result = save.commit(req.ifMatch, tag, keepCopy);
         switch (result) {
             case FileSave::Result::Conflict:
                 return errorResponse(409, "STATE_CONFLICT");
@@ -285,6 +299,7 @@ Response handleState(const Request& req) {
         Response res;
         res.setHeader("Content-Type", "application/json; charset=utf-8");
         res.setHeader("ETag", tag);
+        if (backupFailed) res.setHeader("X-Backup", "failed");
         res.body = R"({"ok":true})";
         return res;
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,7 +28,9 @@ std::filesystem::path dataDir();
 std::error_code readFile(std::string_view name, std::string& out);
 
 // Replaces a file in the data directory in one step (see FileSave).
-std::error_code writeFile(std::string_view name, std::string_view bytes);
+// `beforeReplace`, when given, runs in the save's turn just before the rename.
+std::error_code writeFile(std::string_view name, std::string_view bytes,
+                          const std::function<void()>& beforeReplace = {});
 
 // Tags, as the ETag header carries them: a quoted hash of the stored bytes in
 // sixteen hex digits, and "0" for a document never saved.
@@ -65,8 +68,11 @@ class FileSave {
     // Writes the next piece.
     std::error_code append(std::string_view piece);
     // Puts the file in place, unless `ifMatch` is given and does not accept
-    // the current document's tag. `tag` receives the new document's tag.
-    Result commit(const std::optional<std::string>& ifMatch, std::string& tag);
+    // the current document's tag. `beforeReplace`, when given, runs under the
+    // lock just before the rename (the copy kept of the books it replaces).
+    // `tag` receives the new document's tag.
+    Result commit(const std::optional<std::string>& ifMatch, std::string& tag,
+                  const std::function<void()>& beforeReplace = {});
 
   private:
     std::string name_;
