@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include "content_hash.hpp"
 #include "host_process.hpp"
 #include "platform.hpp"
 #include "server.hpp"
@@ -440,7 +441,7 @@ int main(int argc, char** argv) {
         sink = copy[copy.size() / 2] == 'x';
     });
     // Save and load, each beside its floor.
-    double saveShare = 0;
+    double saveShare = 0, loadShare = 0;
     for (const std::string* bytes : {&doc, &small}) {
         const std::string size = bytes == &doc ? mib : mb;
         double save = medianMs(runs, [&] {
@@ -473,10 +474,21 @@ int main(int argc, char** argv) {
             if (platform::readWholeFile(scratch / "state.json", read)) die("the floor's read failed");
             sendOverLoopback(read);
         });
+        if (bytes == &doc) loadShare = load;
         row("load of " + size + " (GET until the last byte)", fmt("%.1f ms", load),
             fmt("%.1f ms read, send over loopback", floor), fmt("%.2f x", load / floor),
             bytes == &doc ? "<= 1.3 x" : "", bytes == &doc ? verdict(load <= 1.3 * floor) : "");
     }
+
+    // The tag: the hash of the stored bytes, worked out while a save writes
+    // them and while a load of an unknown version reads them.
+    double tagMs = medianMs(checkRuns, [&] { sink = hashOf(doc) == 0; });
+    row("tag (hash) of " + mib, fmt("%.1f ms", tagMs) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / tagMs),
+        "", "", "", "");
+    row("tag as a share of the save of " + mib, fmt("%.1f %%", 100 * tagMs / saveShare), "", "",
+        "< 5 %", verdict(tagMs < 0.05 * saveShare));
+    row("tag as a share of the load of " + mib, fmt("%.1f %%", 100 * tagMs / loadShare), "", "",
+        "< 5 %", verdict(tagMs < 0.05 * loadShare));
 
     row("well-formedness check of " + mib,
         fmt("%.1f ms", check) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / check),

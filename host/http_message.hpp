@@ -18,7 +18,7 @@ struct Request {
     std::optional<std::string> secFetchSite;
     std::optional<std::string> ifMatch;
     bool restore = false;         // "X-Restore: 1": a save that replaces the books wholesale
-    std::string body;             // POST body of "/api/state", at most the body limit
+    std::string body;             // a body read whole (the server streams bodies to a BodySink)
     bool bodyReadFailed = false;  // the connection failed while the body was read
 };
 
@@ -32,6 +32,17 @@ struct Response {
     // Sets a header, replacing an earlier value of the same name.
     void setHeader(std::string_view name, std::string_view value);
     std::string_view bodyView() const { return staticBody ? *staticBody : std::string_view(body); }
+};
+
+// Where the body of a request goes while it arrives (a save streamed to the
+// disk). The server calls take for each piece in order and finish once, when
+// the body is complete, cut at the body limit, or broken off; every call
+// comes from the same strand, off the I/O threads.
+class BodySink {
+  public:
+    virtual ~BodySink() = default;
+    virtual void take(std::string_view piece) = 0;
+    virtual Response finish(bool bodyReadFailed) = 0;
 };
 
 // The plain-text error response: the status, "Content-Type" "text/plain;

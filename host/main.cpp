@@ -13,6 +13,7 @@
 int main() {
     if (selfInstallAndRelaunch()) return 0;
 
+    platform::raiseDescriptorLimit();
     std::shared_ptr<Server> server = listenPort();
     if (!server) return 0;
 

@@ -156,6 +156,9 @@ struct LocalTime {
 LocalTime localTimeNow();
 
 // Processes.
+// Raises this process's limit of open descriptors to the most the system
+// allows it (POSIX; nothing to do on Windows).
+void raiseDescriptorLimit();
 struct ProcessOptions {
     bool wait = false;        // wait for the program to end; its exit code is returned
     bool hideWindow = false;  // Windows: start a console program without a console window

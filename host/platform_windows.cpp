@@ -383,6 +383,8 @@ std::int64_t sinceBootMs() {
     return static_cast<std::int64_t>(::GetTickCount64());
 }
 
+void raiseDescriptorLimit() {}
+
 std::optional<fs::path> findProgram(std::string_view name) {
     auto searchPath = envWide(L"PATH");
     if (!searchPath) return std::nullopt;

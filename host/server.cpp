@@ -1,15 +1,19 @@
 #include "server.hpp"
 
+#include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <list>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include "assets.hpp"
 #include "backups.hpp"
 #include "heartbeat.hpp"
+#include "limits.hpp"
 #include "state_store.hpp"
 
 #ifdef _WIN32
@@ -109,6 +113,42 @@ void noCache(Response& res) {
 
 namespace {
 
+Response handleBackupsOfDataDir(const Request& req) {
+    return handleBackups(req, dataDir());
+}
+
+// Every fact about a route, stated once. The session only moves bytes: it
+// asks this table where a request goes, whether its body is read (and into
+// what), whether its handler runs off the I/O threads and whether a write to
+// it must come from the page's own origin.
+struct Route {
+    std::string_view path;  // exact; ending in "/": that path and everything below; "": the rest
+    Response (*handle)(const Request&);
+    // The body of a request goes here as it arrives (nullptr: the route reads
+    // no body, or not for this request); its finish gives the answer.
+    std::unique_ptr<BodySink> (*receive)(const Request& head);
+    bool offIoThreads;   // the handler waits for the disk
+    bool guardedWrites;  // a POST made by a page of another site is refused
+};
+
+const Route kRoutes[] = {
+    {"/api/state", handleState, receiveState, true, true},
+    {"/api/heartbeat", handleHeartbeat, nullptr, false, true},
+    {"/api/backups", handleBackupsOfDataDir, nullptr, true, false},
+    {"/api/backups/", handleBackupsOfDataDir, nullptr, true, false},
+    {"", handleAsset, nullptr, false, false},
+};
+
+const Route& routeFor(std::string_view path) {
+    for (const Route& route : kRoutes) {
+        std::string_view p = route.path;
+        if (p.empty()) return route;
+        bool below = p.back() == '/' && path.size() >= p.size() && path.substr(0, p.size()) == p;
+        if (below || path == p) return route;
+    }
+    return kRoutes[std::size(kRoutes) - 1];
+}
+
 Response wrapped(Response res) {
     noCache(res);
     return res;
@@ -137,7 +177,7 @@ std::optional<Response> screenRequest(const Request& req, std::uint16_t port) {
     if (!isOwnHost(req.host, port)) return wrapped(errorResponse(403, "FORBIDDEN_HOST"));
     // A browser sends a cross-site form POST without asking first, so the
     // API refuses writes that a page of another site has made.
-    if (req.method == "POST" && (req.path == "/api/state" || req.path == "/api/heartbeat")) {
+    if (req.method == "POST" && routeFor(req.path).guardedWrites) {
         bool foreignOrigin = req.origin && !isOwnOrigin(*req.origin, port);
         bool crossSite =
             req.secFetchSite && *req.secFetchSite != "same-origin" && *req.secFetchSite != "none";
@@ -155,34 +195,52 @@ std::optional<Response> screenRequest(const Request& req, std::uint16_t port) {
     return std::nullopt;
 }
 
-bool readsBody(const Request& req) {
-    return req.method == "POST" && req.path == "/api/state";
+std::unique_ptr<BodySink> receiveBody(const Request& head) {
+    const Route& route = routeFor(head.path);
+    return route.receive ? route.receive(head) : nullptr;
+}
+
+bool runsOffIoThreads(const Request& req) {
+    return routeFor(req.path).offIoThreads;
 }
 
 Response routeRequest(const Request& req) {
-    if (req.path == "/api/state") return wrapped(handleState(req));
-    if (req.path == "/api/heartbeat") return wrapped(handleHeartbeat(req));
-    if (req.path == "/api/backups" || req.path.rfind("/api/backups/", 0) == 0)
-        return wrapped(handleBackups(req, dataDir()));
-    return wrapped(handleAsset(req));
+    return wrapped(routeFor(req.path).handle(req));
+}
+
+Response finishBody(BodySink& sink, bool bodyReadFailed) {
+    return wrapped(sink.finish(bodyReadFailed));
 }
 
 // ---------------------------------------------------------------- server
+
+class Session;
 
 struct Server {
     asio::io_context ioc;
     tcp::acceptor acceptor{asio::make_strand(ioc)};
     std::uint16_t port = 0;
     std::atomic<int> busy{0};  // requests read and not yet answered
+    // The threads that wait for the disk: saves as their bodies arrive,
+    // loads, the backups' routes. Never the I/O threads.
+    asio::thread_pool disk{2};
+    // Open connections, and the idle kept-alive ones oldest first: beyond
+    // the cap, the oldest idle connection is closed for each new one.
+    std::atomic<std::size_t> open{0};
+    std::mutex idleMutex;
+    std::list<std::weak_ptr<Session>> idle;
 };
 
 namespace {
 
-constexpr std::size_t kHeaderLimit = (1 << 20) + 4096;
+// A request head larger than this is answered 431 (Beast gives no answer
+// at all to a head between its own read size, 64 KiB, and a larger limit).
+constexpr std::size_t kHeaderLimit = 64 * 1024;
 constexpr std::size_t kBufferRoom = 64 * 1024;  // the read buffer of a connection
-constexpr std::size_t kBodyPiece = 1 << 20;     // a save's body is read this much at a time
+constexpr std::size_t kBodyPiece = 256 * 1024;  // a save's body is read this much at a time
+// Pieces of a save read but not yet written: beyond this, reading waits.
+constexpr std::size_t kPiecesInFlight = 4 << 20;
 constexpr std::size_t kDiscardLimit = 256 * 1024;
-constexpr auto kHeaderTimeout = std::chrono::seconds(10);
 constexpr auto kLingerTime = std::chrono::milliseconds(500);
 
 void closeOnExec(tcp::socket::native_handle_type fd) {
@@ -219,14 +277,31 @@ std::optional<std::string> field(const http::request<http::buffer_body>& msg,
     return std::string(it->value());
 }
 
+}  // namespace
+
+// One connection: reads a request head, screens and routes it, moves the body
+// (to the route's receiver, or away), writes the answer, and waits for the
+// next request; every wait has its deadline (kLimits).
 class Session : public std::enable_shared_from_this<Session> {
   public:
     Session(tcp::socket socket, Server& server) : stream_(std::move(socket)), server_(server) {
         buffer_.reserve(kBufferRoom);
+        ++server_.open;
     }
-    ~Session() { markIdle(); }
+    ~Session() {
+        markIdle();
+        leaveIdleList();
+        --server_.open;
+    }
 
     void start() { readHead(); }
+
+    // Closes the connection from another thread (the cap on connections).
+    void closeFromOutside() {
+        asio::post(stream_.get_executor(), [self = shared_from_this()] { self->closeNow(); });
+    }
+    // Set while the connection waits, kept alive, for its next request.
+    std::optional<std::list<std::weak_ptr<Session>>::iterator> idleAt;
 
   private:
     beast::tcp_stream stream_;
@@ -244,6 +319,17 @@ class Session : public std::enable_shared_from_this<Session> {
     std::string scratch_;
     std::size_t discarded_ = 0;
 
+    // A body on its way to its receiver, piece by piece on a strand of the
+    // disk threads, so that reading the next piece overlaps writing this one.
+    struct Upload {
+        std::unique_ptr<BodySink> sink;
+        asio::strand<asio::thread_pool::executor_type> strand;
+    };
+    std::shared_ptr<Upload> upload_;
+    std::size_t bodyBytes_ = 0;  // read so far
+    std::size_t inFlight_ = 0;   // handed to the strand and not yet taken
+    bool paused_ = false;        // reading waits for the strand to catch up
+
     void markBusy() {
         busy_ = true;
         ++server_.busy;
@@ -253,13 +339,25 @@ class Session : public std::enable_shared_from_this<Session> {
         busy_ = false;
     }
 
-    // Between requests a kept-alive connection may stay idle without limit;
-    // the header deadline starts with the first bytes of the next request.
+    void enterIdleList() {
+        std::lock_guard<std::mutex> lock(server_.idleMutex);
+        idleAt = server_.idle.insert(server_.idle.end(), weak_from_this());
+    }
+    void leaveIdleList() {
+        std::lock_guard<std::mutex> lock(server_.idleMutex);
+        if (idleAt) server_.idle.erase(*idleAt);
+        idleAt.reset();
+    }
+
+    // A kept-alive connection waits for its next request up to the idle
+    // deadline; the header deadline starts with the request's first bytes.
     void waitForRequest() {
         if (buffer_.size() > 0) return readHead();
-        stream_.expires_never();
+        enterIdleList();
+        stream_.expires_after(kLimits.idle);
         stream_.async_read_some(buffer_.prepare(4096),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    self->leaveIdleList();
                                     if (ec) return self->closeNow();
                                     self->buffer_.commit(n);
                                     self->readHead();
@@ -275,7 +373,10 @@ class Session : public std::enable_shared_from_this<Session> {
         restUnread_ = false;
         discarded_ = 0;
         screened_ = false;
-        stream_.expires_after(kHeaderTimeout);
+        upload_.reset();
+        bodyBytes_ = inFlight_ = 0;
+        paused_ = false;
+        stream_.expires_after(kLimits.header);
         http::async_read_header(
             stream_, buffer_, *parser_,
             [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onHead(ec); });
@@ -310,7 +411,10 @@ class Session : public std::enable_shared_from_this<Session> {
             screened_ = true;
             return discardBody();
         }
-        if (!readsBody(req_)) return discardBody();
+        std::unique_ptr<BodySink> sink = receiveBody(req_);
+        if (!sink) return discardBody();
+        upload_ =
+            std::make_shared<Upload>(Upload{std::move(sink), asio::make_strand(server_.disk)});
         if (!expectsContinue_ || parser_->is_done()) return readBody();
         static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(stream_, asio::buffer(kContinue),
@@ -320,71 +424,103 @@ class Session : public std::enable_shared_from_this<Session> {
                           });
     }
 
-    // Reads the body of a save, at most the body limit; the rest is left unread.
+    // Reads the body up to the body limit (the rest is left unread) and
+    // hands it on as it arrives: the memory held grows with the bytes that
+    // have arrived and are not yet written, never with a declared length.
     void readBody() {
-        if (req_.body.empty()) {
-            if (auto length = parser_->content_length())
-                req_.body.reserve(
-                    static_cast<std::size_t>(std::min<std::uint64_t>(*length, kBodyLimit)));
+        for (;;) {
+            if (parser_->is_done()) return endBody(false);
+            if (bodyBytes_ >= kLimits.bodyLimit) {
+                restUnread_ = true;
+                return endBody(false);
+            }
+            if (inFlight_ >= kPiecesInFlight) {
+                paused_ = true;  // resumed by pieceTaken
+                return;
+            }
+            if (buffer_.size() == 0) return readMore();
+            // The body bytes in the buffer (never more than the buffer holds).
+            std::size_t room =
+                std::min({kBodyPiece, kLimits.bodyLimit - bodyBytes_, buffer_.size()});
+            std::size_t before = buffer_.size();
+            auto piece = std::make_shared<std::string>(room, '\0');
+            parser_->get().body().data = piece->data();
+            parser_->get().body().size = room;
+            beast::error_code ec;
+            while (buffer_.size() > 0 && !parser_->is_done() && parser_->get().body().size > 0) {
+                std::size_t used = parser_->put(buffer_.data(), ec);
+                buffer_.consume(used);
+                if (ec || used == 0) break;
+            }
+            if (ec == http::error::need_more || ec == http::error::need_buffer) ec = {};
+            piece->resize(room - parser_->get().body().size);
+            bool progress = !piece->empty() || buffer_.size() < before;
+            if (!piece->empty()) handOn(std::move(piece));
+            if (ec) {
+                restUnread_ = true;
+                return endBody(true);
+            }
+            // Part of a chunk's framing only: wait for the rest of it.
+            if (!progress && !parser_->is_done()) return readMore();
         }
-        if (parser_->is_done()) return dispatch();
-        if (req_.body.size() == kBodyLimit) {
-            restUnread_ = true;
-            return dispatch();
-        }
-        std::size_t old = req_.body.size();
-        std::size_t want = std::min<std::size_t>(kBodyLimit - old, kBodyPiece);
-        // No more room than the body still has: a save of known length stays
-        // within the room reserved for it above.
-        if (auto left = parser_->content_length_remaining())
-            want = static_cast<std::size_t>(std::min<std::uint64_t>(want, *left));
-        req_.body.resize(old + want);
-        parser_->get().body().data = req_.body.data() + old;
-        parser_->get().body().size = want;
-        readBodyPiece(old, want);
     }
 
-    // Fills the room of one piece of the body: the parser takes what the
-    // buffer holds, and the socket is read in pieces of up to 1 MiB (Beast's
-    // own reads stop at 64 KiB, hundreds of them for a large save).
-    void readBodyPiece(std::size_t old, std::size_t want) {
-        beast::error_code ec;
-        while (buffer_.size() > 0 && !parser_->is_done()) {
-            std::size_t used = parser_->put(buffer_.data(), ec);
-            buffer_.consume(used);
-            if (ec || used == 0) break;
-        }
-        if (ec == http::error::need_more) ec = {};
-        if (!ec && !parser_->is_done() && parser_->get().body().size > 0) {
-            stream_.async_read_some(
-                buffer_.prepare(kBodyPiece),
-                [self = shared_from_this(), old, want](beast::error_code ec, std::size_t n) {
-                    self->buffer_.commit(n);
-                    if (ec) return self->endBodyPiece(ec, old, want);
-                    self->readBodyPiece(old, want);
-                });
-            return;
-        }
-        endBodyPiece(ec, old, want);
+    // Waits for more of the body, at most the stall deadline.
+    void readMore() {
+        stream_.expires_after(kLimits.bodyStall);
+        stream_.async_read_some(buffer_.prepare(kBodyPiece),
+                                [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+                                    self->stream_.expires_never();
+                                    self->buffer_.commit(n);
+                                    if (ec && n == 0) {
+                                        self->restUnread_ = true;
+                                        return self->endBody(true);
+                                    }
+                                    self->readBody();
+                                });
     }
 
-    void endBodyPiece(beast::error_code ec, std::size_t old, std::size_t want) {
-        std::size_t got = want - parser_->get().body().size;
-        req_.body.resize(old + got);
-        if (ec == http::error::need_buffer) ec = {};
-        if (buffer_.capacity() > kBufferRoom) {
-            // Back to the usual room once the large reads are over.
-            beast::flat_buffer rest;
-            rest.reserve(std::max(kBufferRoom, buffer_.size()));
-            rest.commit(asio::buffer_copy(rest.prepare(buffer_.size()), buffer_.data()));
-            buffer_ = std::move(rest);
+    void handOn(std::shared_ptr<std::string> piece) {
+        bodyBytes_ += piece->size();
+        inFlight_ += piece->size();
+        asio::post(upload_->strand, [self = shared_from_this(), upload = upload_, piece] {
+            upload->sink->take(*piece);
+            std::size_t n = piece->size();
+            asio::post(self->stream_.get_executor(), [self, n] { self->pieceTaken(n); });
+        });
+    }
+
+    void pieceTaken(std::size_t n) {
+        inFlight_ -= n;
+        if (paused_ && inFlight_ < kPiecesInFlight / 2) {
+            paused_ = false;
+            readBody();
         }
-        if (ec) {
-            req_.bodyReadFailed = true;
-            restUnread_ = true;
-            return dispatch();
-        }
-        readBody();
+    }
+
+    // The body is complete, cut at the limit or broken: its receiver answers
+    // once it has taken every piece.
+    void endBody(bool failed) {
+        req_.bodyReadFailed = failed;
+        shrinkBuffer();
+        auto upload = upload_;
+        asio::post(upload->strand, [self = shared_from_this(), upload, failed] {
+            Response res = finishBody(*upload->sink, failed);
+            upload->sink.reset();
+            asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
+                self->res_ = std::move(res);
+                self->reply();
+            });
+        });
+    }
+
+    // Back to the usual room once the large reads are over.
+    void shrinkBuffer() {
+        if (buffer_.capacity() <= kBufferRoom) return;
+        beast::flat_buffer rest;
+        rest.reserve(std::max(kBufferRoom, buffer_.size()));
+        rest.commit(asio::buffer_copy(rest.prepare(buffer_.size()), buffer_.data()));
+        buffer_ = std::move(rest);
     }
 
     // Reads and drops a body that no route looks at, so that the connection
@@ -398,8 +534,10 @@ class Session : public std::enable_shared_from_this<Session> {
         scratch_.resize(64 * 1024);
         parser_->get().body().data = scratch_.data();
         parser_->get().body().size = scratch_.size();
+        stream_.expires_after(kLimits.bodyStall);
         http::async_read(stream_, buffer_, *parser_,
                          [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                             self->stream_.expires_never();
                              self->discarded_ +=
                                  self->scratch_.size() - self->parser_->get().body().size;
                              if (ec == http::error::need_buffer) ec = {};
@@ -411,25 +549,19 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void dispatch() {
         if (screened_) return reply();
-        if (req_.path != "/api/state") {
+        if (!runsOffIoThreads(req_)) {
             res_ = routeRequest(req_);
             return reply();
         }
-        // The state store reads and writes files (a save waits for the disk):
-        // it runs on a thread of its own, so the other requests go on meanwhile.
-        auto self = shared_from_this();
-        try {
-            std::thread([self] {
-                Response res = routeRequest(self->req_);
-                asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
-                    self->res_ = std::move(res);
-                    self->reply();
-                });
-            }).detach();
-        } catch (const std::system_error&) {
-            res_ = routeRequest(req_);
-            reply();
-        }
+        // The handler waits for the disk: on the disk threads, so the other
+        // requests go on meanwhile.
+        asio::post(server_.disk, [self = shared_from_this()] {
+            Response res = routeRequest(self->req_);
+            asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
+                self->res_ = std::move(res);
+                self->reply();
+            });
+        });
     }
 
     void reply() {
@@ -445,11 +577,14 @@ class Session : public std::enable_shared_from_this<Session> {
         msg->prepare_payload();
 
         auto done = [self = shared_from_this(), msg, keep](beast::error_code ec, std::size_t) {
+            self->stream_.expires_never();
             self->markIdle();
             if (ec) return self->closeNow();
             if (!keep) return self->closeAfterReply();
             self->waitForRequest();
         };
+        // An answer the peer does not read closes the connection.
+        stream_.expires_after(kLimits.answerUnread);
         if (head_) {
             auto sr =
                 std::make_shared<http::response_serializer<http::span_body<const char>>>(*msg);
@@ -470,7 +605,7 @@ class Session : public std::enable_shared_from_this<Session> {
             "charset=utf-8\r\nContent-Length: 35\r\nConnection: close\r\n\r\n"
             "431 Request Header Fields Too Large";
         restUnread_ = true;
-        stream_.expires_after(kHeaderTimeout);
+        stream_.expires_after(kLimits.answerUnread);
         asio::async_write(stream_, asio::buffer(status == 431 ? k431 : k400),
                           [self = shared_from_this()](beast::error_code ec, std::size_t) {
                               self->markIdle();
@@ -506,12 +641,32 @@ class Session : public std::enable_shared_from_this<Session> {
     }
 };
 
+namespace {
+
+// Beyond the cap on open connections, the oldest idle kept-alive ones are
+// closed, so that the page and its heartbeats are always served.
+void closeOldestIdle(Server& server) {
+    if (server.open.load() <= kLimits.connections) return;
+    std::shared_ptr<Session> oldest;
+    {
+        std::lock_guard<std::mutex> lock(server.idleMutex);
+        while (!oldest && !server.idle.empty()) {
+            oldest = server.idle.front().lock();
+            if (oldest) oldest->idleAt.reset();
+            server.idle.pop_front();
+        }
+    }
+    // One closed for each new connection beyond the cap.
+    if (oldest) oldest->closeFromOutside();
+}
+
 void acceptNext(Server& server) {
     server.acceptor.async_accept(
         asio::make_strand(server.ioc), [&server](beast::error_code ec, tcp::socket socket) {
             if (!server.acceptor.is_open()) return;
             if (ec) {
-                // Out of descriptors, for instance: try again shortly.
+                // Out of descriptors, for instance: make room, try again shortly.
+                closeOldestIdle(server);
                 auto timer = std::make_shared<asio::steady_timer>(server.acceptor.get_executor(),
                                                                   std::chrono::milliseconds(20));
                 timer->async_wait([&server, timer](beast::error_code) { acceptNext(server); });
@@ -521,6 +676,7 @@ void acceptNext(Server& server) {
             socket.set_option(tcp::no_delay(true), ignored);
             closeOnExec(socket.native_handle());
             std::make_shared<Session>(std::move(socket), server)->start();
+            closeOldestIdle(server);
             acceptNext(server);
         });
 }

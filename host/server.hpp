@@ -1,5 +1,5 @@
-// The loopback HTTP server: port probe, routing, the response-header wrapper
-// noCache, path cleaning and the Host/Origin guard. Boost.Beast and Asio stay
+// The loopback HTTP server: port probe, the route table, the response-header
+// wrapper noCache, path cleaning and the Host/Origin guard. Boost.Beast and Asio stay
 // inside server.cpp.
 #pragma once
 
@@ -35,8 +35,14 @@ void noCache(Response& res);
 // "FORBIDDEN_ORIGIN"), a path not in clean form (301 to the clean path).
 // nullopt when the request goes on to its route.
 std::optional<Response> screenRequest(const Request& req, std::uint16_t port);
-// Whether the route reads the request body (a POST to "/api/state").
-bool readsBody(const Request& req);
+// Where the request's body goes as it arrives; nullptr when its route reads
+// no body (the body is then read and dropped).
+std::unique_ptr<BodySink> receiveBody(const Request& head);
+// The answer once a received body is complete, cut or broken; it carries
+// noCache's headers.
+Response finishBody(BodySink& sink, bool bodyReadFailed);
+// Whether the request's handler waits for the disk (it then runs off the I/O threads).
+bool runsOffIoThreads(const Request& req);
 // Routes a screened request to its handler; the answer carries noCache's headers.
 Response routeRequest(const Request& req);
 

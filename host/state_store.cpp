@@ -195,9 +195,15 @@ bool ifMatchAccepts(std::string_view header, std::string_view current) {
 FileSave::FileSave(std::string_view name) : name_(name) {}
 
 FileSave::~FileSave() {
+    discard();
+}
+
+void FileSave::discard() {
     if (committed_ || temporary_.empty()) return;
     file_.close();
     platform::removeFile(temporary_);
+    temporary_.clear();
+    if (!error_) error_ = std::make_error_code(std::errc::operation_canceled);
 }
 
 std::error_code FileSave::begin() {
@@ -260,6 +266,64 @@ void removeStaleTemporaryFiles() {
             platform::removeUnheld(dir / platform::fromUtf8(name));
 }
 
+StateUpload::StateUpload(const Request& head)
+    : ifMatch_(head.ifMatch), restore_(head.restore), save_("state.json") {}
+
+StateUpload::~StateUpload() = default;
+
+void StateUpload::take(std::string_view piece) {
+    if (!wellFormed_) return;
+    if (!check_.feed(piece)) {
+        // Refused: the rest is not written, and the temporary file goes at once.
+        wellFormed_ = false;
+        save_.discard();
+        return;
+    }
+    if (!begun_) {
+        begun_ = true;
+        save_.begin();
+    }
+    save_.append(piece);
+}
+
+Response StateUpload::finish(bool bodyReadFailed) {
+    if (bodyReadFailed || !wellFormed_ || !check_.finish()) {
+        save_.discard();
+        return errorResponse(400, "INVALID_JSON");
+    }
+    // The books as they stood are copied first, in the save's turn just
+    // before the rename; a copy that fails never stops the save, but the
+    // answer says so.
+    bool backupFailed = false;
+    auto keepCopy = [&] {
+        platform::LocalTime t = platform::localTimeNow();
+        BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
+        backupFailed = !keepBackup(dataDir(), now, restore_);
+    };
+    std::string tag;
+    switch (save_.commit(ifMatch_, tag, keepCopy)) {
+        case FileSave::Result::Conflict:
+            return errorResponse(409, "STATE_CONFLICT");
+        case FileSave::Result::ReadFailed:
+            return errorResponse(500, "READ_FAILED");
+        case FileSave::Result::SaveFailed:
+            return errorResponse(500, "SAVE_FAILED");
+        case FileSave::Result::Stored:
+            break;
+    }
+    Response res;
+    res.setHeader("Content-Type", "application/json; charset=utf-8");
+    res.setHeader("ETag", tag);
+    if (backupFailed) res.setHeader("X-Backup", "failed");
+    res.body = R"({"ok":true})";
+    return res;
+}
+
+std::unique_ptr<BodySink> receiveState(const Request& head) {
+    if (head.method != "POST") return nullptr;
+    return std::make_unique<StateUpload>(head);
+}
+
 Response handleState(const Request& req) {
     if (req.method == "GET") {
         Response res;
@@ -270,38 +334,10 @@ Response handleState(const Request& req) {
         return res;
     }
     if (req.method == "POST") {
-        if (req.bodyReadFailed || !isWellFormedJson(req.body))
-            return errorResponse(400, "INVALID_JSON");
-        // The books as they stood are copied first, in the save's turn just
-        // before the rename; a copy that fails never stops the save, but the
-        // answer says so.
-        bool backupFailed = false;
-        auto keepCopy = [&] {
-            platform::LocalTime t = platform::localTimeNow();
-            BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
-            backupFailed = !keepBackup(dataDir(), now, req.restore);
-        };
-        FileSave save("state.json");
-        std::string tag;
-        FileSave::Result result = FileSave::Result::SaveFailed;
-        if (!save.begin() && !save.append(req.body))
-            result = save.commit(req.ifMatch, tag, keepCopy);
-        switch (result) {
-            case FileSave::Result::Conflict:
-                return errorResponse(409, "STATE_CONFLICT");
-            case FileSave::Result::ReadFailed:
-                return errorResponse(500, "READ_FAILED");
-            case FileSave::Result::SaveFailed:
-                return errorResponse(500, "SAVE_FAILED");
-            case FileSave::Result::Stored:
-                break;
-        }
-        Response res;
-        res.setHeader("Content-Type", "application/json; charset=utf-8");
-        res.setHeader("ETag", tag);
-        if (backupFailed) res.setHeader("X-Backup", "failed");
-        res.body = R"({"ok":true})";
-        return res;
+        // A body read whole (the server streams it through receiveState).
+        StateUpload upload(req);
+        upload.take(req.body);
+        return upload.finish(req.bodyReadFailed);
     }
     return errorResponse(405, "METHOD_NOT_ALLOWED");
 }

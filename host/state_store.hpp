@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,9 @@
 #include "json_check.hpp"
 #include "platform.hpp"
 
-// At most this many bytes of a POST body are read (30 MiB).
-inline constexpr std::size_t kBodyLimit = 31457280;
+// At most this many bytes of a save's body are read (256 MiB; the server
+// takes the figure from kLimits, where a test build may have a smaller one).
+inline constexpr std::size_t kBodyLimit = 268435456;
 
 // "VeskoHardwareShop" under LOCALAPPDATA, else under the per-user configuration
 // directory, else under the working directory. Worked out afresh at every use,
@@ -67,6 +69,8 @@ class FileSave {
     std::error_code begin();
     // Writes the next piece.
     std::error_code append(std::string_view piece);
+    // Gives the save up: the temporary file is removed at once.
+    void discard();
     // Puts the file in place, unless `ifMatch` is given and does not accept
     // the current document's tag. `beforeReplace`, when given, runs under the
     // lock just before the rename (the copy kept of the books it replaces).
@@ -82,6 +86,30 @@ class FileSave {
     std::error_code error_;
     bool committed_ = false;
 };
+
+// A save of the document while its body arrives: each piece is checked for
+// well-formedness, hashed and written to the save's temporary file; once the
+// body is complete and well-formed, the tag check and the rename follow under
+// the lock (never held while the body arrives). A refused or broken body
+// removes its temporary file and changes nothing.
+class StateUpload : public BodySink {
+  public:
+    explicit StateUpload(const Request& head);
+    ~StateUpload() override;
+    void take(std::string_view piece) override;
+    Response finish(bool bodyReadFailed) override;
+
+  private:
+    std::optional<std::string> ifMatch_;
+    bool restore_;
+    FileSave save_;
+    JsonCheck check_;
+    bool wellFormed_ = true;
+    bool begun_ = false;
+};
+
+// The receiver of "/api/state": a POST's body goes to a StateUpload.
+std::unique_ptr<BodySink> receiveState(const Request& head);
 
 // Removes the temporary files that a save of an earlier process left behind
 // (a crash, a power cut); those of saves still running are kept.

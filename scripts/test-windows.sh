@@ -3,6 +3,10 @@
 # Smoke test: started as its install copy in a data directory whose path holds
 # Bengali letters and an apostrophe, it serves the page, stores a document and
 # returns it byte for byte, and the document lands as state.json there.
+# Revisioned saves: the tag, the conflict answer, two executables saving the
+# same version at once under the shared lock (one wins, the other is told),
+# no temporary file left, READ_FAILED while another program holds state.json
+# without sharing, and a save that waits out such a program for up to 3 s.
 # Installation and app window: stand-ins of our own for PowerShell, Chrome,
 # Edge and rundll32 record how the executable starts them. A first start from
 # a downloads folder installs and relaunches; a start while the install copy
@@ -16,7 +20,8 @@ build=${VESKO_WINDOWS_BUILD:-$root/build/windows}
 exe=$build/VESKO-HARDWARE-SHOP.exe
 envrun=$build/envrun.exe
 standin=$build/standin.exe
-for f in "$exe" "$envrun" "$standin"; do
+holdfile=$build/holdfile.exe
+for f in "$exe" "$envrun" "$standin" "$holdfile"; do
     [ -f "$f" ] || { echo "test-windows: $f is missing; run scripts/build.sh windows" >&2; exit 1; }
 done
 
@@ -207,6 +212,80 @@ second=$(grep -vx "$port" <<<"$ports")
 curl -sS -o "$work/back2.json" "http://127.0.0.1:$second/api/state"
 cmp -s "$work/doc.json" "$work/back2.json" || fail "the second executable reads another document"
 echo "test-windows: a second executable serves on 127.0.0.1:$second"
+
+# ---- Revisioned saves, with both executables on one data directory.
+etag_of() { curl -sS -D - -o /dev/null "$1/api/state" | tr -d '\r' | awk 'tolower($1) == "etag:" { print $2 }'; }
+other="http://127.0.0.1:$second"
+tag=$(etag_of "$base")
+[[ $tag =~ ^\"[0-9a-f]{16}\"$ ]] || fail "GET /api/state carried the tag '$tag'"
+[ "$(etag_of "$other")" = "$tag" ] || fail "the two executables give different tags for one document"
+beat_tag=$(curl -sS -D - -o /dev/null -X POST "$base/api/heartbeat" | tr -d '\r' | awk 'tolower($1) == "x-state-etag:" { print $2 }')
+[ "$beat_tag" = "$tag" ] || fail "the heartbeat carried the tag '$beat_tag', not $tag"
+status=$(curl -sS -o "$work/answer.txt" -w '%{http_code}' -H 'If-Match: "0123456789abcdef"' \
+    --data-binary '{"stale":1}' "$base/api/state")
+[ "$status" = 409 ] && [ "$(cat "$work/answer.txt")" = STATE_CONFLICT ] || fail "a stale If-Match got $status"
+cmp -s "$work/doc.json" "$install_dir/state.json" || fail "a refused save changed state.json"
+
+printf '"%s"' "$(head -c 2000000 /dev/zero | tr '\0' a)" >"$work/a.json"
+printf '"%s"' "$(head -c 2000000 /dev/zero | tr '\0' b)" >"$work/b.json"
+for round in 1 2 3; do
+    tag=$(etag_of "$base")
+    curl -sS -o /dev/null -w '%{http_code}' -H "If-Match: $tag" --data-binary "@$work/a.json" \
+        "$base/api/state" >"$work/status-a" &
+    saving=$!
+    curl -sS -o /dev/null -w '%{http_code}' -H "If-Match: $tag" --data-binary "@$work/b.json" \
+        "$other/api/state" >"$work/status-b"
+    wait "$saving"
+    statuses="$(cat "$work/status-a") $(cat "$work/status-b")"
+    case $statuses in
+        "200 409") cmp -s "$work/a.json" "$install_dir/state.json" || fail "round $round: the first save won but is not stored" ;;
+        "409 200") cmp -s "$work/b.json" "$install_dir/state.json" || fail "round $round: the second save won but is not stored" ;;
+        *) fail "round $round: two saves of one version were answered $statuses" ;;
+    esac
+    [ "$(etag_of "$base")" = "$(etag_of "$other")" ] || fail "round $round: the executables disagree on the tag"
+done
+leftovers=$(find "$install_dir" -maxdepth 1 -name '*.tmp')
+[ -z "$leftovers" ] || fail "temporary files were left: $leftovers"
+echo "test-windows: tags, If-Match and two executables saving at once under the lock"
+
+# Another program holds state.json without sharing it.
+hold() {  # hold FILE MILLISECONDS: returns once the file is held
+    rm -f "$work/held"
+    wine "$work/holdfile.exe" "$(winpath "$1")" "$2" "$(winpath "$work/held")" >/dev/null 2>&1 &
+    holder=$!
+    started+=($holder)
+    for _ in $(seq 1 100); do
+        [ -e "$work/held" ] && return 0
+        sleep 0.1
+    done
+    fail "holdfile did not hold $1"
+}
+cp "$holdfile" "$work/holdfile.exe"
+stored_before=$(cat "$install_dir/state.json")
+hold "$install_dir/state.json" 6000
+status=$(curl -sS -o "$work/answer.txt" -w '%{http_code}' "$base/api/state")
+[ "$status" = 500 ] && [ "$(cat "$work/answer.txt")" = READ_FAILED ] || fail "a held state.json was read as $status $(head -c 40 "$work/answer.txt")"
+status=$(curl -sS -o "$work/answer.txt" -w '%{http_code}' --data-binary '{"late":1}' "$base/api/state")
+[ "$status" = 500 ] && [ "$(cat "$work/answer.txt")" = SAVE_FAILED ] || fail "a save over a state.json held for 6 s got $status"
+wait "$holder" || true
+[ "$(cat "$install_dir/state.json")" = "$stored_before" ] || fail "a failed save changed state.json"
+# Held for a second only: the save waits for it and succeeds.
+hold "$install_dir/state.json" 1000
+status=$(curl -sS -o /dev/null -w '%{http_code}' --data-binary '{"patient":1}' "$base/api/state")
+[ "$status" = 200 ] || fail "a save over a state.json held for 1 s got $status"
+wait "$holder" || true
+[ "$(cat "$install_dir/state.json")" = '{"patient":1}' ] || fail "the patient save is not stored"
+leftovers=$(find "$install_dir" -maxdepth 1 -name '*.tmp')
+[ -z "$leftovers" ] || fail "temporary files were left: $leftovers"
+echo "test-windows: READ_FAILED while state.json is held, and saves that wait up to 3 s for it"
+stop_hosts
+
+# A temporary file left by a crash is removed when the next executable starts.
+printf 'half a save' >"$install_dir/state.json.0123456789abcdef.tmp"
+port=$(start_host 0) || fail "the executable did not listen again"
+for _ in $(seq 1 50); do [ -e "$install_dir/state.json.0123456789abcdef.tmp" ] || break; sleep 0.1; done
+[ ! -e "$install_dir/state.json.0123456789abcdef.tmp" ] || fail "a temporary file of a crash was left at start-up"
+base="http://127.0.0.1:$port"
 stop_hosts
 
 # ---- Installation: a first start from a downloads folder, with Chrome under

@@ -103,6 +103,7 @@ class HttpConnection {
     HttpConnection& operator=(const HttpConnection&) = delete;
 
     bool connected() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
     // Sends raw bytes; false when the peer no longer takes them.
     bool send(const std::string& bytes);
     // Reads one response (the body by its Content-Length, none for HEAD).

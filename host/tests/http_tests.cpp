@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -21,7 +22,8 @@
 
 namespace {
 
-constexpr std::size_t kLimit = 31457280;
+// The body limit of the test build of the host (the shipped one takes 256 MiB).
+constexpr std::size_t kShortLimit = 1 << 20;
 const std::string kOk = R"({"ok":true})";
 
 std::string clientFile(const std::string& name) {
@@ -107,8 +109,9 @@ class HostTest : public ::testing::Test {
     std::unique_ptr<HostProcess> host;
     std::uint16_t port = 0;
 
+    virtual const char* binary() const { return HOST_BINARY; }
     void SetUp() override {
-        host = std::make_unique<HostProcess>(HOST_BINARY);
+        host = std::make_unique<HostProcess>(binary());
         std::string why;
         ASSERT_TRUE(host->start(&why)) << why;
         port = host->port();
@@ -302,6 +305,7 @@ TEST_F(HostTest, BodiesThatAreNotOneJsonValueAreRefusedAndChangeNothing) {
         SCOPED_TRACE(body.substr(0, 20));
         expectError(post("/api/state", body), 400, "INVALID_JSON");
         EXPECT_EQ(stored(), "{\"keep\":1}");
+        EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
     }
 }
 
@@ -322,18 +326,26 @@ TEST_F(HostTest, StateRefusesOtherMethods) {
     EXPECT_FALSE(fs::exists(stateFile()));
 }
 
-TEST_F(HostTest, BodyOfExactlyTheLimitIsStoredWhole) {
-    std::string doc = documentOfSize(kLimit);
-    ASSERT_EQ(doc.size(), kLimit);
+// The host's test build: the same program with short deadlines (3 s idle,
+// 1.5 s for a head or an unread answer, 1 s for a stalled body), a body limit
+// of 1 MiB and a cap of 40 connections.
+class ShortLimitsTest : public HostTest {
+  protected:
+    const char* binary() const override { return SHORT_LIMITS_HOST_BINARY; }
+};
+
+TEST_F(ShortLimitsTest, BodyOfExactlyTheLimitIsStoredWhole) {
+    std::string doc = documentOfSize(kShortLimit);
+    ASSERT_EQ(doc.size(), kShortLimit);
     HttpReply r = post("/api/state", doc);
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, kOk);
     EXPECT_TRUE(stored() == doc);
 }
 
-TEST_F(HostTest, DocumentOneByteOverTheLimitIsCutRefusedAndTheConnectionClosed) {
+TEST_F(ShortLimitsTest, DocumentOneByteOverTheLimitIsCutRefusedAndTheConnectionClosed) {
     ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
-    std::string doc = documentOfSize(kLimit + 1);
+    std::string doc = documentOfSize(kShortLimit + 1);
     HttpConnection conn(port);
     std::string req = rawRequest("POST", "/api/state", port, {}, doc);
     req.erase(req.find("Connection: close\r\n"), 19);  // ask to keep the connection
@@ -343,10 +355,11 @@ TEST_F(HostTest, DocumentOneByteOverTheLimitIsCutRefusedAndTheConnectionClosed) 
     expectError(*r, 400, "INVALID_JSON");
     EXPECT_TRUE(conn.closedByPeer());
     EXPECT_EQ(stored(), "{\"keep\":1}");
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
 }
 
-TEST_F(HostTest, WhiteSpaceBeyondTheLimitAfterACompleteValueIsDropped) {
-    std::string doc = documentOfSize(kLimit);
+TEST_F(ShortLimitsTest, WhiteSpaceBeyondTheLimitAfterACompleteValueIsDropped) {
+    std::string doc = documentOfSize(kShortLimit);
     HttpReply r = post("/api/state", doc + " \n\t\r\n");
     EXPECT_EQ(r.status, 200);
     EXPECT_TRUE(readFileBytes(stateFile()) == doc);
@@ -386,8 +399,8 @@ TEST_F(HostTest, ExpectContinueGetsTheBodySent) {
 TEST_F(HostTest, NoNestingDepthCrashesTheHost) {
     std::string deepValid = std::string(1000000, '[') + std::string(1000000, ']');
     EXPECT_EQ(post("/api/state", deepValid).status, 200);
-    expectError(post("/api/state", std::string(kLimit, '[')), 400, "INVALID_JSON");
-    expectError(post("/api/state", std::string(kLimit, '{')), 400, "INVALID_JSON");
+    expectError(post("/api/state", std::string(31457280, '[')), 400, "INVALID_JSON");
+    expectError(post("/api/state", std::string(31457280, '{')), 400, "INVALID_JSON");
     EXPECT_TRUE(stored() == deepValid);
 }
 
@@ -695,6 +708,161 @@ TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalf
     EXPECT_GT(reads.load(), 0);
     EXPECT_EQ(badReads.load(), 0) << "a reader saw state.json empty, short or mixed";
     EXPECT_TRUE(temporaryFiles(first.dataDir()).empty());
+}
+
+// ------------------------------------------------------------ streamed saves
+
+// Waits up to 10 s for a condition that the host brings about.
+bool eventually(const std::function<bool()>& condition) {
+    for (int i = 0; i < 1000; ++i) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return condition();
+}
+
+std::uintmax_t temporaryBytes(const fs::path& dir) {
+    std::uintmax_t bytes = 0;
+    for (const auto& name : temporaryFiles(dir)) bytes += fs::file_size(dir / name);
+    return bytes;
+}
+
+TEST_F(HostTest, ASaveIsWrittenAsItArrivesAndOthersAreServedMeanwhile) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::string doc = documentOfSize(3000000);
+    std::string request = rawRequest("POST", "/api/state", port, {}, doc);
+    std::size_t half = request.size() - doc.size() + doc.size() / 2;
+    HttpConnection slow(port);
+    ASSERT_TRUE(slow.send(request.substr(0, half)));
+    // The first half lies in the save's temporary file before the rest is sent.
+    EXPECT_TRUE(eventually([&] { return temporaryBytes(host->dataDir()) >= doc.size() / 2; }));
+    // Meanwhile another save goes through: no lock is held while a body arrives.
+    HttpReply other = post("/api/state", "{\"other\":2}");
+    EXPECT_EQ(other.status, 200);
+    EXPECT_EQ(stored(), "{\"other\":2}");
+    EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+    ASSERT_TRUE(slow.send(request.substr(half)));
+    auto r = slow.read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(headerOf(*r, "ETag"), tagFor(doc));
+    EXPECT_TRUE(readFileBytes(stateFile()) == doc);
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+}
+
+TEST_F(HostTest, ABodyRefusedHalfWayOrCutOffLeavesNoTemporaryFileAndTheDocumentUnchanged) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    struct Case {
+        const char* what;
+        std::string sent;     // what arrives of a body announced as 2 MB
+        bool peerCloses;      // the peer goes away after it (else it sends the rest)
+    };
+    const std::string good = "[\"" + std::string(900000, 'g');
+    const Case cases[] = {
+        {"cut off half-way", good, true},
+        {"refused half-way", good + "\u0001", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t announced = 2000000;
+        HttpConnection conn(port);
+        std::string head = rawRequest("POST", "/api/state", port,
+                                      {"Content-Length: " + std::to_string(announced)});
+        head.erase(head.find("Connection: close\r\n"), 19);
+        ASSERT_TRUE(conn.send(head + c.sent));
+        if (c.peerCloses) {
+            EXPECT_TRUE(eventually([&] { return temporaryBytes(host->dataDir()) > 0; }));
+        } else {
+            ASSERT_TRUE(conn.send(std::string(announced - c.sent.size(), ' ')));
+            auto r = conn.read();
+            ASSERT_TRUE(r);
+            expectError(*r, 400, "INVALID_JSON");
+        }
+    }
+    EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+}
+
+TEST_F(HostTest, ADocumentOf200MiBRoundTrips) {
+    const std::string doc = documentOfSize(200u << 20);
+    HttpReply saved = post("/api/state", doc);
+    ASSERT_EQ(saved.status, 200);
+    EXPECT_EQ(headerOf(saved, "ETag"), tagFor(doc));
+    HttpReply loaded = get("/api/state");
+    EXPECT_EQ(loaded.status, 200);
+    EXPECT_EQ(loaded.body.size(), doc.size());
+    EXPECT_TRUE(loaded.body == doc);
+    EXPECT_EQ(headerOf(loaded, "ETag"), tagFor(doc));
+}
+
+TEST_F(HostTest, ThreeHundredStalledSavesDoNotStopTheHeartbeats) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    std::vector<std::unique_ptr<HttpConnection>> stalled;
+    for (int i = 0; i < 300; ++i) {
+        auto conn = std::make_unique<HttpConnection>(port);
+        ASSERT_TRUE(conn->connected());
+        std::string head = rawRequest("POST", "/api/state", port, {"Content-Length: 31457280"});
+        ASSERT_TRUE(conn->send(head + "{"));
+        stalled.push_back(std::move(conn));
+    }
+    for (int i = 0; i < 20; ++i) {
+        HttpReply beat = post("/api/heartbeat", "");
+        EXPECT_EQ(beat.status, 200);
+        EXPECT_EQ(beat.body, "OK");
+    }
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+}
+
+TEST_F(HostTest, AHeaderTooLargeIsAnswered431) {
+    for (std::size_t size : {std::size_t(100) << 10, std::size_t(900) << 10, std::size_t(2) << 20}) {
+        SCOPED_TRACE(size);
+        HttpReply r = get("/", {"X-Large: " + std::string(size, 'h')});
+        EXPECT_EQ(r.status, 431);
+    }
+    EXPECT_EQ(get("/").status, 200);
+}
+
+// ------------------------------------------------------------ deadlines
+
+TEST_F(ShortLimitsTest, IdleAndStalledConnectionsAreClosedAtTheirDeadlines) {
+    // Kept alive after an answer, then idle: closed.
+    HttpConnection idle(port);
+    ASSERT_TRUE(idle.send("POST /api/heartbeat HTTP/1.1\r\nHost: 127.0.0.1:" +
+                          std::to_string(port) + "\r\nContent-Length: 0\r\n\r\n"));
+    ASSERT_TRUE(idle.read());
+    // A save whose body stops coming: closed, and its temporary file goes.
+    HttpConnection stalled(port);
+    ASSERT_TRUE(stalled.send(rawRequest("POST", "/api/state", port, {"Content-Length: 1000"}) +
+                             "[1,"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+    EXPECT_TRUE(idle.closedByPeer());
+    // The stalled save is refused as a body broken off, if the answer gets through.
+    if (auto r = stalled.read()) expectError(*r, 400, "INVALID_JSON");
+    EXPECT_TRUE(stalled.closedByPeer());
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+    EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+}
+
+TEST_F(ShortLimitsTest, BeyondTheCapTheOldestIdleConnectionsAreClosedFirst) {
+    std::vector<std::unique_ptr<HttpConnection>> conns;
+    for (int i = 0; i < 60; ++i) {
+        auto conn = std::make_unique<HttpConnection>(port);
+        ASSERT_TRUE(conn->send("POST /api/heartbeat HTTP/1.1\r\nHost: 127.0.0.1:" +
+                               std::to_string(port) + "\r\nContent-Length: 0\r\n\r\n"));
+        ASSERT_TRUE(conn->read());
+        conns.push_back(std::move(conn));
+    }
+    // The page is still served, on a new connection.
+    EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+    int oldestClosed = 0, newestOpen = 0;
+    for (int i = 0; i < 10; ++i) oldestClosed += conns[i]->closedByPeer() ? 1 : 0;
+    for (int i = 50; i < 60; ++i) {
+        std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+        if (conns[i]->send("GET /sw.js HTTP/1.1\r\n" + host + "\r\n") && conns[i]->read())
+            ++newestOpen;
+    }
+    EXPECT_EQ(oldestClosed, 10);
+    EXPECT_EQ(newestOpen, 10);
 }
 
 // ------------------------------------------------------------ refusals

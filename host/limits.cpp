@@ -1,0 +1,11 @@
+#include "limits.hpp"
+
+using std::chrono::milliseconds;
+
+#ifdef VESKO_SHORT_LIMITS
+const Limits kLimits{milliseconds(3000), milliseconds(1500), milliseconds(1000),
+                     milliseconds(1500), 1u << 20,           40};
+#else
+const Limits kLimits{milliseconds(60000), milliseconds(10000), milliseconds(15000),
+                     milliseconds(30000), 268435456,           1024};
+#endif
