@@ -11,7 +11,7 @@ groups=("$@")
 pkgs=()
 for g in "${groups[@]}"; do
     case "$g" in
-        build) pkgs+=(cmake make g++ libboost1.81-dev libgtest-dev libgmock-dev libbenchmark-dev) ;;
+        build) pkgs+=(cmake make g++ libboost1.81-dev libgtest-dev) ;;
         windows) pkgs+=(g++-mingw-w64-x86-64-posix wine64 wine curl) ;;
         e2e) pkgs+=(chromium nodejs npm poppler-utils) ;;
         bench) pkgs+=(wrk nginx-light) ;;
