@@ -41,7 +41,9 @@ test('repair turns every collection that is not a list into an empty one and lay
   await page.goto(web.url);
   await loaded(page);
   const sample = (await sampleDoc(page)).settings as Record<string, unknown>;
-  const empty = { godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [] };
+  const empty = {
+    godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], cashDays: [],
+  };
   const cases: [string, unknown, unknown][] = [
     ['only a low-stock limit of 0', { settings: { lowStock: 0 } }, { ...empty, settings: { ...sample, lowStock: 0 } }],
     [
