@@ -235,6 +235,7 @@ function seed() {
       { id: 'e2', date: '2026-09-20', category: 'কর্মচারী', title: 'সাপ্তাহিক মজুরি', amount: 12000, note: '' },
       { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
     ],
+    cashDays: [],
   };
 }
 
@@ -1201,14 +1202,16 @@ function belongsTo(record, idKey, nameKey, party) {
 
 // The id of the sale or purchase a return was made against.
 function returnSourceId(r) {
-  return r.saleId ?? r.purchaseId ?? r.sourceId ?? r.recordId ?? r.tradeId;
+  return r.saleId ?? r.purchaseId;
 }
 
-// Whether a payment record is money going back to a customer (or coming back
-// from a supplier) because goods were returned, and whose party kind it is.
+// Which party a refund (money paid back because goods came back) is with:
+// "customer" for a refund paid to a customer, "supplier" for one a supplier
+// paid back; null for any other payment.
+const REFUND_TYPES = { customerRefund: 'customer', supplierRefund: 'supplier' };
+
 function refundType(p) {
-  if (p.type === 'refund' || p.refund === true || p.kind === 'refund') return p.partyType || p.party_type || 'customer';
-  return null;
+  return REFUND_TYPES[p.type] || null;
 }
 
 // Every movement of the party's balance, oldest first: a bill (one line per
@@ -1245,7 +1248,7 @@ function partyMovements(type, party) {
     const reason = r.reason ? ` (${r.reason})` : '';
     lines.push({
       date: r.date || '', rank: 1, seq: lines.length, invoice: r.invoice,
-      text: `ফেরত: ${r.product ?? ''}${reason}`, debit: 0, credit: num(r.amount),
+      text: `${r.kind === 'cancel' ? 'বাতিল' : 'ফেরত'}: ${r.fabric ?? ''}${reason}`, debit: 0, credit: num(r.amount),
     });
   }
   const payments = state.payments || [];
@@ -1708,7 +1711,7 @@ function productEvents(books = state) {
     if (!source) continue;
     add(source.key, {
       date: r.date || '', rank: source.kind === 'sale' ? 3 : 1, kind: `${source.kind}Return`,
-      record: r, source: source.record, units: num(r.quantity ?? r.yards),
+      record: r, source: source.record, units: num(r.yards),
     });
   }
   for (const list of groups.values()) {

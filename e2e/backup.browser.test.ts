@@ -90,7 +90,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     settings: { businessName: 'দোকান', address: 'ঠিকানা', owner: 'মালিক', phone: '০১৭', lowStock: 2, theme: 'dark' },
     godowns: [],
     fabrics: [{ id: 'f1', name: '"পাইপ"\\ <১>', rolls: 1.5, tags: [] }],
-    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [],
+    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], cashDays: [],
     extra: {},
   };
   await openBooks(page, web.url, doc, SALE_DAY);
@@ -122,6 +122,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "sales": [],',
     '  "payments": [],',
     '  "expenses": [],',
+    '  "cashDays": [],',
     '  "extra": {}',
     '}',
   ].join('\n');
@@ -176,7 +177,9 @@ test('a file with an empty product list restores an empty shop with the sample s
   for (const [file, settings] of cases) {
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
-    const empty = { godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [] };
+    const empty = {
+      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], cashDays: [],
+    };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);
     await expect(page.locator('#content .stat')).toHaveCount(0);

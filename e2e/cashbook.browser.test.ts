@@ -30,7 +30,7 @@ function cashDoc(doc: any) {
   doc.payments.unshift(
     { id: 'y1', type: 'customer', partyId: 'c2', party: 'আব্দুল করিম', date: '2026-09-22', amount: 2000, note: 'নগদ' },
     { id: 'y2', type: 'supplier', partyId: sp.id, party: sp.name, date: '2026-09-22', amount: 1500, note: 'নগদ' },
-    { id: 'y3', type: 'refund', partyId: 'c3', party: 'নিউ হোম বিল্ডার্স', date: '2026-09-22', amount: 400, note: 'ফেরত' },
+    { id: 'y3', type: 'customerRefund', partyId: 'c3', party: 'নিউ হোম বিল্ডার্স', date: '2026-09-22', amount: 400, note: 'ফেরত' },
     { id: 'y0', type: 'customer', partyId: 'c2', party: 'আব্দুল করিম', date: '2026-09-21', amount: 999, note: 'আগের দিন' },
   );
   doc.expenses.unshift({ id: 'ex', date: '2026-09-22', category: 'পরিবহন', title: 'ভ্যান ভাড়া', amount: 700, note: 'নগদ' });

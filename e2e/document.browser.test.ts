@@ -28,7 +28,7 @@ test('the sample shop is fresh on every call and holds the set figures', async (
   });
   expect(facts).toEqual({
     fresh: true,
-    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses'],
+    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'cashDays'],
     counts: [2, 5, 3, 2, 1, 2, 0, 3],
     settings: ['ভেস্কো হিসাব', 'দোকান মালিক', 5, 'dark'],
     low: ['SCREW-2-SS'],

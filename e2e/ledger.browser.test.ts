@@ -51,8 +51,9 @@ function ledgerDoc(doc: any) {
     collection('pay1', '2026-06-01', JAHID, 3000, 'নগদ'),
   );
   doc.returns = [{
-    id: 'r1', date: '2026-07-08', invoice: 'INV-2026-302', party: JAHID.name, product: 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)',
-    quantity: 5, rate: 300, amount: 1500, reason: 'ফাটা পাইপ', saleId: '302',
+    id: 'r1', type: 'sale', kind: 'return', date: '2026-07-08', invoice: 'INV-2026-302', saleId: '302', partyId: JAHID.id,
+    party: JAHID.name, fabricId: 'f2', fabric: 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', yards: 5, rate: 300, amount: 1500, refund: 0,
+    reason: 'ফাটা পাইপ',
   }];
 }
 

@@ -198,8 +198,9 @@ test('a sale return takes its amount and the cost of the goods back out of the p
     periodDoc(doc);
     // 10 August's sale of 40 units (cost 50 each): 10 come back on 22 September.
     doc.returns = [{
-      id: 'r1', date: '2026-09-22', invoice: 'INV-2', party: doc.customers[2].name, product: 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)',
-      quantity: 10, rate: 100, amount: 1000, reason: 'বেশি এসেছে', saleId: 's2',
+      id: 'r1', type: 'sale', kind: 'return', date: '2026-09-22', invoice: 'INV-2', saleId: 's2', partyId: doc.customers[2].id,
+      party: doc.customers[2].name, fabricId: 'f2', fabric: 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', yards: 10, rate: 100,
+      amount: 1000, refund: 0, reason: 'বেশি এসেছে',
     }];
   });
   await openMenu(page, REPORTS);
