@@ -1793,7 +1793,7 @@ function renderReports(el) {
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    '</div>' + profitReports(books);
+    '</div>' + profitSection(books);
   bindPeriodBar();
   bindProfitReports(el);
 }
@@ -1979,9 +1979,18 @@ let costCache = null;
 // Every sale's cost and every sale return's cost, for the whole document.
 // Worked out again only when the document has changed in a way that moves
 // them (records added, stock or buy rates edited).
-function costBook() {
-  const key = [state.sales.length, state.purchases.length, (state.returns || []).length, state.fabrics.length,
+function costBookKey() {
+  return [state.sales.length, state.purchases.length, (state.returns || []).length, state.fabrics.length,
     sum(state.fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
+}
+
+// Whether costBook() has its figures for the document as it is.
+function costBookFresh() {
+  return Boolean(costCache && costCache.state === state && costCache.key === costBookKey());
+}
+
+function costBook() {
+  const key = costBookKey();
   if (costCache && costCache.state === state && costCache.key === key) return costCache;
   const products = new Map(state.fabrics.map((f) => [f && f.id, f]));
   const saleCostMap = new Map();
@@ -2164,6 +2173,21 @@ function profitReports(books) {
     breakdownCard('product', 'পণ্য অনুযায়ী বিক্রয় ও লাভ', ['পণ্য', ...heads], byProduct.map((r) => [esc(r.key), ...figures(r)])) +
     breakdownCard('customer', 'ক্রেতা অনুযায়ী বিক্রয় ও লাভ', ['ক্রেতা', ...heads], byCustomer.map((r) => [esc(r.key), ...figures(r)])) +
     '</div>';
+}
+
+// The profit cards in their place on the reports page. Working out every
+// sale's cost takes a while on years of records, so the first drawing shows
+// the other reports at once and fills these in after that frame; once the
+// costs are known, redrawing shows them at once.
+function profitSection(books) {
+  if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
+  requestAnimationFrame(() => setTimeout(() => {
+    const holder = $('#profitReports');
+    if (!holder || current !== 'reports') return;
+    holder.innerHTML = profitReports(books);
+    bindProfitReports(holder);
+  }, 0));
+  return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
 function bindProfitReports(el) {

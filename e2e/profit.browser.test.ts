@@ -36,7 +36,10 @@ async function sell(page: Page, date: string, units: string, rate: string) {
   await save(page);
 }
 
+// The profit card's lines, once it is drawn (the first drawing of the
+// reports page fills it in after the other reports).
 async function profitLines(page: Page): Promise<string[][]> {
+  await expect(cardByHeading(page, PROFIT)).toBeVisible();
   return reportLines(cardByHeading(page, PROFIT));
 }
 
