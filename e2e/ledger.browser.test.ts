@@ -271,3 +271,38 @@ test('"বার্তা কপি" puts a short Bengali reminder with the due 
   await expect(page.locator('#toast')).toHaveText('এই ক্রেতার কোনো বাকি নেই');
   expect(await page.evaluate(() => navigator.clipboard.readText())).toContain('আলম ট্রেডার্স');
 });
+
+test('a return made on the sales page shows in the ledger with its refund, in the cash book, and takes its cost out of the profit', async ({ page, web }) => {
+  await openWithSample(page, web.url, () => {});
+  // The pipes sold to the builders on 21 Sep (40 at 320, paid in full; the
+  // product has no purchase, so they cost its buy rate of 285 each): 10 come
+  // back today. Nothing is owed, so the 3,200 is paid back.
+  await openMenu(page, 'বিক্রয় হিসাব');
+  await page.locator('#content tbody tr').nth(1).getByRole('button', { name: 'ফেরত/বাতিল' }).click();
+  await page.locator('#modalBody').getByLabel('ফেরত ইউনিট', { exact: true }).fill('10');
+  await page.locator('#modalBody').getByLabel('কারণ', { exact: true }).fill('মাপ মেলেনি');
+  await page.locator('#modalForm').getByRole('button', { name: 'সংরক্ষণ' }).click();
+  await expect(page.locator('#modal')).toBeHidden();
+
+  await openLedger(page, CUSTOMERS, 'নিউ হোম বিল্ডার্স');
+  expect((await tableRows(page)).map((r) => r.slice(1))).toEqual([
+    ['আগের জের', '', '', '', '০ ৳'],
+    ['বিক্রয়: ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', 'INV-2026-099', '১২,৮০০ ৳', '১২,৮০০ ৳', '০ ৳'],
+    ['ফেরত: ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) (মাপ মেলেনি)', 'INV-2026-099', '', '৩,২০০ ৳', '-৩,২০০ ৳'],
+    ['ফেরতের টাকা প্রদান', '', '৩,২০০ ৳', '', '০ ৳'],
+    ['শেষ জের', '', '', '', '০ ৳'],
+  ]);
+  await expect(page.locator('#content .notice')).toHaveCount(0);
+
+  await openMenu(page, 'রিপোর্ট');
+  await page.locator('#pageActions').getByRole('button', { name: 'ক্যাশ বই' }).click();
+  await expect(page.locator('#content .card').filter({ hasText: 'নগদ ব্যয়' }).locator('.reportline').nth(3))
+    .toHaveText(/ফেরত প্রদান\s*৩,২০০ ৳/);
+
+  // Sales 27,200 less 3,200 back; cost: the drills 2 x 6,500 and 30 pipes x 285.
+  await openMenu(page, 'রিপোর্ট');
+  const profit = page.locator('#content .card').filter({ hasText: 'লাভ-ক্ষতি (ক্রয়মূল্যে)' });
+  await expect(profit.locator('.reportline').nth(2)).toHaveText(/বিক্রিত পণ্যের ক্রয়মূল্য\s*২১,৫৫০ ৳/);
+  await expect(profit.locator('.reportline').nth(1)).toHaveText(/ফেরত\s*৩,২০০ ৳/);
+  await expect(profit.locator('.reportline').nth(3)).toHaveText(/মোট লাভ\s*২,৪৫০ ৳/);
+});
