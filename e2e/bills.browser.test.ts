@@ -43,16 +43,18 @@ test('a bill of three items with a discount stores one record per item with its 
   const invoiceId = bill[0].invoiceId;
   expect(invoiceId).toMatch(/^B-/);
   const record = (i: number, fabricId: string, fabric: string, yards: number, rate: number,
-    discount: number, total: number, paid: number, due: number) => ({
+    discount: number, total: number, paid: number, due: number, cost: number) => ({
     id: bill[i].id, invoice: `INV-${year}-102`, date: '2026-09-22', customerId: 'c2', customer: 'আব্দুল করিম',
-    fabricId, fabric, yards, rate, total, paid, due, invoiceId, discount,
+    fabricId, fabric, yards, rate, total, paid, due, cost, invoiceId, discount,
   });
-  // 500 shared as 3,200 : 1,760 : 900 of 5,860, the rest on the last; 4,000 paid in order.
+  // 500 shared as 3,200 : 1,760 : 900 of 5,860, the rest on the last; 4,000 paid in
+  // order; each item's cost at its product's buy rate.
   expect(bill).toEqual([
-    record(0, 'f2', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', 10, 320, 273.04, 2926.96, 2926.96, 0),
-    record(1, 'f4', 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', 2, 880, 150.17, 1609.83, 1073.04, 536.79),
-    record(2, 'f5', 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', 100, 9, 76.79, 823.21, 0, 823.21),
+    record(0, 'f2', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', 10, 320, 273.04, 2926.96, 2926.96, 0, 2850),
+    record(1, 'f4', 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', 2, 880, 150.17, 1609.83, 1073.04, 536.79, 1520),
+    record(2, 'f5', 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', 100, 9, 76.79, 823.21, 0, 823.21, 600),
   ]);
+  expect(Object.keys(bill[0]).slice(-5)).toEqual(['paid', 'due', 'cost', 'invoiceId', 'discount']);
   expect(new Set(bill.map((r: any) => r.id)).size).toBe(3);
   expect(doc.sales.slice(3).map((s: any) => s.id)).toEqual(['s1', 's2']);
   expect(doc.fabrics.map((f: any) => [f.id, f.yards, f.rolls])).toEqual(

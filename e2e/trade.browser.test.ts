@@ -118,11 +118,15 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
     expect(doc.sales[0]).toEqual({
       id: doc.sales[0].id, invoice: `INV-${year}-${number}`, date, customerId: 'c1',
       customer: 'মেসার্স রহমান কনস্ট্রাকশন', fabricId: sold.id, fabric: `${sold.name} (${sold.color})`,
-      yards: Number(units), rate: 7200, total, paid: cash, due: total - cash, invoiceId: doc.sales[0].invoiceId,
+      yards: Number(units), rate: 7200, total, paid: cash, due: total - cash,
+      // What the units cost: the drills all at 6,500 (the stock before the
+      // one purchase counts at its rate), the screws at their buy rate of 6.
+      cost: Number(units) * (product === DRILL ? 6500 : 6),
+      invoiceId: doc.sales[0].invoiceId,
     });
     // A bill of one item without a discount: the record as ever, and the bill's id.
     expect(Object.keys(doc.sales[0])).toEqual(['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
-      'yards', 'rate', 'total', 'paid', 'due', 'invoiceId']);
+      'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId']);
     expect(doc.sales[0].invoiceId).toMatch(/^B-/);
     expect(doc.sales[0].invoiceId).not.toBe(doc.sales[1].invoiceId);
   }
