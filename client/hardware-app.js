@@ -2185,7 +2185,7 @@ function renderLedger(el) {
     : '';
   el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
     `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
-    '<div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+    '<div class="grid g3">' +
     `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
     `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
     '<div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper">' +
@@ -2825,7 +2825,7 @@ function periodBar() {
     : '';
   const bounds = periodBounds();
   const shown = bounds ? `${fmtDate(bounds.from) || 'শুরু'} — ${fmtDate(bounds.to) || 'আজ'}` : 'সব লেনদেন';
-  return '<div class="card period-bar" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+  return '<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div>` +
     `<div class="small">${esc(shown)}</div></div>`;
 }
@@ -2984,7 +2984,7 @@ function renderCashbook(el) {
   const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
   const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
     `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
-  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
     '<div class="grid g3">' +
     reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
