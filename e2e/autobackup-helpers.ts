@@ -99,7 +99,7 @@ export async function startEmptyBooks(page: Page, before: any, newestSale: strin
   await confirmQuestion(page, 'খালি খাতা শুরু করুন', EMPTIED);
   const after = await memoryState(page);
   expect(after.settings).toEqual(before.settings);
-  for (const key of ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses']) {
+  for (const key of ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns']) {
     expect(after[key], key).toEqual([]);
   }
   await expect(page.locator('#brandName')).toHaveText(before.settings.businessName);
