@@ -1172,8 +1172,10 @@ function renderPurchases(el) {
   });
 }
 
-// The purchase form. The rate starts at the first product's buy rate and
-// stays there whichever product is chosen.
+// The purchase form: the first item in the form's own fields (the rate
+// starts at the first product's buy rate and stays there whichever product is
+// chosen; the line under it shows the chosen product's own buy rate and
+// stock), further items in rows, and a discount for the whole bill.
 function purchaseForm() {
   if (!state.suppliers.length || !state.fabrics.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
@@ -1187,46 +1189,49 @@ function purchaseForm() {
       field('বক্স', 'rolls', 0, 'number') +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
-      field('পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     recordPurchase);
   addTradeFilters('suppliers');
+  bindBill($('#modalForm'), 'purchase');
 }
 
-// Records a purchase from the form: stock and buy rate of the product, total
-// and due of the supplier, the record first in the list. Every check comes
-// before any change.
+// Records a purchase bill from the form: for each item the product's stock
+// and buy rate and one record; the supplier's total and due by the bill. Money
+// is kept to the paisa. Every check, of every item, comes before any change.
 function recordPurchase(data) {
-  const product = productByChoice(data.get('fabric'));
   const supplier = state.suppliers.find((s) => s && s.name === data.get('supplier'));
-  const units = num(data.get('yards'));
-  const boxes = num(data.get('rolls'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
-  if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
-  const invoice = nextInvoice('PUR', state.purchases);
-  keepOpeningRate(product);
-  product.yards = num(product.yards) + units;
-  product.rolls = num(product.rolls) + boxes;
-  product.buyRate = rate;
-  supplier.totalPurchase = num(supplier.totalPurchase) + total;
-  supplier.due = num(supplier.due) + due;
-  state.purchases.unshift({
-    id: uid('P'),
-    invoice,
-    date: data.get('date'),
-    supplierId: supplier.id,
-    supplier: supplier.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    rolls: boxes,
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
+  const items = formItems(data, 'purchase');
+  const entered = toPaisa(data.get('paid'));
+  const discount = toPaisa(data.get('discount'));
+  if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('PUR', billHeads(state.purchases));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    keepOpeningRate(product);
+    product.yards = num(product.yards) + item.units;
+    product.rolls = num(product.rolls) + item.boxes;
+    product.buyRate = item.rate;
+    return billRecord({
+      id: uid('P'),
+      invoice,
+      date,
+      supplierId: supplier.id,
+      supplier: supplier.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      rolls: item.boxes,
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], {}, invoiceId, discount);
   });
+  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + sum(shares, (b) => b.total));
+  supplier.due = toPaisa(num(supplier.due) + sum(shares, (b) => b.due));
+  state.purchases.unshift(...records);
 }
 
 // ---- Sales and invoice
@@ -1252,8 +1257,11 @@ function renderSales(el) {
   });
 }
 
-// The sale form. The rate starts at the first product's sale rate and stays
-// there whichever product is chosen.
+// The sale form: the first item in the form's own fields (the rate starts at
+// the first product's sale rate and stays there whichever product is chosen;
+// the line under it shows the chosen product's own sale rate and stock),
+// further items in rows, and a discount for the whole bill. Once the sale is
+// saved its invoice is offered for printing.
 function saleForm() {
   if (!state.customers.length || !state.fabrics.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
@@ -1267,12 +1275,14 @@ function saleForm() {
       selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.saleRate, 'number') +
-      field('নগদ/পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     (data) => {
       sold = recordSale(data);
     },
     () => offerPrint(sold));
   addTradeFilters('customers');
+  bindBill($('#modalForm'), 'sale');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
@@ -1293,44 +1303,53 @@ function hidePrintOffer() {
   $('#printOffer').classList.add('hidden');
 }
 
-// Records a sale from the form: the units leave the product's stock and its
-// box count shrinks in proportion (halves rounded up); the customer's totals
-// and last purchase date follow; the record goes first in the list. Every
-// check comes before any change.
+// Records a sale bill from the form: for each item the units leave the
+// product's stock and its box count shrinks in proportion (halves rounded up),
+// and one record is made; the customer's totals and last purchase date follow
+// the bill. Money is kept to the paisa. Every check, of every item and of the
+// stock for all of them together, comes before any change. Gives the id of
+// the bill's first record.
 function recordSale(data) {
-  const product = productByChoice(data.get('fabric'));
   const customer = state.customers.find((c) => c && c.name === data.get('customer'));
-  const units = num(data.get('yards'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
-  if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
-  const oldUnits = num(product.yards);
-  if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
-  const cost = saleCost(product, units, data.get('date'));
-  const invoice = nextInvoice('INV', state.sales);
-  product.yards = oldUnits - units;
-  if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-  customer.totalBuy = num(customer.totalBuy) + total;
-  customer.due = num(customer.due) + due;
-  customer.lastBuy = data.get('date');
-  state.sales.unshift({
-    id: uid('S'),
-    invoice,
-    date: data.get('date'),
-    customerId: customer.id,
-    customer: customer.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
-    cost,
+  const items = formItems(data, 'sale');
+  const entered = toPaisa(data.get('paid'));
+  const discount = toPaisa(data.get('discount'));
+  if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক বিক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const wanted = new Map();
+  for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
+  for (const [product, units] of wanted) {
+    if (units > num(product.yards)) {
+      throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
+    }
+  }
+  const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('INV', billHeads(state.sales));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    const oldUnits = num(product.yards);
+    product.yards = oldUnits - item.units;
+    if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
+    return billRecord({
+      id: uid('S'),
+      invoice,
+      date,
+      customerId: customer.id,
+      customer: customer.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], { cost: costs[i] }, invoiceId, discount);
   });
-  return state.sales[0].id;
+  customer.totalBuy = toPaisa(num(customer.totalBuy) + sum(shares, (b) => b.total));
+  customer.due = toPaisa(num(customer.due) + sum(shares, (b) => b.due));
+  customer.lastBuy = date;
+  state.sales.unshift(...records);
+  return records[0].id;
 }
 
 // The sale's bill as one page in a window of its own, which opens the print
@@ -1440,6 +1459,171 @@ const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
   '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
   '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
   '@media screen{body{margin:10px auto}}';
+
+// ---- Bills of several items
+// The sale and purchase forms keep their own fields for the first item and
+// take more items in rows added by "+ আরও পণ্য", with one discount for the
+// whole bill. Each item is stored as one sale or purchase record, as a bill of
+// one item is, and the records of a bill share its invoice number and
+// `invoiceId`. The discount is shared out over the items in proportion to
+// their amounts (to the paisa, the rounding rest on the last item) and the
+// amount paid is allotted to the items in order, so that every record's
+// total, paid and due are true on their own.
+
+// The items' shares of a bill: from each item's amount (units × rate), the
+// bill's discount and the amount paid, each item's discount, total, paid and
+// due. The paid amount counts up to the bill's total.
+function splitBill(amounts, discount, paid) {
+  const whole = amounts.reduce((a, b) => a + b, 0);
+  let discountLeft = discount;
+  let paidLeft = Math.min(paid, toPaisa(whole - discount));
+  return amounts.map((amount, i) => {
+    const last = i === amounts.length - 1;
+    const share = last ? toPaisa(discountLeft) : (whole > 0 ? toPaisa((discount * amount) / whole) : 0);
+    discountLeft = toPaisa(discountLeft - share);
+    const total = toPaisa(amount - share);
+    const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
+    paidLeft = toPaisa(paidLeft - itemPaid);
+    return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+  });
+}
+
+// How many bills a list holds: records sharing an `invoiceId` are one bill.
+// New invoice numbers count bills, so that a bill of three items takes one
+// number and the next bill the next one.
+function billCount(list) {
+  const bills = new Set();
+  for (const record of list) if (record) bills.add(record.invoiceId || record.id);
+  return bills.size;
+}
+
+// The first record of each bill in a list, in list order: what new invoice
+// numbers count, so that a bill of three items takes one number and the next
+// bill the next one. Records without `invoiceId` are bills of their own.
+function billHeads(list) {
+  const seen = new Set();
+  return list.filter((record) => {
+    if (!record) return true;
+    const key = record.invoiceId || record.id;
+    if (seen.has(key)) return false;
+    seen.add(key);
+    return true;
+  });
+}
+
+// The markup under the first item of a sale or purchase form: the rows of
+// further items, the button that adds one, and the whole bill's discount.
+function billFields() {
+  return '<div class="items full" data-items></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
+}
+
+// The line under the paid amount: the bill's sums as they stand.
+const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+
+// One further item row: product, (boxes,) units and rate, as the first item
+// has them, with the row's amount and a button that takes the row away.
+function itemRow(kind) {
+  const first = state.fabrics.find(Boolean) || {};
+  return '<div class="item-row full" data-item><div class="formgrid">' +
+    selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
+    field('ইউনিট', 'yards', 0, 'number') +
+    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number') +
+    '</div><div class="item-foot"><span class="item-amount"></span>' +
+    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+}
+
+// The items a sale or purchase form holds, in order: the first item's fields
+// and every row's, read by their names.
+function formItems(data, kind) {
+  const products = data.getAll('fabric');
+  const units = data.getAll('yards');
+  const rates = data.getAll('rate');
+  const boxes = data.getAll('rolls');
+  return products.map((value, i) => {
+    const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
+    if (kind === 'purchase') item.boxes = num(boxes[i]);
+    item.amount = toPaisa(item.units * item.rate);
+    return item;
+  });
+}
+
+// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
+// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
+// away, and the bill's sums under the paid amount follow every entry. In a
+// row the rate follows the product chosen until a rate is typed into it.
+function bindBill(form, kind) {
+  const rows = $('[data-items]', form);
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  const showTotal = () => {
+    const data = new FormData(form);
+    const items = formItems(data, kind);
+    const amounts = items.map((i) => i.amount);
+    const discount = toPaisa(data.get('discount'));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const total = sum(bill, (b) => b.total);
+    $$('[data-item]', rows).forEach((row, i) => {
+      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+    });
+    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
+      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+  };
+  const renumber = () => {
+    $$('[data-item]', rows).forEach((row, i) => {
+      for (const label of $$('label', row)) {
+        if (!label.dataset.text) label.dataset.text = label.textContent;
+        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+      }
+      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+    });
+  };
+  $('[data-add-item]', form).onclick = () => {
+    rows.insertAdjacentHTML('beforeend', itemRow(kind));
+    const row = rows.lastElementChild;
+    const select = $('select', row);
+    const rate = $('[name="rate"]', row);
+    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
+    select.addEventListener('change', () => {
+      const product = productByChoice(select.value);
+      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    });
+    addChoiceFilter(select, 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => {
+      const f = productByChoice(value);
+      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
+    });
+    $('[data-remove-item]', row).onclick = () => {
+      row.remove();
+      renumber();
+      showTotal();
+    };
+    renumber();
+    showTotal();
+    select.focus();
+  };
+  // The dialog's body is new with every form, the form element is not.
+  const body = $('#modalBody .formgrid');
+  body.addEventListener('input', showTotal);
+  body.addEventListener('change', showTotal);
+  showTotal();
+}
+
+// The checks of a bill's figures before anything changes: a discount that
+// is not negative and no larger than the bill's amount.
+function checkBill(items, entered, discount) {
+  if (discount < 0) throw new Error('ছাড় ঋণাত্মক হতে পারে না');
+  if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error('ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না');
+}
+
+// A bill's record: the item's own fields, then its share of the bill (total,
+// paid, due), the fields that follow them (`after`), the bill's id, and its
+// share of the discount when the bill has one.
+function billRecord(fields, share, after, invoiceId, discount) {
+  const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
+  if (discount > 0) record.discount = share.discount;
+  return record;
+}
 
 // ---- Amount in words
 // takaInWords(amount): an amount as Bengali words for the invoice, in the
