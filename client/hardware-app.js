@@ -3085,16 +3085,17 @@ function profitReports(books) {
 
 // The profit cards in their place on the reports page. Working out every
 // sale's cost takes a while on years of records, so the first drawing shows
-// the other reports at once and fills these in after that frame; once the
-// costs are known, redrawing shows them at once.
+// the other reports at once and fills these in once that frame is on the
+// screen (a frame later); once the costs are known, redrawing shows them at
+// once.
 function profitSection(books) {
   if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
-  requestAnimationFrame(() => setTimeout(() => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
     const holder = $('#profitReports');
     if (!holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
-  }, 0));
+  }, 0)));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
