@@ -284,6 +284,10 @@ function acceptable(loaded) {
 const DB_KEY = 'vesko_hardware_shop_local_v1';
 const DB_NAME = 'VeskoHardwareShopDB';
 const DB_STORE = 'app';
+const DB_VERSION = 2;
+const BACKUP_STORE = 'backups';
+// Lists the copies' names and sizes without reading the copies themselves.
+const BACKUP_SIZE_INDEX = 'bytes';
 
 let storageMode = 'Browser Local Database';
 
@@ -391,9 +395,11 @@ function warnOfSize(bytes) {
 }
 
 // One request to the page's own origin. A failure status fails with the body
-// text (or the status text when the body is empty).
-async function api(path, options) {
+// text (or the status text when the body is empty). `seen`, when given, is
+// shown the answer first.
+async function api(path, options, seen) {
   const response = await fetch(path, options);
+  if (seen) seen(response);
   if (!response.ok) {
     const text = await response.text();
     throw new Error(text || response.statusText);
@@ -411,7 +417,9 @@ function storageRead() {
 
 // The only way to save: the whole document, repaired first. On failure the
 // in-memory document returns to the last stored one and the error goes on.
-async function persist() {
+// `restore` marks a save that replaces the books wholesale: the store then
+// keeps a copy of the books it replaces (see "Automatic copies").
+async function persist({ restore = false } = {}) {
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
     normalize();
@@ -421,13 +429,18 @@ async function persist() {
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
       const body = new Blob(parts, { type: 'application/json' });
-      await api('/api/state', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body });
+      const headers = { 'Content-Type': 'application/json' };
+      if (restore) headers['X-Restore'] = '1';
+      await api('/api/state', { method: 'POST', headers, body }, (response) => {
+        if (response.ok && response.headers.get('X-Backup') === 'failed') warnBackupFailed();
+      });
       warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      await webSave(state, parts);
+      await webSave(state, parts, { restore });
     }
     savedParts = parts;
+    tellBackupFailed();
   } catch (error) {
     rollback();
     throw error;
@@ -442,6 +455,7 @@ function rollback() {
 let commitQueue = Promise.resolve();
 
 // Runs one change of the document and saves it; changes run one at a time.
+// `options` go to persist() (`restore` for a wholesale replacement).
 // When the change refuses or the save fails, `state` is put back to the last
 // stored document (a new object) and the error goes on: a failed operation
 // leaves nothing behind, and trying again applies it once.
@@ -449,7 +463,7 @@ let commitQueue = Promise.resolve();
 // Because of that, an operation must look up the records it changes (by id,
 // or by the name or label chosen in the form) inside `change`, on the current
 // `state`; it must never hold on to records taken when its form was opened.
-function commit(change) {
+function commit(change, options) {
   const run = commitQueue.then(async () => {
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
     keepAdoptedText();
@@ -459,19 +473,20 @@ function commit(change) {
       rollback();
       throw error;
     }
-    await persist();
+    await persist(options);
   });
   commitQueue = run.catch(() => {});
   return run;
 }
 
-// The browser database, version 1, with the object store "app".
+// The browser database, version 2: the object store "app" (version 1) and
+// "backups", the automatic copies, added beside it.
 function openDB() {
   return new Promise((resolve, reject) => {
     let request;
     try {
       if (!globalThis.indexedDB) throw new Error('IndexedDB unavailable');
-      request = indexedDB.open(DB_NAME, 1);
+      request = indexedDB.open(DB_NAME, DB_VERSION);
     } catch (error) {
       reject(error);
       return;
@@ -479,6 +494,9 @@ function openDB() {
     request.onupgradeneeded = () => {
       const db = request.result;
       if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+      if (!db.objectStoreNames.contains(BACKUP_STORE)) {
+        db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, 'bytes');
+      }
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
@@ -511,17 +529,19 @@ async function webLoad() {
   }
 }
 
-// Browser mode save: the database first, then the localStorage copy. The save
+// Browser mode save: the database first, then the localStorage copy. The
+// database keeps its automatic copy in the same transaction. The save
 // fails only when no store took the document; once the database holds it, a
 // full or switched-off localStorage is not a failure (the database is what
 // the next load reads).
-async function webSave(data, parts) {
+async function webSave(data, parts, { restore = false } = {}) {
   let stored = false;
   try {
     const db = await openDB();
     try {
       await new Promise((resolve, reject) => {
-        const tx = db.transaction(DB_STORE, 'readwrite');
+        const tx = db.transaction([DB_STORE, BACKUP_STORE], 'readwrite');
+        keepWebBackup(tx, restore);
         tx.objectStore(DB_STORE).put(data, 'state');
         tx.oncomplete = () => resolve();
         tx.onerror = () => reject(tx.error);
@@ -539,6 +559,173 @@ async function webSave(data, parts) {
   } catch (error) {
     if (!stored) throw error;
   }
+}
+
+// ---- Automatic copies
+// Before a save replaces the books, the books as they stood are kept as a
+// copy: once a day ("state-YYYY-MM-DD.json", local date) and before every
+// wholesale replacement ("state-YYYY-MM-DD-HHMMSS.json"). The desktop host
+// keeps them in its data folder; browser mode in the database store
+// "backups", written in the transaction that saves the document. Old copies
+// are thinned out by the same rule in both.
+
+const BACKUP_DAYS = 30;
+const BACKUP_MONTHS = 12;
+const BACKUP_NAME = /^state-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.json$/;
+
+// A copy's name read: { date: 'YYYY-MM-DD', time: 'HH:MM:SS' or '', age } with
+// `age` ordering copies from oldest to newest (a date's daily copy before
+// its timed ones); null for any other name.
+function parseBackupName(name) {
+  const m = BACKUP_NAME.exec(String(name));
+  if (!m) return null;
+  const [, y, mo, d, h, mi, se] = m;
+  if (+mo < 1 || +mo > 12 || +d < 1 || +d > 31) return null;
+  if (h !== undefined && (+h > 23 || +mi > 59 || +se > 59)) return null;
+  const date = `${y}-${mo}-${d}`;
+  const time = h === undefined ? '' : `${h}:${mi}:${se}`;
+  return { date, time, age: `${date} ${time ? `1${time}` : '0'}` };
+}
+
+function twoDigits(n) {
+  return String(n).padStart(2, '0');
+}
+
+// The name of a copy made now (local time): the daily copy, or a timed one.
+function backupName(now, timed) {
+  const date = `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
+  return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
+}
+
+// The names the rule removes, given today's date (YYYY-MM-DD): the copies of
+// the 30 newest dates stay; of the older ones, the newest of each calendar
+// month for the 12 newest such months; copies of today or later always stay;
+// other names are never chosen.
+function backupsToRemove(names, todayDate) {
+  const copies = names.map((name) => ({ name, parsed: parseBackupName(name) })).filter((c) => c.parsed);
+  copies.sort((a, b) => (a.parsed.age < b.parsed.age ? 1 : a.parsed.age > b.parsed.age ? -1 : 0));
+  const dates = new Set();
+  const months = new Set();
+  const removed = [];
+  for (const { name, parsed } of copies) {
+    dates.add(parsed.date);
+    if (parsed.date >= todayDate || dates.size <= BACKUP_DAYS) continue;
+    const month = parsed.date.slice(0, 7);
+    if (!months.has(month) && months.size < BACKUP_MONTHS) {
+      months.add(month);
+      continue;
+    }
+    removed.push(name);
+  }
+  return removed;
+}
+
+// Within a readwrite transaction over "app" and "backups", before the
+// document is put: copies the stored document into "backups" when the day
+// has no copy yet, or always when `restore`, then thins the copies out. A
+// copy that fails does not fail the save; it is reported once.
+function keepWebBackup(tx, restore) {
+  const copies = tx.objectStore(BACKUP_STORE);
+  const failed = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    warnBackupFailed();
+  };
+  const now = new Date();
+  let name = backupName(now, restore);
+  const day = name.slice(6, 16);
+  const previous = tx.objectStore(DB_STORE).get('state');
+  previous.onerror = failed;
+  previous.onsuccess = () => {
+    if (!previous.result) return;
+    const keys = copies.getAllKeys();
+    keys.onerror = failed;
+    keys.onsuccess = () => {
+      const names = keys.result.map(String);
+      if (!restore && names.some((n) => (parseBackupName(n) || {}).date === day)) return;
+      // Two replacements within one second: the later copy takes the next
+      // free second of the day instead of overwriting the earlier one.
+      for (let later = new Date(now); names.includes(name);) {
+        later = new Date(later.getTime() + 1000);
+        if (backupName(later, true).slice(6, 16) !== day) break;
+        name = backupName(later, true);
+      }
+      const text = JSON.stringify(previous.result);
+      const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+      put.onerror = failed;
+      put.onsuccess = () => {
+        const all = names.includes(name) ? names : names.concat(name);
+        for (const old of backupsToRemove(all, day)) copies.delete(old);
+      };
+    };
+  };
+}
+
+// The copies, newest first, as [{ name, date, bytes }] (date as the host
+// gives it: YYYY-MM-DD, with THH:MM:SS for a timed copy).
+async function listBackups() {
+  if (IS_DESKTOP) return api('/api/backups', { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const found = await new Promise((resolve, reject) => {
+      const list = [];
+      const cursor = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE)
+        .index(BACKUP_SIZE_INDEX).openKeyCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          resolve(list);
+          return;
+        }
+        const parsed = parseBackupName(at.primaryKey);
+        if (parsed) {
+          list.push({
+            name: at.primaryKey, date: parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date, bytes: at.key, age: parsed.age,
+          });
+        }
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+    found.sort((a, b) => (a.age < b.age ? 1 : a.age > b.age ? -1 : 0));
+    return found.map(({ name, date, bytes }) => ({ name, date, bytes }));
+  } finally {
+    db.close();
+  }
+}
+
+// One copy's document.
+async function readBackup(name) {
+  if (IS_DESKTOP) return api(`/api/backups/${encodeURIComponent(name)}`, { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const record = await new Promise((resolve, reject) => {
+      const get = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE).get(name);
+      get.onsuccess = () => resolve(get.result);
+      get.onerror = () => reject(get.error);
+    });
+    if (!record) throw new Error('ব্যাকআপ কপি পাওয়া যায়নি');
+    return JSON.parse(record.text);
+  } finally {
+    db.close();
+  }
+}
+
+// A save went through without its automatic copy: said once per session,
+// by tellBackupFailed() once the save is over.
+let backupFailed = false;
+let backupWarned = false;
+
+function warnBackupFailed() {
+  backupFailed = true;
+}
+
+// Shown just after the save's own message, which would otherwise replace it.
+function tellBackupFailed() {
+  if (!backupFailed || backupWarned) return;
+  backupWarned = true;
+  setTimeout(() => toast('সংরক্ষণ হয়েছে, কিন্তু স্বয়ংক্রিয় ব্যাকআপ কপি রাখা যায়নি', true), 0);
 }
 
 // ---- Frame
@@ -747,12 +934,15 @@ function hideModal() {
 // is saved. One submission at a time: the submit button stays disabled while
 // the save is under way. A refusal or a failed save leaves the dialog open
 // with the entries and `state` as it was before. `saved`, when given, runs
-// once the change is saved and the dialog has closed.
-function modal(title, body, onSubmit, saved) {
+// once the change is saved and the dialog has closed. `options`: `submitText`
+// for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
+// and `done` to run after a successful save in place of the redraw and toast.
+function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
   const submit = $('button[type="submit"]', form);
   $('#modalTitle').textContent = title;
+  submit.textContent = options.submitText || 'সংরক্ষণ';
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
   submit.disabled = false;
   $('#modal').classList.remove('hidden');
@@ -763,7 +953,7 @@ function modal(title, body, onSubmit, saved) {
     submit.disabled = true;
     const data = new FormData(form);
     try {
-      await commit(() => onSubmit(data));
+      await commit(() => onSubmit(data), options.commit);
     } catch (error) {
       toast(errText(error), true);
       if (seq === modalSeq) submit.disabled = false;
@@ -772,6 +962,10 @@ function modal(title, body, onSubmit, saved) {
     if (seq === modalSeq) {
       submit.disabled = false;
       hideModal();
+    }
+    if (options.done) {
+      options.done();
+      return;
     }
     renderPage();
     toast('তথ্য সংরক্ষণ হয়েছে');
@@ -2891,16 +3085,17 @@ function profitReports(books) {
 
 // The profit cards in their place on the reports page. Working out every
 // sale's cost takes a while on years of records, so the first drawing shows
-// the other reports at once and fills these in after that frame; once the
-// costs are known, redrawing shows them at once.
+// the other reports at once and fills these in once that frame is on the
+// screen (a frame later); once the costs are known, redrawing shows them at
+// once.
 function profitSection(books) {
   if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
-  requestAnimationFrame(() => setTimeout(() => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
     const holder = $('#profitReports');
     if (!holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
-  }, 0));
+  }, 0)));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
@@ -3056,12 +3251,15 @@ function renderSettings(el) {
       `<option value="${value}"${(s.invoiceLayout || 'a4') === value ? ' selected' : ''}>${label}</option>`).join('') +
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
-    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>';
+    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
+    backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
+  $('#emptyBooksBtn').onclick = () => startEmptyBooks();
+  showBackupList();
 }
 
 // The settings from the form; an empty limit is 0. Other settings stay.
@@ -3084,6 +3282,7 @@ async function saveSettings(data) {
   }
   applySettings();
   toast('সেটিংস সংরক্ষণ হয়েছে');
+  if ($('#backupList')) showBackupList();
 }
 
 async function resetToSample() {
@@ -3091,7 +3290,7 @@ async function resetToSample() {
   try {
     await commit(() => {
       state = seed();
-    });
+    }, { restore: true });
   } catch (error) {
     toast(errText(error), true);
     return;
@@ -3099,6 +3298,123 @@ async function resetToSample() {
   applySettings();
   renderPage();
   toast('ডেমো ডেটা রিসেট হয়েছে');
+}
+
+const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
+const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
+
+// The card of automatic copies; showBackupList() fills its list.
+function backupCard() {
+  const where = IS_DESKTOP ? 'অ্যাপের ডেটা ফোল্ডারের backups ফোল্ডারে' : 'এই ব্রাউজারের ডেটাবেসে';
+  return '<div id="backupCard" class="card settings"><h3>স্বয়ংক্রিয় ব্যাকআপ</h3>' +
+    `<p class="muted">প্রতিদিনের প্রথম সংরক্ষণের আগে, আর প্রতিটি রিস্টোর বা নতুন খাতার আগে, খাতার একটি কপি ${where} ` +
+    'রাখা হয়। শেষ ৩০ দিনের কপি থাকে; তার আগের ১২ মাসের প্রতি মাসের শেষ কপিও থাকে।</p>' +
+    '<div id="backupList"><div class="empty">লোড হচ্ছে…</div></div>' +
+    '<div class="actionrow"><button id="emptyBooksBtn" class="danger" type="button">খালি খাতা শুরু করুন</button></div></div>';
+}
+
+// A copy's date (YYYY-MM-DD, or with THH:MM:SS) in Bengali.
+function backupDateText(date) {
+  const [day, time] = String(date).split('T');
+  const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
+  return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+}
+
+function sizeText(bytes) {
+  const n = num(bytes);
+  if (n < 1024) return `${numText(n)} বাইট`;
+  if (n < 1048576) return `${numText(Math.round((n / 1024) * 10) / 10)} KB`;
+  return `${numText(Math.round((n / 1048576) * 10) / 10)} MB`;
+}
+
+let backupListSeq = 0;
+
+// Fills the card's list, newest copy first, each with its restore button.
+async function showBackupList() {
+  const seq = ++backupListSeq;
+  let html;
+  try {
+    const copies = await listBackups();
+    html = copies.length === 0
+      ? '<div class="empty">এখনও কোনো কপি নেই</div>'
+      : `<div class="tablewrap">${ledgerTable(['তারিখ', 'আকার', ''], copies.map((c) => {
+        const when = esc(backupDateText(c.date));
+        return `<tr><td>${when}</td><td>${esc(sizeText(c.bytes))}</td>` +
+          `<td><button class="secondary" type="button" data-backup-name="${esc(c.name)}" ` +
+          `aria-label="রিস্টোর: ${when}">রিস্টোর</button></td></tr>`;
+      }).join(''))}</div>`;
+  } catch (error) {
+    html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
+  }
+  const el = $('#backupList');
+  if (!el || seq !== backupListSeq) return;
+  el.innerHTML = html;
+  bindRowButtons(el, 'backup-name', (name) => restoreFromCopy(name));
+}
+
+// Counts of a document's sales, purchases, customers and products, and its
+// newest sale's date ('' when none).
+function booksSummary(doc) {
+  const list = (key) => (doc && Array.isArray(doc[key]) ? doc[key] : []);
+  const newest = list('sales').reduce((m, s) => (s && typeof s.date === 'string' && s.date > m ? s.date : m), '');
+  return [list('sales').length, list('purchases').length, list('customers').length, list('fabrics').length, newest];
+}
+
+// What replaces what: the incoming books beside today's.
+function replacementTable(heading, incoming) {
+  const theirs = booksSummary(incoming);
+  const ours = booksSummary(state);
+  const shown = (values, i) => (i < 4 ? numText(values[i]) : fmtDate(values[i]) || '—');
+  const rows = ['বিক্রয়', 'ক্রয়', 'গ্রাহক', 'পণ্য', 'সর্বশেষ বিক্রয়ের তারিখ'].map((label, i) =>
+    `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
+  return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
+    `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
+    '<p class="muted">আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।</p></div>';
+}
+
+// Asks with the comparison first; on confirmation the books become
+// `replacement()` in one wholesale save. Cancel changes nothing.
+function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
+  modal(title, replacementTable(heading, preview), () => {
+    state = replacement();
+    normalize();
+  }, undefined, {
+    submitText,
+    commit: { restore: true },
+    done: () => {
+      applySettings();
+      renderPage();
+      toast(doneText);
+    },
+  });
+}
+
+async function restoreFromCopy(name) {
+  let doc;
+  try {
+    doc = await readBackup(name);
+    if (!doc || typeof doc !== 'object' || Array.isArray(doc)) throw new Error('ব্যাকআপ কপি সঠিক নয়');
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  const parsed = parseBackupName(name);
+  const when = parsed ? backupDateText(parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date) : name;
+  replaceBooksAfterAsking(`ব্যাকআপ রিস্টোর: ${when}`, 'ব্যাকআপ কপি', doc, () => structuredClone(doc),
+    'রিস্টোর করুন', 'ব্যাকআপ কপি থেকে রিস্টোর সম্পন্ন');
+}
+
+// An empty shop: the settings kept, every list empty, nothing else.
+function emptyBooks() {
+  const doc = { version: state.version === undefined ? 1 : state.version, settings: { ...state.settings } };
+  for (const key of Object.keys(state)) if (Array.isArray(state[key])) doc[key] = [];
+  for (const key of COLLECTIONS) doc[key] = [];
+  return doc;
+}
+
+function startEmptyBooks() {
+  replaceBooksAfterAsking('খালি খাতা শুরু করুন', 'খালি খাতা', emptyBooks(), emptyBooks,
+    'খালি খাতা শুরু করুন', 'খালি খাতা শুরু হয়েছে');
 }
 
 // The whole document in memory as hardware-shop-backup-<today>.json: two-space
@@ -3123,10 +3439,10 @@ async function restoreBackup(event) {
     await commit(() => {
       state = doc;
       normalize();
-    });
+    }, { restore: true });
     applySettings();
     renderPage();
-    toast('রিস্টোর সম্পন্ন');
+    toast(RESTORED_FROM_FILE);
   } catch (error) {
     toast('ব্যাকআপ ফাইল সঠিক নয়', true);
   } finally {
