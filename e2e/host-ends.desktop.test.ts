@@ -28,9 +28,9 @@ for (const [name, saveAtOnce, toastText] of ENDINGS) {
     if (toastText) await expect(page.locator('#toast')).toHaveText(toastText);
     await expect(page.locator('#modal')).toBeVisible();
     await expect(page.locator('#modalForm').getByRole('button', { name: 'সংরক্ষণ' })).toBeDisabled();
+    await page.getByRole('button', { name: 'বাতিল' }).click();
     await expect(page.getByRole('button', { name: '+ বিক্রয়' })).toBeDisabled();
     await expect(page.locator('#restoreInput')).toBeDisabled();
-    await page.getByRole('button', { name: 'বাতিল' }).click();
     await expect(page.locator('#content button.danger').first()).toBeDisabled();
     await expect(page.locator('body')).not.toContainText('Failed to fetch');
   });
