@@ -298,8 +298,8 @@ let storageMode = 'Browser Local Database';
 let ready = false;
 
 // The compact JSON text of the document as last stored (or as adopted at
-// start-up). A failed save puts `state` back to it.
-let savedText = null;
+// start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
+let savedParts = null;
 
 // Which stored version of the document `state` was loaded from or last saved
 // as: the host's tag (its ETag) in desktop mode, the database's revision
@@ -324,7 +324,94 @@ let halted = null;
 // before the first change if that comes sooner: writing out a large document
 // takes a while, and start-up shows the dashboard without waiting for it.
 function keepAdoptedText() {
-  if (ready && savedText === null) savedText = JSON.stringify(state);
+  if (ready && savedParts === null) savedParts = documentParts();
+}
+
+// The lists whose records are added, replaced or removed but never changed
+// in place: their text is kept between saves in pieces of LIST_PIECE
+// records, counted from the oldest record (the end of the list), so that a
+// new record at the front leaves every older piece as it was. A piece is
+// used again while the list holds exactly the same record objects at its
+// places; anything else is written out afresh. An operation that changes a
+// record of these lists must put a new object in its place (`upsert`).
+const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses'];
+const LIST_PIECE = 2000;
+
+// By list key: the pieces as last written, from the end: [{ records, text }].
+let listPieces = new Map();
+
+// Lets go of the kept list texts (the document was replaced as a whole).
+function forgetDocumentParts() {
+  listPieces = new Map();
+}
+
+// The records of `list` from `start` to `end`, as their JSON text without the
+// brackets; the same text JSON.stringify gives them inside the list.
+function recordsText(list, start, end) {
+  return JSON.stringify(list.slice(start, end)).slice(1, -1);
+}
+
+function samePlaces(list, start, records) {
+  for (let i = 0; i < records.length; i++) if (list[start + i] !== records[i]) return false;
+  return true;
+}
+
+// A kept list's JSON text in pieces, reusing the pieces whose records are
+// where they were.
+function listParts(key, list) {
+  const kept = listPieces.get(key) || [];
+  const pieces = [];
+  const parts = [];
+  for (let end = list.length, j = 0; end > 0; end -= LIST_PIECE, j++) {
+    const start = Math.max(0, end - LIST_PIECE);
+    const old = kept[j];
+    let piece;
+    if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
+    else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
+    pieces.push(piece);
+    parts.push(piece.text);
+  }
+  listPieces.set(key, pieces);
+  parts.reverse();
+  for (let i = parts.length - 1; i > 0; i--) parts.splice(i, 0, ',');
+  return ['[', ...parts, ']'];
+}
+
+// The document's compact JSON text as a list of strings whose concatenation
+// is exactly JSON.stringify(state): the members in their order, each kept
+// list from its pieces, every other member written out afresh.
+function documentParts() {
+  const parts = ['{'];
+  for (const key of Object.keys(state)) {
+    const value = state[key];
+    let text;
+    if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
+    else {
+      const single = JSON.stringify(value);
+      if (single === undefined) continue;
+      text = [single];
+    }
+    parts.push(`${parts.length > 1 ? ',' : ''}${JSON.stringify(key)}:`, ...text);
+  }
+  for (const key of KEPT_LISTS) {
+    if (!(Array.isArray(state[key]) && state[key].length > LIST_PIECE)) listPieces.delete(key);
+  }
+  parts.push('}');
+  return parts;
+}
+
+// The saved document's size that earns a warning: 80 % of the host's body
+// limit (256 MiB), once in a session.
+const BODY_LIMIT = 268435456;
+const BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
+let bodyWarned = false;
+
+function warnOfSize(bytes) {
+  if (bodyWarned || bytes <= BODY_WARNING) return;
+  bodyWarned = true;
+  // After the save's own confirmation has had its time.
+  setTimeout(() => toast(`খাতার আকার ${numText(Math.round(bytes / 1048576))} MB: সীমার (২৫৬ MB) কাছাকাছি। ` +
+    'ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।', true), 2600);
 }
 
 // One request to the page's own origin; the answer when its status is a
@@ -349,9 +436,10 @@ async function request(path, options) {
 }
 
 // An answer's body: parsed as JSON when its type says so, else text.
-function answerBody(response) {
+async function answerBody(response) {
   const type = response.headers.get('content-type') || '';
-  return type.includes('json') ? response.json() : response.text();
+  // A large document decodes fastest as bytes through one decoder.
+  return type.includes('json') ? JSON.parse(new TextDecoder().decode(await response.arrayBuffer())) : response.text();
 }
 
 // One request whose answer is read.
@@ -378,19 +466,23 @@ async function persist() {
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
     normalize();
-    const text = JSON.stringify(state);
+    // The text of JSON.stringify(state), built from the unchanged pieces of
+    // the last save and the changed rest; sent as a Blob of those pieces.
+    const parts = documentParts();
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
+      const body = new Blob(parts, { type: 'application/json' });
       const headers = { 'Content-Type': 'application/json' };
       if (heldTag !== null) headers['If-Match'] = heldTag;
-      const response = await request('/api/state', { method: 'POST', headers, body: text });
+      const response = await request('/api/state', { method: 'POST', headers, body });
       holdTag(response.headers.get('ETag'));
+      warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      holdTag(await webSave(state, heldTag));
+      holdTag(await webSave(state, parts, heldTag));
       announceSave();
     }
-    savedText = text;
+    savedParts = parts;
   } catch (error) {
     rollback();
     if (error.network) throw await hostUnreachable();
@@ -401,7 +493,7 @@ async function persist() {
 }
 
 function rollback() {
-  if (savedText !== null) state = JSON.parse(savedText);
+  if (savedParts !== null) state = JSON.parse(savedParts.join(''));
 }
 
 // Puts the stored document in place of `state`, as start-up adopts it, with
@@ -413,7 +505,8 @@ async function adoptStored(onlyIfNewer) {
   state = acceptable(loaded) ? loaded : seed();
   normalize();
   holdTag(readTag);
-  savedText = null;
+  savedParts = null;
+  forgetDocumentParts();
   keepAdoptedText();
   return true;
 }
@@ -590,7 +683,7 @@ async function webLoad() {
 // revision is raised in the same transaction; otherwise the save fails with
 // `conflict` set and nothing is written. The answer is the new revision (null
 // when the database did not take the document).
-async function webSave(data, revision = null) {
+async function webSave(data, parts, revision = null) {
   let written = null;
   try {
     const db = await openDB();
@@ -626,7 +719,7 @@ async function webSave(data, revision = null) {
     // no database, or a failing one: localStorage alone keeps the document
   }
   try {
-    localStorage.setItem(DB_KEY, JSON.stringify(data));
+    localStorage.setItem(DB_KEY, parts ? parts.join('') : JSON.stringify(data));
   } catch (error) {
     if (written === null) throw error;
   }
@@ -760,7 +853,8 @@ async function init() {
     const loaded = await storageRead();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
-    savedText = null;
+    savedParts = null;
+    forgetDocumentParts();
     holdTag(readTag);
     storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
     setReady();
@@ -1149,6 +1243,59 @@ function drawList(el, key, { before = '', heads, row, bind, wrapStyle = '' }) {
   bindMore();
 }
 
+// ---- Filter over a long drop-down
+// A small text box above the drop-down of products or parties in a form:
+// typing part of a name, brand, code or phone (Bengali or Latin; Bengali
+// digits find Latin ones) narrows the entries to those that contain every
+// word typed, and the first of them is chosen. Emptying the box brings every
+// entry back. The drop-down itself, and what it submits, stay as they are.
+
+// `describe(value)` gives the further text an entry is found by.
+function addChoiceFilter(select, label, describe) {
+  if (!select) return;
+  const all = Array.from(select.options);
+  const texts = all.map((o) => latinDigits(`${o.text}\n${describe(o.value) || ''}`.toLowerCase()));
+  const input = document.createElement('input');
+  input.type = 'search';
+  input.className = 'choicefilter';
+  input.placeholder = 'খুঁজুন…';
+  input.autocomplete = 'off';
+  input.setAttribute('aria-label', label);
+  input.setAttribute('aria-controls', select.id);
+  select.before(input);
+  input.oninput = () => {
+    const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
+    const before = select.value;
+    const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
+    select.replaceChildren(...keep);
+    if (!words.length && keep.some((o) => o.value === before)) select.value = before;
+    else if (keep.length) select.value = keep[0].value;
+    if (select.value !== before) select.dispatchEvent(new Event('change', { bubbles: true }));
+  };
+}
+
+// The filter boxes over the product and party drop-downs of the open form.
+function addTradeFilters(partyKey) {
+  const body = $('#modalBody');
+  const products = new Map();
+  for (const f of state.fabrics) {
+    if (!f) continue;
+    const text = [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n');
+    products.set(String(f.id), text);
+    products.set(productChoice(f), text);
+  }
+  addChoiceFilter($('select[name="fabric"]', body), 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => products.get(value));
+  const parties = new Map();
+  for (const p of state[partyKey]) {
+    if (!p) continue;
+    const text = [p.name, p.phone].filter((v) => v !== undefined && v !== null).join('\n');
+    parties.set(String(p.id), text);
+    parties.set(String(p.name), text);
+  }
+  const field = partyKey === 'customers' ? 'customer' : 'supplier';
+  addChoiceFilter($(`select[name="${field}"]`, body), 'নাম বা ফোন দিয়ে খুঁজুন', (value) => parties.get(value));
+}
+
 // ---- Stores and products
 // renderGodowns(el), renderFabrics(el) and their forms.
 
@@ -1314,6 +1461,7 @@ function purchaseForm() {
       field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
       field('পরিশোধ', 'paid', 0, 'number'),
     recordPurchase);
+  addTradeFilters('suppliers');
 }
 
 // Records a purchase from the form: stock and buy rate of the product, total
@@ -1395,6 +1543,7 @@ function saleForm() {
       sold = recordSale(data);
     },
     () => offerPrint(sold));
+  addTradeFilters('customers');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
