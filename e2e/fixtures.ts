@@ -197,17 +197,15 @@ export async function startHost(
 }
 
 // Makes the host's saves fail for real: a directory (not empty) stands where
-// the document file must go. Returns the function that clears the way again.
+// the lock file that every save takes must go, so the save fails before it
+// looks at the stored document, which stays readable. Returns the function
+// that clears the way again.
 export function blockSaves(host: Host): () => void {
-  const had = host.storedText();
-  const backup = had === null ? null : `${host.stateFile}.kept`;
-  if (backup) fs.renameSync(host.stateFile, backup);
-  fs.mkdirSync(host.stateFile);
-  fs.writeFileSync(path.join(host.stateFile, 'in-the-way'), '');
-  return () => {
-    fs.rmSync(host.stateFile, { recursive: true, force: true });
-    if (backup) fs.renameSync(backup, host.stateFile);
-  };
+  const lock = `${host.stateFile}.lock`;
+  fs.rmSync(lock, { force: true });
+  fs.mkdirSync(lock);
+  fs.writeFileSync(path.join(lock, 'in-the-way'), '');
+  return () => fs.rmSync(lock, { recursive: true, force: true });
 }
 
 type Fixtures = { host: Host };
