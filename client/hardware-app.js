@@ -191,7 +191,9 @@ function callByName(name, ...args) {
 
 // ---- Shop data document
 
-const COLLECTIONS = ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns'];
+const COLLECTIONS = [
+  'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
+];
 
 // A fresh sample shop, new objects on every call. Its balances are set values,
 // not sums of its records.
@@ -257,6 +259,7 @@ function seed() {
       { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
     ],
     returns: [],
+    cashDays: [],
   };
 }
 
@@ -289,6 +292,10 @@ const DB_STORE = 'app';
 // every save in the same transaction that writes the document. A document
 // stored without one (by an earlier version) counts as revision 0.
 const DB_REVISION = 'revision';
+const DB_VERSION = 2;
+const BACKUP_STORE = 'backups';
+// Lists the copies' names and sizes without reading the copies themselves.
+const BACKUP_SIZE_INDEX = 'bytes';
 
 let storageMode = 'Browser Local Database';
 
@@ -461,7 +468,9 @@ async function storageRead() {
 // that the store still holds the version this window last read or wrote. On
 // failure the in-memory document returns to the last stored one and the error
 // goes on; when another window saved first, the error carries `conflict`.
-async function persist() {
+// `restore` marks a save that replaces the books wholesale: the store then
+// keeps a copy of the books it replaces (see "Automatic copies").
+async function persist({ restore = false } = {}) {
   if (halted) throw new Error(halted);
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
@@ -474,15 +483,18 @@ async function persist() {
       const body = new Blob(parts, { type: 'application/json' });
       const headers = { 'Content-Type': 'application/json' };
       if (heldTag !== null) headers['If-Match'] = heldTag;
+      if (restore) headers['X-Restore'] = '1';
       const response = await request('/api/state', { method: 'POST', headers, body });
       holdTag(response.headers.get('ETag'));
+      if (response.headers.get('X-Backup') === 'failed') warnBackupFailed();
       warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      holdTag(await webSave(state, parts, heldTag));
+      holdTag(await webSave(state, parts, { restore, revision: heldTag }));
       announceSave();
     }
     savedParts = parts;
+    tellBackupFailed();
   } catch (error) {
     rollback();
     if (error.network) throw await hostUnreachable();
@@ -526,6 +538,7 @@ function savedToast(text, merged) {
 }
 
 // Runs one change of the document and saves it; changes run one at a time.
+// `options` go to persist() (`restore` for a wholesale replacement).
 // When the change refuses or the save fails, `state` is put back to the last
 // stored document (a new object) and the error goes on: a failed operation
 // leaves nothing behind, and trying again applies it once.
@@ -540,7 +553,7 @@ function savedToast(text, merged) {
 // Because of that, an operation must look up the records it changes (by id,
 // or by the name or label chosen in the form) inside `change`, on the current
 // `state`; it must never hold on to records taken when its form was opened.
-function commit(change) {
+function commit(change, options) {
   const run = commitQueue.then(async () => {
     if (halted) throw new Error(halted);
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
@@ -555,7 +568,7 @@ function commit(change) {
         throw error;
       }
       try {
-        await persist();
+        await persist(options);
         if (merged) applySettings();
         return merged;
       } catch (error) {
@@ -618,13 +631,14 @@ function announceSave() {
   if (saveChannel) saveChannel.postMessage({ revision: heldTag });
 }
 
-// The browser database, version 1, with the object store "app".
+// The browser database, version 2: the object store "app" (version 1) and
+// "backups", the automatic copies, added beside it.
 function openDB() {
   return new Promise((resolve, reject) => {
     let request;
     try {
       if (!globalThis.indexedDB) throw new Error('IndexedDB unavailable');
-      request = indexedDB.open(DB_NAME, 1);
+      request = indexedDB.open(DB_NAME, DB_VERSION);
     } catch (error) {
       reject(error);
       return;
@@ -632,6 +646,9 @@ function openDB() {
     request.onupgradeneeded = () => {
       const db = request.result;
       if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+      if (!db.objectStoreNames.contains(BACKUP_STORE)) {
+        db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, 'bytes');
+      }
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
@@ -675,7 +692,8 @@ async function webLoad() {
   }
 }
 
-// Browser mode save: the database first, then the localStorage copy. The save
+// Browser mode save: the database first, then the localStorage copy. The
+// database keeps its automatic copy in the same transaction. The save
 // fails only when no store took the document; once the database holds it, a
 // full or switched-off localStorage is not a failure (the database is what
 // the next load reads). In the database the document is written only while
@@ -683,13 +701,13 @@ async function webLoad() {
 // revision is raised in the same transaction; otherwise the save fails with
 // `conflict` set and nothing is written. The answer is the new revision (null
 // when the database did not take the document).
-async function webSave(data, parts, revision = null) {
+async function webSave(data, parts, { restore = false, revision = null } = {}) {
   let written = null;
   try {
     const db = await openDB();
     try {
       written = await new Promise((resolve, reject) => {
-        const tx = db.transaction(DB_STORE, 'readwrite');
+        const tx = db.transaction([DB_STORE, BACKUP_STORE], 'readwrite');
         const store = tx.objectStore(DB_STORE);
         let next = null;
         let conflict = false;
@@ -701,6 +719,7 @@ async function webSave(data, parts, revision = null) {
             tx.abort();
             return;
           }
+          keepWebBackup(tx, restore);
           next = have + 1;
           store.put(data, 'state');
           store.put(next, DB_REVISION);
@@ -811,6 +830,173 @@ function heartbeatFailed() {
   }, 1000);
 }
 
+// ---- Automatic copies
+// Before a save replaces the books, the books as they stood are kept as a
+// copy: once a day ("state-YYYY-MM-DD.json", local date) and before every
+// wholesale replacement ("state-YYYY-MM-DD-HHMMSS.json"). The desktop host
+// keeps them in its data folder; browser mode in the database store
+// "backups", written in the transaction that saves the document. Old copies
+// are thinned out by the same rule in both.
+
+const BACKUP_DAYS = 30;
+const BACKUP_MONTHS = 12;
+const BACKUP_NAME = /^state-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.json$/;
+
+// A copy's name read: { date: 'YYYY-MM-DD', time: 'HH:MM:SS' or '', age } with
+// `age` ordering copies from oldest to newest (a date's daily copy before
+// its timed ones); null for any other name.
+function parseBackupName(name) {
+  const m = BACKUP_NAME.exec(String(name));
+  if (!m) return null;
+  const [, y, mo, d, h, mi, se] = m;
+  if (+mo < 1 || +mo > 12 || +d < 1 || +d > 31) return null;
+  if (h !== undefined && (+h > 23 || +mi > 59 || +se > 59)) return null;
+  const date = `${y}-${mo}-${d}`;
+  const time = h === undefined ? '' : `${h}:${mi}:${se}`;
+  return { date, time, age: `${date} ${time ? `1${time}` : '0'}` };
+}
+
+function twoDigits(n) {
+  return String(n).padStart(2, '0');
+}
+
+// The name of a copy made now (local time): the daily copy, or a timed one.
+function backupName(now, timed) {
+  const date = `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
+  return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
+}
+
+// The names the rule removes, given today's date (YYYY-MM-DD): the copies of
+// the 30 newest dates stay; of the older ones, the newest of each calendar
+// month for the 12 newest such months; copies of today or later always stay;
+// other names are never chosen.
+function backupsToRemove(names, todayDate) {
+  const copies = names.map((name) => ({ name, parsed: parseBackupName(name) })).filter((c) => c.parsed);
+  copies.sort((a, b) => (a.parsed.age < b.parsed.age ? 1 : a.parsed.age > b.parsed.age ? -1 : 0));
+  const dates = new Set();
+  const months = new Set();
+  const removed = [];
+  for (const { name, parsed } of copies) {
+    dates.add(parsed.date);
+    if (parsed.date >= todayDate || dates.size <= BACKUP_DAYS) continue;
+    const month = parsed.date.slice(0, 7);
+    if (!months.has(month) && months.size < BACKUP_MONTHS) {
+      months.add(month);
+      continue;
+    }
+    removed.push(name);
+  }
+  return removed;
+}
+
+// Within a readwrite transaction over "app" and "backups", before the
+// document is put: copies the stored document into "backups" when the day
+// has no copy yet, or always when `restore`, then thins the copies out. A
+// copy that fails does not fail the save; it is reported once.
+function keepWebBackup(tx, restore) {
+  const copies = tx.objectStore(BACKUP_STORE);
+  const failed = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    warnBackupFailed();
+  };
+  const now = new Date();
+  let name = backupName(now, restore);
+  const day = name.slice(6, 16);
+  const previous = tx.objectStore(DB_STORE).get('state');
+  previous.onerror = failed;
+  previous.onsuccess = () => {
+    if (!previous.result) return;
+    const keys = copies.getAllKeys();
+    keys.onerror = failed;
+    keys.onsuccess = () => {
+      const names = keys.result.map(String);
+      if (!restore && names.some((n) => (parseBackupName(n) || {}).date === day)) return;
+      // Two replacements within one second: the later copy takes the next
+      // free second of the day instead of overwriting the earlier one.
+      for (let later = new Date(now); names.includes(name);) {
+        later = new Date(later.getTime() + 1000);
+        if (backupName(later, true).slice(6, 16) !== day) break;
+        name = backupName(later, true);
+      }
+      const text = JSON.stringify(previous.result);
+      const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+      put.onerror = failed;
+      put.onsuccess = () => {
+        const all = names.includes(name) ? names : names.concat(name);
+        for (const old of backupsToRemove(all, day)) copies.delete(old);
+      };
+    };
+  };
+}
+
+// The copies, newest first, as [{ name, date, bytes }] (date as the host
+// gives it: YYYY-MM-DD, with THH:MM:SS for a timed copy).
+async function listBackups() {
+  if (IS_DESKTOP) return api('/api/backups', { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const found = await new Promise((resolve, reject) => {
+      const list = [];
+      const cursor = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE)
+        .index(BACKUP_SIZE_INDEX).openKeyCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          resolve(list);
+          return;
+        }
+        const parsed = parseBackupName(at.primaryKey);
+        if (parsed) {
+          list.push({
+            name: at.primaryKey, date: parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date, bytes: at.key, age: parsed.age,
+          });
+        }
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+    found.sort((a, b) => (a.age < b.age ? 1 : a.age > b.age ? -1 : 0));
+    return found.map(({ name, date, bytes }) => ({ name, date, bytes }));
+  } finally {
+    db.close();
+  }
+}
+
+// One copy's document.
+async function readBackup(name) {
+  if (IS_DESKTOP) return api(`/api/backups/${encodeURIComponent(name)}`, { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const record = await new Promise((resolve, reject) => {
+      const get = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE).get(name);
+      get.onsuccess = () => resolve(get.result);
+      get.onerror = () => reject(get.error);
+    });
+    if (!record) throw new Error('ব্যাকআপ কপি পাওয়া যায়নি');
+    return JSON.parse(record.text);
+  } finally {
+    db.close();
+  }
+}
+
+// A save went through without its automatic copy: said once per session,
+// by tellBackupFailed() once the save is over.
+let backupFailed = false;
+let backupWarned = false;
+
+function warnBackupFailed() {
+  backupFailed = true;
+}
+
+// Shown just after the save's own message, which would otherwise replace it.
+function tellBackupFailed() {
+  if (!backupFailed || backupWarned) return;
+  backupWarned = true;
+  setTimeout(() => toast('সংরক্ষণ হয়েছে, কিন্তু স্বয়ংক্রিয় ব্যাকআপ কপি রাখা যায়নি', true), 0);
+}
+
 // ---- Frame
 
 const MENUS = [
@@ -896,7 +1082,15 @@ function setReady() {
   for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
 }
 
+// Pages reached from another page's buttons, not from the menu: their
+// titles and the menu entry that stays marked while they are on show.
+const SUBPAGES = {
+  ledger: { bn: 'খতিয়ান', en: 'Ledger', menu: () => (ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : 'customers') },
+  cashbook: { bn: 'ক্যাশ বই', en: 'Cash book', menu: () => 'reports' },
+};
+
 function pageTitle(id) {
+  if (SUBPAGES[id]) return SUBPAGES[id][lang === 'bn' ? 'bn' : 'en'];
   if (lang === 'bn') {
     const row = MENUS.find(([menuId]) => menuId === id);
     return row ? row[2] : id;
@@ -907,7 +1101,7 @@ function pageTitle(id) {
 function renderNav() {
   $('#sidebar').innerHTML =
     MENUS.map(([id, icon, label]) =>
-      `<button type="button" class="navbtn${id === current ? ' active' : ''}" data-page="${id}">` +
+      `<button type="button" class="navbtn${id === (SUBPAGES[current] ? SUBPAGES[current].menu() : current) ? ' active' : ''}" data-page="${id}">` +
       `<span aria-hidden="true">${icon}</span><span>${lang === 'bn' ? label : EN[id]}</span></button>`).join('') +
     '<div class="side-note"><b>🔒 Local Data Only</b><br>দোকানের কোনো ব্যবসার তথ্য এই মেশিন থেকে কোথাও পাঠানো হয় না।</div>';
   for (const el of $$('[data-page]')) el.onclick = () => openPage(el.dataset.page);
@@ -1017,12 +1211,15 @@ function hideModal() {
 // is saved. One submission at a time: the submit button stays disabled while
 // the save is under way. A refusal or a failed save leaves the dialog open
 // with the entries and `state` as it was before. `saved`, when given, runs
-// once the change is saved and the dialog has closed.
-function modal(title, body, onSubmit, saved) {
+// once the change is saved and the dialog has closed. `options`: `submitText`
+// for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
+// and `done` to run after a successful save in place of the redraw and toast.
+function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
   const submit = $('button[type="submit"]', form);
   $('#modalTitle').textContent = title;
+  submit.textContent = options.submitText || 'সংরক্ষণ';
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
   submit.disabled = Boolean(halted);
   $('#modal').classList.remove('hidden');
@@ -1034,7 +1231,7 @@ function modal(title, body, onSubmit, saved) {
     const data = new FormData(form);
     let merged;
     try {
-      merged = await commit(() => onSubmit(data));
+      merged = await commit(() => onSubmit(data), options.commit);
     } catch (error) {
       toast(errText(error), true);
       if (seq === modalSeq) submit.disabled = Boolean(halted);
@@ -1043,6 +1240,10 @@ function modal(title, body, onSubmit, saved) {
     if (seq === modalSeq) {
       submit.disabled = false;
       hideModal();
+    }
+    if (options.done) {
+      options.done();
+      return;
     }
     renderPage();
     savedToast('তথ্য সংরক্ষণ হয়েছে', merged);
@@ -1444,8 +1645,10 @@ function renderPurchases(el) {
   });
 }
 
-// The purchase form. The rate starts at the first product's buy rate and
-// stays there whichever product is chosen.
+// The purchase form: the first item in the form's own fields (the rate
+// starts at the first product's buy rate and stays there whichever product is
+// chosen; the line under it shows the chosen product's own buy rate and
+// stock), further items in rows, and a discount for the whole bill.
 function purchaseForm() {
   if (!state.suppliers.length || !state.fabrics.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
@@ -1459,45 +1662,49 @@ function purchaseForm() {
       field('বক্স', 'rolls', 0, 'number') +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
-      field('পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     recordPurchase);
   addTradeFilters('suppliers');
+  bindBill($('#modalForm'), 'purchase');
 }
 
-// Records a purchase from the form: stock and buy rate of the product, total
-// and due of the supplier, the record first in the list. Every check comes
-// before any change.
+// Records a purchase bill from the form: for each item the product's stock
+// and buy rate and one record; the supplier's total and due by the bill. Money
+// is kept to the paisa. Every check, of every item, comes before any change.
 function recordPurchase(data) {
-  const product = productByChoice(data.get('fabric'));
   const supplier = state.suppliers.find((s) => s && s.name === data.get('supplier'));
-  const units = num(data.get('yards'));
-  const boxes = num(data.get('rolls'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
-  if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
-  const invoice = nextInvoice('PUR', state.purchases);
-  product.yards = num(product.yards) + units;
-  product.rolls = num(product.rolls) + boxes;
-  product.buyRate = rate;
-  supplier.totalPurchase = num(supplier.totalPurchase) + total;
-  supplier.due = num(supplier.due) + due;
-  state.purchases.unshift({
-    id: uid('P'),
-    invoice,
-    date: data.get('date'),
-    supplierId: supplier.id,
-    supplier: supplier.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    rolls: boxes,
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
+  const items = formItems(data, 'purchase');
+  const entered = toPaisa(data.get('paid'));
+  const discount = toPaisa(data.get('discount'));
+  if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('PUR', billHeads(state.purchases));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    keepOpeningRate(product);
+    product.yards = num(product.yards) + item.units;
+    product.rolls = num(product.rolls) + item.boxes;
+    product.buyRate = item.rate;
+    return billRecord({
+      id: uid('P'),
+      invoice,
+      date,
+      supplierId: supplier.id,
+      supplier: supplier.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      rolls: item.boxes,
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], {}, invoiceId, discount);
   });
+  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + sum(shares, (b) => b.total));
+  supplier.due = toPaisa(num(supplier.due) + sum(shares, (b) => b.due));
+  state.purchases.unshift(...records);
 }
 
 // ---- Sales and invoice
@@ -1523,8 +1730,11 @@ function renderSales(el) {
   });
 }
 
-// The sale form. The rate starts at the first product's sale rate and stays
-// there whichever product is chosen.
+// The sale form: the first item in the form's own fields (the rate starts at
+// the first product's sale rate and stays there whichever product is chosen;
+// the line under it shows the chosen product's own sale rate and stock),
+// further items in rows, and a discount for the whole bill. Once the sale is
+// saved its invoice is offered for printing.
 function saleForm() {
   if (!state.customers.length || !state.fabrics.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
@@ -1538,12 +1748,14 @@ function saleForm() {
       selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.saleRate, 'number') +
-      field('নগদ/পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     (data) => {
       sold = recordSale(data);
     },
     () => offerPrint(sold));
   addTradeFilters('customers');
+  bindBill($('#modalForm'), 'sale');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
@@ -1564,42 +1776,53 @@ function hidePrintOffer() {
   $('#printOffer').classList.add('hidden');
 }
 
-// Records a sale from the form: the units leave the product's stock and its
-// box count shrinks in proportion (halves rounded up); the customer's totals
-// and last purchase date follow; the record goes first in the list. Every
-// check comes before any change.
+// Records a sale bill from the form: for each item the units leave the
+// product's stock and its box count shrinks in proportion (halves rounded up),
+// and one record is made; the customer's totals and last purchase date follow
+// the bill. Money is kept to the paisa. Every check, of every item and of the
+// stock for all of them together, comes before any change. Gives the id of
+// the bill's first record.
 function recordSale(data) {
-  const product = productByChoice(data.get('fabric'));
   const customer = state.customers.find((c) => c && c.name === data.get('customer'));
-  const units = num(data.get('yards'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
-  if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
-  const oldUnits = num(product.yards);
-  if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
-  const invoice = nextInvoice('INV', state.sales);
-  product.yards = oldUnits - units;
-  if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-  customer.totalBuy = num(customer.totalBuy) + total;
-  customer.due = num(customer.due) + due;
-  customer.lastBuy = data.get('date');
-  state.sales.unshift({
-    id: uid('S'),
-    invoice,
-    date: data.get('date'),
-    customerId: customer.id,
-    customer: customer.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
+  const items = formItems(data, 'sale');
+  const entered = toPaisa(data.get('paid'));
+  const discount = toPaisa(data.get('discount'));
+  if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক বিক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const wanted = new Map();
+  for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
+  for (const [product, units] of wanted) {
+    if (units > num(product.yards)) {
+      throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
+    }
+  }
+  const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('INV', billHeads(state.sales));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    const oldUnits = num(product.yards);
+    product.yards = oldUnits - item.units;
+    if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
+    return billRecord({
+      id: uid('S'),
+      invoice,
+      date,
+      customerId: customer.id,
+      customer: customer.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], { cost: costs[i] }, invoiceId, discount);
   });
-  return state.sales[0].id;
+  customer.totalBuy = toPaisa(num(customer.totalBuy) + sum(shares, (b) => b.total));
+  customer.due = toPaisa(num(customer.due) + sum(shares, (b) => b.due));
+  customer.lastBuy = date;
+  state.sales.unshift(...records);
+  return records[0].id;
 }
 
 // The sale's bill as one page in a window of its own, which opens the print
@@ -1709,6 +1932,171 @@ const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
   '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
   '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
   '@media screen{body{margin:10px auto}}';
+
+// ---- Bills of several items
+// The sale and purchase forms keep their own fields for the first item and
+// take more items in rows added by "+ আরও পণ্য", with one discount for the
+// whole bill. Each item is stored as one sale or purchase record, as a bill of
+// one item is, and the records of a bill share its invoice number and
+// `invoiceId`. The discount is shared out over the items in proportion to
+// their amounts (to the paisa, the rounding rest on the last item) and the
+// amount paid is allotted to the items in order, so that every record's
+// total, paid and due are true on their own.
+
+// The items' shares of a bill: from each item's amount (units × rate), the
+// bill's discount and the amount paid, each item's discount, total, paid and
+// due. The paid amount counts up to the bill's total.
+function splitBill(amounts, discount, paid) {
+  const whole = amounts.reduce((a, b) => a + b, 0);
+  let discountLeft = discount;
+  let paidLeft = Math.min(paid, toPaisa(whole - discount));
+  return amounts.map((amount, i) => {
+    const last = i === amounts.length - 1;
+    const share = last ? toPaisa(discountLeft) : (whole > 0 ? toPaisa((discount * amount) / whole) : 0);
+    discountLeft = toPaisa(discountLeft - share);
+    const total = toPaisa(amount - share);
+    const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
+    paidLeft = toPaisa(paidLeft - itemPaid);
+    return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+  });
+}
+
+// How many bills a list holds: records sharing an `invoiceId` are one bill.
+// New invoice numbers count bills, so that a bill of three items takes one
+// number and the next bill the next one.
+function billCount(list) {
+  const bills = new Set();
+  for (const record of list) if (record) bills.add(record.invoiceId || record.id);
+  return bills.size;
+}
+
+// The first record of each bill in a list, in list order: what new invoice
+// numbers count, so that a bill of three items takes one number and the next
+// bill the next one. Records without `invoiceId` are bills of their own.
+function billHeads(list) {
+  const seen = new Set();
+  return list.filter((record) => {
+    if (!record) return true;
+    const key = record.invoiceId || record.id;
+    if (seen.has(key)) return false;
+    seen.add(key);
+    return true;
+  });
+}
+
+// The markup under the first item of a sale or purchase form: the rows of
+// further items, the button that adds one, and the whole bill's discount.
+function billFields() {
+  return '<div class="items full" data-items></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
+}
+
+// The line under the paid amount: the bill's sums as they stand.
+const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+
+// One further item row: product, (boxes,) units and rate, as the first item
+// has them, with the row's amount and a button that takes the row away.
+function itemRow(kind) {
+  const first = state.fabrics.find(Boolean) || {};
+  return '<div class="item-row full" data-item><div class="formgrid">' +
+    selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
+    field('ইউনিট', 'yards', 0, 'number') +
+    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number') +
+    '</div><div class="item-foot"><span class="item-amount"></span>' +
+    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+}
+
+// The items a sale or purchase form holds, in order: the first item's fields
+// and every row's, read by their names.
+function formItems(data, kind) {
+  const products = data.getAll('fabric');
+  const units = data.getAll('yards');
+  const rates = data.getAll('rate');
+  const boxes = data.getAll('rolls');
+  return products.map((value, i) => {
+    const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
+    if (kind === 'purchase') item.boxes = num(boxes[i]);
+    item.amount = toPaisa(item.units * item.rate);
+    return item;
+  });
+}
+
+// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
+// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
+// away, and the bill's sums under the paid amount follow every entry. In a
+// row the rate follows the product chosen until a rate is typed into it.
+function bindBill(form, kind) {
+  const rows = $('[data-items]', form);
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  const showTotal = () => {
+    const data = new FormData(form);
+    const items = formItems(data, kind);
+    const amounts = items.map((i) => i.amount);
+    const discount = toPaisa(data.get('discount'));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const total = sum(bill, (b) => b.total);
+    $$('[data-item]', rows).forEach((row, i) => {
+      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+    });
+    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
+      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+  };
+  const renumber = () => {
+    $$('[data-item]', rows).forEach((row, i) => {
+      for (const label of $$('label', row)) {
+        if (!label.dataset.text) label.dataset.text = label.textContent;
+        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+      }
+      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+    });
+  };
+  $('[data-add-item]', form).onclick = () => {
+    rows.insertAdjacentHTML('beforeend', itemRow(kind));
+    const row = rows.lastElementChild;
+    const select = $('select', row);
+    const rate = $('[name="rate"]', row);
+    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
+    select.addEventListener('change', () => {
+      const product = productByChoice(select.value);
+      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    });
+    addChoiceFilter(select, 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => {
+      const f = productByChoice(value);
+      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
+    });
+    $('[data-remove-item]', row).onclick = () => {
+      row.remove();
+      renumber();
+      showTotal();
+    };
+    renumber();
+    showTotal();
+    select.focus();
+  };
+  // The dialog's body is new with every form, the form element is not.
+  const body = $('#modalBody .formgrid');
+  body.addEventListener('input', showTotal);
+  body.addEventListener('change', showTotal);
+  showTotal();
+}
+
+// The checks of a bill's figures before anything changes: a discount that
+// is not negative and no larger than the bill's amount.
+function checkBill(items, entered, discount) {
+  if (discount < 0) throw new Error('ছাড় ঋণাত্মক হতে পারে না');
+  if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error('ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না');
+}
+
+// A bill's record: the item's own fields, then its share of the bill (total,
+// paid, due), the fields that follow them (`after`), the bill's id, and its
+// share of the discount when the bill has one.
+function billRecord(fields, share, after, invoiceId, discount) {
+  const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
+  if (discount > 0) record.discount = share.discount;
+  return record;
+}
 
 // ---- Amount in words
 // takaInWords(amount): an amount as Bengali words for the invoice, in the
@@ -1954,16 +2342,51 @@ const PARTIES = {
   supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
 };
 
+// The customers in list order, or (sorted by due age) those who owe first,
+// the longest owed first, then the rest in list order.
+function customerOrderedList(since) {
+  if (customerOrder !== 'age') return state.customers;
+  const owing = state.customers.filter((c) => c && since.has(c.id));
+  const rest = state.customers.filter((c) => !(c && since.has(c.id)));
+  const key = (c) => since.get(c.id) || '0000-00-00';
+  owing.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
+  return owing.concat(rest);
+}
+
+// How long a due has been owed: the day and the number of days to today.
+function dueAgeText(since, day) {
+  if (since === undefined) return '';
+  if (!since) return 'পুরোনো বাকি';
+  return `${esc(fmtDate(since))} (${numText(Math.max(0, daysBetween(since, day)))} দিন)`;
+}
+
+// How the customer list is ordered: as stored, or the oldest dues first.
+let customerOrder = 'list';
+
 function renderCustomers(el) {
-  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>');
-  const rows = state.customers.map((c) => '<tr>' +
+  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
+    `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
+    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>`);
+  const since = dueSinceMap();
+  const day = today();
+  const customers = customerOrderedList(since);
+  const rows = customers.map((c) => '<tr>' +
     `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
     `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
+    `<td>${dueAgeText(since.get(c.id), day)}</td>` +
     `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
+    `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
+    `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'অ্যাকশন'], rows)}</div>`;
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
   $('#addCustomer').onclick = () => customerForm();
+  $('#sortByDueAge').onclick = () => {
+    customerOrder = customerOrder === 'age' ? 'list' : 'age';
+    renderPage();
+  };
+  bindRowButtons(el, 'ledger-customer', (id) => openLedger('customer', id));
+  bindRowButtons(el, 'remind-customer', (id) => copyReminder(id));
   bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
   bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
   bindRowButtons(el, 'del-customer', (id) => del('customers', id));
@@ -1975,11 +2398,13 @@ function renderSuppliers(el) {
     `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
     `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
+    `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
   $('#addSupplier').onclick = () => supplierForm();
   bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
+  bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
   bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
   bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
 }
@@ -2066,6 +2491,312 @@ function supplierPaymentForm(id) {
   paymentForm('supplier', id);
 }
 
+// ---- Party ledger, statement, due age and reminder
+// openLedger(type, id) shows a party's ledger (page `ledger`, drawn by
+// renderLedger(el)); printStatement() prints it. A record belongs to a party
+// by the party's id where the record keeps one, else by the name it keeps.
+//
+// The stored `due` is what the ledger ends on. Whatever of it the records do
+// not explain (a due typed into the party form, an opening balance, figures
+// from before the records were kept) is one adjustment that stands before
+// every record, so it is part of the balance brought forward.
+
+const LEDGERS = {
+  customer: {
+    list: 'customers', trades: 'sales', idKey: 'customerId', nameKey: 'customer', menu: 'customers',
+    who: 'ক্রেতা', trade: 'বিক্রয়', pay: 'আদায়',
+  },
+  supplier: {
+    list: 'suppliers', trades: 'purchases', idKey: 'supplierId', nameKey: 'supplier', menu: 'suppliers',
+    who: 'সাপ্লায়ার', trade: 'ক্রয়', pay: 'পরিশোধ',
+  },
+};
+
+// The ledger on show: { type, id, from, to, paper }.
+let ledgerView = null;
+
+// A YYYY-MM-DD day moved by whole months, the day of the month kept where the
+// month has it (31 May less three months is 28 or 29 February).
+function shiftMonths(day, months) {
+  const [y, m, d] = String(day).split('-').map(Number);
+  const first = new Date(Date.UTC(y, m - 1 + months, 1));
+  const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
+  first.setUTCDate(Math.min(d, last));
+  return first.toISOString().slice(0, 10);
+}
+
+// Whole days from one YYYY-MM-DD day to another.
+function daysBetween(from, to) {
+  const a = Date.parse(`${from}T00:00:00Z`);
+  const b = Date.parse(`${to}T00:00:00Z`);
+  return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 86400000);
+}
+
+// Whether a record is the party's: by id where the record keeps one.
+function belongsTo(record, idKey, nameKey, party) {
+  const id = record[idKey];
+  return id !== undefined && id !== null && id !== '' ? id === party.id : record[nameKey] === party.name;
+}
+
+// The id of the sale or purchase a return was made against.
+function returnSourceId(r) {
+  return r.saleId ?? r.purchaseId;
+}
+
+// Which party a refund (money paid back because goods came back) is with:
+// "customer" for a refund paid to a customer, "supplier" for one a supplier
+// paid back; null for any other payment.
+const REFUND_TYPES = { customerRefund: 'customer', supplierRefund: 'supplier' };
+
+function refundType(p) {
+  return REFUND_TYPES[p.type] || null;
+}
+
+// Every movement of the party's balance, oldest first: a bill (one line per
+// invoice, its items together), a return, a payment or a refund. `debit`
+// raises what the party owes (or is owed, for a supplier), `credit` lowers it.
+function partyMovements(type, party) {
+  const kind = LEDGERS[type];
+  const lines = [];
+  const bills = new Map();
+  const mine = new Set();
+  const trades = state[kind.trades] || [];
+  for (let i = trades.length - 1; i >= 0; i--) {
+    const t = trades[i];
+    if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
+    mine.add(t.id);
+    const key = t.invoiceId ? String(t.invoiceId) : null;
+    let line = key ? bills.get(key) : undefined;
+    if (!line) {
+      line = { date: t.date || '', rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
+      lines.push(line);
+      if (key) bills.set(key, line);
+    }
+    line.items += 1;
+    line.debit += num(t.total);
+    line.credit += num(t.paid);
+  }
+  for (const line of lines) {
+    line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ''}`;
+  }
+  const returns = state.returns || [];
+  for (let i = returns.length - 1; i >= 0; i--) {
+    const r = returns[i];
+    if (!r || !mine.has(returnSourceId(r))) continue;
+    const reason = r.reason ? ` (${r.reason})` : '';
+    lines.push({
+      date: r.date || '', rank: 1, seq: lines.length, invoice: r.invoice,
+      text: `${r.kind === 'cancel' ? 'বাতিল' : 'ফেরত'}: ${r.fabric ?? ''}${reason}`, debit: 0, credit: num(r.amount),
+    });
+  }
+  const payments = state.payments || [];
+  for (let i = payments.length - 1; i >= 0; i--) {
+    const p = payments[i];
+    if (!p || !belongsTo(p, 'partyId', 'party', party)) continue;
+    const refund = refundType(p);
+    if (refund === type) {
+      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: p.invoice || '',
+        text: type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ', debit: num(p.amount), credit: 0 });
+    } else if (!refund && p.type === type) {
+      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: '',
+        text: p.note ? `${kind.pay}: ${p.note}` : kind.pay, debit: 0, credit: num(p.amount) });
+    }
+  }
+  lines.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+  return lines;
+}
+
+// The ledger of a party between two days (either may be empty: no bound):
+// the balance brought forward, the lines of the period with their running
+// balance, the closing balance, and the adjustment that ties the records to
+// the stored due.
+function partyLedger(type, party, from, to) {
+  const movements = partyMovements(type, party);
+  const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
+  let opening = adjustment;
+  const lines = [];
+  for (const m of movements) {
+    if (from && m.date < from) opening += m.debit - m.credit;
+    else if (!to || m.date <= to) lines.push(m);
+  }
+  let balance = opening;
+  for (const line of lines) {
+    balance += line.debit - line.credit;
+    line.balance = balance;
+  }
+  return { opening, lines, closing: balance, adjustment };
+}
+
+function openLedger(type, id) {
+  const day = today();
+  // The paper last chosen here, else the one the settings choose for invoices.
+  const paper = ledgerView ? ledgerView.paper : state.settings.invoiceLayout === 'receipt' ? '80mm' : 'a4';
+  ledgerView = { type, id, from: shiftMonths(day, -3), to: day, paper };
+  openPage('ledger');
+}
+
+function renderLedger(el) {
+  const view = ledgerView;
+  const kind = view && LEDGERS[view.type];
+  const party = kind && recordWithId(kind.list, view.id);
+  setActions('<button type="button" class="secondary" data-act="back">← ফিরে যান</button>' +
+    (party ? '<button type="button" class="primary" data-act="statement">প্রিন্ট</button>' : ''));
+  $('#pageActions [data-act="back"]').onclick = () => openPage(kind ? kind.menu : 'customers');
+  if (!party) {
+    el.innerHTML = '<div class="empty">এই পার্টির তথ্য পাওয়া যায়নি</div>';
+    return;
+  }
+  $('#pageActions [data-act="statement"]').onclick = () => printStatement();
+  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` +
+    ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td>` +
+      `<td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ''}</td>` +
+      `<td>${l.credit ? money(l.credit) : ''}</td><td><b>${money(l.balance)}</b></td></tr>`).join('') +
+    `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
+  const note = ledger.adjustment
+    ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>`
+    : '';
+  el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
+    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
+    '<div class="grid g3">' +
+    `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
+    `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
+    '<div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper">' +
+    `<option value="a4"${view.paper === 'a4' ? ' selected' : ''}>A4</option>` +
+    `<option value="80mm"${view.paper === '80mm' ? ' selected' : ''}>৮০ মিমি রসিদ</option></select></div></div></div>` +
+    `<div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'], rows)}</div>${note}`;
+  $('#ledgerFrom').onchange = (event) => { view.from = event.target.value; renderPage(); };
+  $('#ledgerTo').onchange = (event) => { view.to = event.target.value; renderPage(); };
+  $('#ledgerPaper').onchange = (event) => { view.paper = event.target.value; };
+}
+
+// The ledger on show as a statement in a window of its own, A4 or an 80 mm
+// receipt (72 mm printed, one column, plain black text), printed at once.
+function printStatement() {
+  const view = ledgerView;
+  const kind = view && LEDGERS[view.type];
+  const party = kind && recordWithId(kind.list, view.id);
+  if (!party) return;
+  const win = window.open('', '_blank', 'width=720,height=760');
+  if (!win) {
+    toast('বিবরণী উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
+    return;
+  }
+  const shop = state.settings;
+  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const receipt = view.paper === '80mm';
+  const style = receipt
+    ? '@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}' +
+      'h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;' +
+      'border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}'
+    : 'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}' +
+      'th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}';
+  const period = `${fmtDate(view.from) || 'শুরু'} — ${fmtDate(view.to) || 'আজ'}`;
+  const heads = receipt ? ['তারিখ', 'বিবরণ', 'পরিমাণ', 'ব্যালেন্স'] : ['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'];
+  const rows = ledger.lines.map((l) => {
+    const cells = receipt
+      ? [esc(fmtDate(l.date)), esc(l.text), money(l.debit - l.credit), money(l.balance)]
+      : [esc(fmtDate(l.date)), esc(l.text), esc(l.invoice), l.debit ? money(l.debit) : '', l.credit ? money(l.credit) : '', money(l.balance)];
+    return `<tr>${cells.map((c, i) => `<td${i >= 2 ? ' class="n"' : ''}>${c}</td>`).join('')}</tr>`;
+  }).join('');
+  win.document.open();
+  win.document.write('<!doctype html><html><head><meta charset="utf-8">' +
+    `<title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body>` +
+    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
+    `<h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ''}</p>` +
+    `<p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p>` +
+    `<table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ''}>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>` +
+    `<p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>` +
+    '<script>print()<\/script></body></html>');
+  win.document.close();
+}
+
+// For each customer who owes something, the day the oldest unpaid sale was
+// made: payments pay the oldest sales first, so what is still owed is the
+// newest sales (by their dates), walked back until they cover the due. A due
+// larger than all the recorded sales (set by hand, or older than the
+// records) dates from the oldest sale or the stored last-purchase day,
+// whichever is earlier.
+function dueSinceMap() {
+  const returned = new Map();
+  for (const r of state.returns || []) {
+    const id = r && returnSourceId(r);
+    if (id !== undefined) returned.set(id, (returned.get(id) || 0) + num(r.amount));
+  }
+  const owing = state.customers.filter((c) => c && num(c.due) > 0);
+  const salesOf = new Map(owing.map((c) => [c, []]));
+  const byId = new Map();
+  const byName = new Map();
+  for (const c of owing) {
+    if (!byId.has(c.id)) byId.set(c.id, c);
+    if (!byName.has(c.name)) byName.set(c.name, c);
+  }
+  for (const s of state.sales) {
+    if (!s) continue;
+    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
+    if (c) salesOf.get(c).push(s);
+  }
+  const result = new Map();
+  for (const c of owing) {
+    // Newest first by date; on one day, as the list has them (newest first).
+    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
+    let left = num(c.due);
+    let day;
+    for (const s of sales) {
+      left -= num(s.total) - (returned.get(s.id) || 0);
+      if (left <= 0.000001) {
+        day = s.date || '';
+        break;
+      }
+    }
+    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
+    result.set(c.id, day);
+  }
+  return result;
+}
+
+// The short reminder a customer gets by SMS or WhatsApp.
+function reminderText(customer, since) {
+  const shop = state.settings;
+  return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` +
+    (since ? ` (${fmtDate(since)} থেকে)` : '') + '। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ' +
+    `${shop.businessName}${shop.phone ? ` ${shop.phone}` : ''}`;
+}
+
+// Puts a text on the clipboard; true when it got there.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch (error) {
+    // no clipboard access here: the old way below
+  }
+  const area = document.createElement('textarea');
+  area.value = text;
+  document.body.appendChild(area);
+  area.select();
+  let copied = false;
+  try {
+    copied = document.execCommand('copy');
+  } catch (error) {
+    copied = false;
+  }
+  area.remove();
+  return copied;
+}
+
+async function copyReminder(id) {
+  const customer = recordWithId('customers', id);
+  if (!customer) return;
+  if (!(num(customer.due) > 0)) {
+    toast('এই ক্রেতার কোনো বাকি নেই', true);
+    return;
+  }
+  const text = reminderText(customer, dueSinceMap().get(customer.id));
+  if (await copyText(text)) toast('বার্তা কপি হয়েছে');
+  else toast('বার্তা কপি করা যায়নি', true);
+}
+
 // ---- Expenses
 // renderExpenses(el) and its form.
 
@@ -2074,9 +2805,9 @@ const EXPENSE_CATEGORIES = ['পরিবহন', 'কর্মচারী', '�
 // The sum of the amounts per category, the categories in the order in which
 // they are first met in the list (so by each one's newest record). Only the
 // categories that occur have an entry. The reports page shows the same totals.
-function expenseTotals() {
+function expenseTotals(expenses = state.expenses) {
   const totals = new Map();
-  for (const e of state.expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
+  for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
   return totals;
 }
 
@@ -2119,22 +2850,23 @@ function expenseForm(id) {
 // Neither page changes the document; every figure is computed afresh from
 // `state` at each drawing, missing or non-numeric fields counting as 0.
 
-// The figures that both pages show.
+// The figures that both pages show; the dated lists are read from `books`
+// (the reports page passes them narrowed to its period).
 // Sales and purchases count net of their returns: a return's amount comes off
 // the total, and what was paid back of it off the money received or paid.
-function shopFigures() {
-  const saleReturns = returnsOf('sale');
-  const purchaseReturns = returnsOf('purchase');
-  const salesTotal = sum(state.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
-  const purchasesTotal = sum(state.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
-  const expensesTotal = sum(state.expenses, (e) => e.amount);
+function shopFigures(books = state) {
+  const saleReturns = (books.returns || []).filter((r) => r && r.type === 'sale');
+  const purchaseReturns = (books.returns || []).filter((r) => r && r.type === 'purchase');
+  const salesTotal = sum(books.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
+  const purchasesTotal = sum(books.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
+  const expensesTotal = sum(books.expenses, (e) => e.amount);
   return {
     units: sum(state.fabrics, (f) => f.yards),
     boxes: sum(state.fabrics, (f) => f.rolls),
     salesTotal,
-    salesReceived: sum(state.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
+    salesReceived: sum(books.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
     purchasesTotal,
-    purchasesPaid: sum(state.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
+    purchasesPaid: sum(books.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
     expensesTotal,
     customerDues: sum(state.customers, (c) => c.due),
     supplierDues: sum(state.suppliers, (s) => s.due),
@@ -2187,7 +2919,7 @@ function renderDashboard(el) {
     '</div><div class="grid g4" style="margin-top:10px">' +
     stat('মোট বিক্রয়', money(f.salesTotal), 'সব চালান') +
     stat('মোট ক্রয়', money(f.purchasesTotal), 'সব ক্রয়', 'var(--pink)') +
-    stat('আনুমানিক মার্জিন', money(f.margin), 'বিক্রয় - ক্রয় - খরচ', 'var(--green)') +
+    stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)') +
     stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
@@ -2222,18 +2954,23 @@ function reportBlocks(lines) {
 
 function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
-    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>');
+    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
+    '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
-  const f = shopFigures();
+  $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+  const books = periodBooks(periodBounds());
+  const f = shopFigures(books);
   // Each product's sales, summed in list order in one pass over the sales.
   const salesByProduct = new Map();
-  for (const s of state.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
-  for (const r of returnsOf('sale')) salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
+  for (const s of books.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
+  for (const r of books.returns || []) {
+    if (r && r.type === 'sale') salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
+  }
   const productLines = reportBlocks(state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
     money(salesByProduct.get(p.id) ?? 0))));
-  const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
-  el.innerHTML = '<div class="grid g3">' +
+  const expenseLines = Array.from(expenseTotals(books.expenses), ([category, total]) => reportLine(esc(category), money(total))).join('');
+  el.innerHTML = periodBar() + '<div class="grid g3">' +
     reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
       reportLine('আদায়', money(f.salesReceived)) + reportLine('পার্টির বাকি', money(f.customerDues))) +
     reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
@@ -2243,7 +2980,9 @@ function renderReports(el) {
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    '</div>';
+    '</div>' + profitSection(books);
+  bindPeriodBar();
+  bindProfitReports(el);
 }
 
 // Hands a text to the browser as a download of a file with this name and
@@ -2294,6 +3033,476 @@ function exportCSV() {
   downloadText('hardware-shop-sales.csv', `\uFEFF${text}`, 'text/csv');
 }
 
+// ---- Cost of goods and profit
+// Each product's average purchase cost moves with its purchases: the stock
+// on hand at its average plus the units bought at their rate, over the units
+// then held. A sale costs its units at the average of its moment; a sale made
+// here keeps that figure as `cost`, and an older sale without it gets the
+// same figure by replaying the product's history in date order. Stock held
+// before the first recorded purchase (what the product form entered) counts
+// at the product's buy rate: the rate kept in `openingRate` when the first
+// purchase replaced it, or the buy rate itself while the product has no
+// purchase; for products bought before that rate was kept, the first
+// purchase's rate, the nearest figure the records hold.
+
+// The rate at which the stock entered with the product form is valued; kept
+// once, just before the first purchase of the product replaces its buy rate.
+function keepOpeningRate(product) {
+  if (product.openingRate !== undefined) return;
+  if (state.purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
+  product.openingRate = num(product.buyRate);
+}
+
+// The events of every product, grouped by product: purchases, purchase
+// returns, sales and sale returns, oldest first (on one day: purchases, then
+// their returns, then sales, then theirs; within a list, as recorded).
+function productEvents(books = state) {
+  const ids = new Set(state.fabrics.map((f) => f && f.id));
+  const byLabel = new Map();
+  for (const f of state.fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
+  const keyOf = (r) => (r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`);
+  const groups = new Map();
+  const add = (key, event) => {
+    let list = groups.get(key);
+    if (!list) groups.set(key, (list = []));
+    event.seq = list.length;
+    list.push(event);
+  };
+  const sources = new Map();
+  for (let i = books.purchases.length - 1; i >= 0; i--) {
+    const p = books.purchases[i];
+    if (!p) continue;
+    const key = keyOf(p);
+    sources.set(p.id, { kind: 'purchase', key, record: p });
+    add(key, { date: p.date || '', rank: 0, kind: 'purchase', record: p, units: num(p.yards) });
+  }
+  for (let i = books.sales.length - 1; i >= 0; i--) {
+    const s = books.sales[i];
+    if (!s) continue;
+    const key = keyOf(s);
+    sources.set(s.id, { kind: 'sale', key, record: s });
+    add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
+  }
+  const returns = books.returns || [];
+  for (let i = returns.length - 1; i >= 0; i--) {
+    const r = returns[i];
+    const source = r && sources.get(returnSourceId(r));
+    if (!source) continue;
+    add(source.key, {
+      date: r.date || '', rank: source.kind === 'sale' ? 3 : 1, kind: `${source.kind}Return`,
+      record: r, source: source.record, units: num(r.yards),
+    });
+  }
+  for (const list of groups.values()) {
+    list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+  }
+  return groups;
+}
+
+// Replays one product's events (all of them, or those up to and including
+// the day `upto`). Gives the average cost at the end, each sale's cost and
+// each sale return's cost (its units at the unit cost of the sale it undoes).
+function replayCosts(product, events, upto) {
+  let held = num(product && product.yards);
+  for (const e of events) {
+    if (e.kind === 'purchase' || e.kind === 'saleReturn') held -= e.units;
+    else held += e.units;
+  }
+  let openingRate;
+  if (product && typeof product.openingRate === 'number') openingRate = product.openingRate;
+  else {
+    const first = events.find((e) => e.kind === 'purchase');
+    openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
+  }
+  let units = Math.max(0, held);
+  let value = units * openingRate;
+  let average = openingRate;
+  const soldCost = new Map();
+  const returnCost = new Map();
+  for (const e of events) {
+    if (upto !== undefined && e.date > upto) break;
+    if (e.kind === 'purchase') {
+      const rate = num(e.record.rate);
+      if (units <= 0) {
+        units = e.units;
+        value = e.units * rate;
+      } else {
+        units += e.units;
+        value += e.units * rate;
+      }
+      average = units > 0 ? value / units : rate;
+    } else if (e.kind === 'sale') {
+      const stored = e.record.cost;
+      const cost = typeof stored === 'number' && Number.isFinite(stored) ? stored : e.units * average;
+      soldCost.set(e.record, cost);
+      units -= e.units;
+      value = units > 0 ? value - e.units * average : 0;
+    } else if (e.kind === 'saleReturn') {
+      const soldUnits = num(e.source.yards);
+      const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
+      returnCost.set(e.record, e.units * unitCost);
+      units += e.units;
+      value += e.units * unitCost;
+      average = units > 0 ? value / units : average;
+    } else {
+      units -= e.units;
+      value = units > 0 ? value - e.units * average : 0;
+    }
+  }
+  return { average, soldCost, returnCost };
+}
+
+// The cost of selling `units` of a product on `day`: at its average cost then.
+function saleCost(product, units, day) {
+  const label = productLabel(product);
+  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+  const books = { purchases: state.purchases.filter(mine), sales: state.sales.filter(mine), returns: state.returns || [] };
+  const events = productEvents(books).get(product.id) || [];
+  return units * replayCosts(product, events, day).average;
+}
+
+let costCache = null;
+
+// Every sale's cost and every sale return's cost, for the whole document.
+// Worked out again only when the document has changed in a way that moves
+// them (records added, stock or buy rates edited).
+function costBookKey() {
+  return [state.sales.length, state.purchases.length, (state.returns || []).length, state.fabrics.length,
+    sum(state.fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
+}
+
+// Whether costBook() has its figures for the document as it is.
+function costBookFresh() {
+  return Boolean(costCache && costCache.state === state && costCache.key === costBookKey());
+}
+
+function costBook() {
+  const key = costBookKey();
+  if (costCache && costCache.state === state && costCache.key === key) return costCache;
+  const products = new Map(state.fabrics.map((f) => [f && f.id, f]));
+  const saleCostMap = new Map();
+  const returnCostMap = new Map();
+  for (const [id, events] of productEvents()) {
+    const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
+    for (const [k, v] of sc) saleCostMap.set(k, v);
+    for (const [k, v] of rc) returnCostMap.set(k, v);
+  }
+  costCache = { state, key, sale: saleCostMap, saleReturn: returnCostMap };
+  return costCache;
+}
+
+// The figures of profit on cost for the records of a period (`books`, the
+// document's lists narrowed to it): sales, sale returns, the cost of the
+// goods sold (sales' cost less the cost of the goods returned), gross profit
+// and, less the expenses, net profit.
+function profitFigures(books) {
+  const costs = costBook();
+  const saleIds = new Set(state.sales.map((s) => s && s.id));
+  const saleReturns = (books.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
+  const sales = sum(books.sales, (s) => s.total);
+  const returned = sum(saleReturns, (r) => r.amount);
+  const cost = sum(books.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
+  const gross = sales - returned - cost;
+  const expenses = sum(books.expenses, (e) => e.amount);
+  return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
+}
+
+// Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return
+// counts with the sale it undoes (by product, by customer), or with its own
+// day (by month, `returnKeyOf`).
+function profitBy(books, keyOf, returnKeyOf) {
+  const costs = costBook();
+  const rows = new Map();
+  const row = (key) => {
+    let r = rows.get(key);
+    if (!r) rows.set(key, (r = { key, sales: 0, returned: 0, cost: 0 }));
+    return r;
+  };
+  for (const s of books.sales) {
+    if (!s) continue;
+    const r = row(keyOf(s));
+    r.sales += num(s.total);
+    r.cost += costs.sale.get(s) ?? 0;
+  }
+  const sales = new Map(state.sales.map((s) => [s && s.id, s]));
+  for (const ret of books.returns || []) {
+    const sale = ret && sales.get(returnSourceId(ret));
+    if (!sale) continue;
+    const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
+    r.returned += num(ret.amount);
+    r.cost -= costs.saleReturn.get(ret) ?? 0;
+  }
+  for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
+  return Array.from(rows.values());
+}
+
+// ---- Report periods
+// The reports page reads its lists through periodBooks(): the whole document
+// for "all", else the document with its dated lists narrowed to the period.
+
+const REPORT_PERIODS = [
+  ['all', 'সব সময়'], ['today', 'আজ'], ['month', 'এই মাস'], ['lastMonth', 'গত মাস'], ['year', 'এই বছর'], ['range', 'নির্দিষ্ট সময়'],
+];
+
+let reportPeriod = { choice: 'all', from: '', to: '' };
+
+// The last day of the month of a YYYY-MM-DD day.
+function monthEnd(day) {
+  const [y, m] = day.split('-').map(Number);
+  return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
+}
+
+// The first and last day of a period (null for all time; an empty bound is open).
+function periodBounds(period = reportPeriod, day = today()) {
+  switch (period.choice) {
+    case 'today':
+      return { from: day, to: day };
+    case 'month':
+      return { from: `${day.slice(0, 7)}-01`, to: monthEnd(day) };
+    case 'lastMonth': {
+      const first = shiftMonths(`${day.slice(0, 7)}-01`, -1);
+      return { from: first, to: monthEnd(first) };
+    }
+    case 'year':
+      return { from: `${day.slice(0, 4)}-01-01`, to: `${day.slice(0, 4)}-12-31` };
+    case 'range':
+      return { from: period.from || '', to: period.to || '' };
+    default:
+      return null;
+  }
+}
+
+// The document with its dated lists narrowed to the period (the document
+// itself for all time). Parties, products and stores stay whole.
+function periodBooks(bounds) {
+  if (!bounds) return state;
+  const inside = (r) => r && (!bounds.from || (r.date || '') >= bounds.from) && (!bounds.to || (r.date || '') <= bounds.to);
+  return {
+    ...state,
+    purchases: state.purchases.filter(inside),
+    sales: state.sales.filter(inside),
+    payments: state.payments.filter(inside),
+    expenses: state.expenses.filter(inside),
+    returns: (state.returns || []).filter(inside),
+  };
+}
+
+// The period choice at the head of the reports page.
+function periodBar() {
+  const p = reportPeriod;
+  const options = REPORT_PERIODS.map(([value, text]) =>
+    `<option value="${value}"${value === p.choice ? ' selected' : ''}>${text}</option>`).join('');
+  const range = p.choice === 'range'
+    ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div>` +
+      `<div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>`
+    : '';
+  const bounds = periodBounds();
+  const shown = bounds ? `${fmtDate(bounds.from) || 'শুরু'} — ${fmtDate(bounds.to) || 'আজ'}` : 'সব লেনদেন';
+  return '<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3">' +
+    `<div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div>` +
+    `<div class="small">${esc(shown)}</div></div>`;
+}
+
+function bindPeriodBar() {
+  $('#reportPeriod').onchange = (event) => {
+    reportPeriod = { ...reportPeriod, choice: event.target.value };
+    renderPage();
+  };
+  for (const [id, key] of [['#periodFrom', 'from'], ['#periodTo', 'to']]) {
+    const input = $(id);
+    if (input) input.onchange = () => {
+      reportPeriod = { ...reportPeriod, [key]: input.value };
+      renderPage();
+    };
+  }
+}
+
+// How many rows a breakdown shows before "সব দেখুন".
+const BREAKDOWN_ROWS = 20;
+const breakdownOpen = new Set();
+
+function breakdownCard(name, heading, heads, rows) {
+  const open = breakdownOpen.has(name);
+  const shown = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
+  const more = rows.length > BREAKDOWN_ROWS
+    ? `<button type="button" class="secondary" data-breakdown="${name}" style="margin-top:8px">${open ? 'কম দেখুন' : `সব দেখুন (${numText(rows.length)})`}</button>`
+    : '';
+  const body = shown.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`).join('');
+  return `<div class="card"><h3>${heading}</h3><div class="tablewrap">${ledgerTable(heads, body)}</div>${more}</div>`;
+}
+
+const MONTH_FORMAT = new Intl.DateTimeFormat('bn-BD', { month: 'long', year: 'numeric', timeZone: 'UTC' });
+
+// The profit cards of the reports page for the period's records.
+function profitReports(books) {
+  const p = profitFigures(books);
+  const card = reportCard('লাভ-ক্ষতি (ক্রয়মূল্যে)',
+    reportLine('বিক্রয়', money(p.sales)) +
+    reportLine('ফেরত', money(p.returned)) +
+    reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
+    reportLine('মোট লাভ', money(p.gross), 'var(--green)') +
+    reportLine('খরচ', money(p.expenses), 'var(--red)') +
+    reportLine('নিট লাভ', money(p.net), 'var(--green)'));
+  const labels = new Map(state.fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
+  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
+    .sort((a, b) => b.sales - a.sales);
+  const customerNames = new Map(state.customers.map((c) => [c && c.id, c && c.name]));
+  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''))
+    .sort((a, b) => b.sales - a.sales);
+  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7))
+    .sort((a, b) => (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
+  const monthName = (key) => (/^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(new Date(`${key}-01T00:00:00Z`)) : key);
+  const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
+  const heads = ['বিক্রয়', 'ফেরত', 'ক্রয়মূল্য', 'লাভ'];
+  return `<div class="grid g2" style="margin-top:10px">${card}` +
+    breakdownCard('month', 'মাস অনুযায়ী বিক্রয় ও লাভ', ['মাস', ...heads], byMonth.map((r) => [esc(monthName(r.key)), ...figures(r)])) +
+    '</div><div class="grid g2" style="margin-top:10px">' +
+    breakdownCard('product', 'পণ্য অনুযায়ী বিক্রয় ও লাভ', ['পণ্য', ...heads], byProduct.map((r) => [esc(r.key), ...figures(r)])) +
+    breakdownCard('customer', 'ক্রেতা অনুযায়ী বিক্রয় ও লাভ', ['ক্রেতা', ...heads], byCustomer.map((r) => [esc(r.key), ...figures(r)])) +
+    '</div>';
+}
+
+// The profit cards in their place on the reports page. Working out every
+// sale's cost takes a while on years of records, so the first drawing shows
+// the other reports at once and fills these in once that frame is on the
+// screen (a frame later); once the costs are known, redrawing shows them at
+// once.
+function profitSection(books) {
+  if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+    const holder = $('#profitReports');
+    if (!holder || current !== 'reports') return;
+    holder.innerHTML = profitReports(books);
+    bindProfitReports(holder);
+  }, 0)));
+  return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
+}
+
+function bindProfitReports(el) {
+  bindRowButtons(el, 'breakdown', (name) => {
+    if (breakdownOpen.has(name)) breakdownOpen.delete(name);
+    else breakdownOpen.add(name);
+    renderPage();
+  });
+}
+
+// ---- Cash book
+// renderCashbook(el): one day's cash, reached from the reports page. Opening
+// cash is the cash counted at the close of the latest earlier day that was
+// counted (or what the owner enters); in come the cash taken at sales and the
+// collections, out go the cash paid at purchases, the supplier payments, the
+// expenses and the refunds. The count the owner enters is kept with the day
+// in `cashDays`, with the opening, the expected closing and the difference.
+
+let cashbookDay = null;
+
+function openCashbook() {
+  if (!cashbookDay) cashbookDay = today();
+  openPage('cashbook');
+}
+
+// The kept count of a day, if any.
+function cashDayRecord(day) {
+  return state.cashDays.find((d) => d && d.date === day);
+}
+
+// The day's cash figures; `opening` given overrides the derived one.
+function cashFigures(day, opening) {
+  const on = (r) => r && r.date === day;
+  const payments = state.payments.filter(on);
+  const refunds = payments.filter((p) => refundType(p));
+  const plain = payments.filter((p) => !refundType(p));
+  const cashIn = [
+    ['বিক্রয়ে নগদ', sum(state.sales.filter(on), (s) => s.paid)],
+    ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
+  ];
+  const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
+  if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
+  const cashOut = [
+    ['ক্রয়ে পরিশোধ', sum(state.purchases.filter(on), (p) => p.paid)],
+    ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
+    ['খরচ', sum(state.expenses.filter(on), (e) => e.amount)],
+    ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
+  ];
+  const kept = cashDayRecord(day);
+  let source;
+  if (opening !== undefined) source = 'entered';
+  else if (kept) {
+    opening = num(kept.opening);
+    source = 'kept';
+  } else {
+    const before = state.cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
+      .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
+    opening = before ? num(before.counted) : 0;
+    source = before ? before.date : '';
+  }
+  const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+  const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+  const expected = opening + totalIn - totalOut;
+  const counted = kept ? num(kept.counted) : undefined;
+  return {
+    opening, source, cashIn, cashOut, totalIn, totalOut, expected,
+    counted, difference: counted === undefined ? undefined : counted - expected,
+  };
+}
+
+function renderCashbook(el) {
+  const day = cashbookDay || today();
+  setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button>' +
+    '<button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
+  $('#pageActions [data-act="back"]').onclick = () => openPage('reports');
+  $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
+  const f = cashFigures(day);
+  const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
+    : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
+  const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
+  const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
+    `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
+  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
+    `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
+    '<div class="grid g3">' +
+    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
+    reportCard('নগদ ব্যয়', f.cashOut.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট ব্যয়', money(f.totalOut), 'var(--red)')) +
+    reportCard('দিনের ক্যাশ',
+      reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) +
+      reportLine('মোট আয়', money(f.totalIn)) + reportLine('মোট ব্যয়', money(f.totalOut)) +
+      reportLine('প্রত্যাশিত সমাপনী ক্যাশ', money(f.expected)) +
+      reportLine('গণনাকৃত ক্যাশ', f.counted === undefined ? 'গণনা হয়নি' : money(f.counted)) +
+      reportLine('পার্থক্য', f.difference === undefined ? '—' : money(f.difference), diffColor)) +
+    '</div>' +
+    `<div class="card" style="margin-top:10px"><h3>গণনা করা দিন</h3><div class="tablewrap">${ledgerTable(
+      ['তারিখ', 'প্রারম্ভিক', 'প্রত্যাশিত', 'গণনাকৃত', 'পার্থক্য'], kept)}</div></div>`;
+  $('#cashDay').onchange = (event) => {
+    cashbookDay = event.target.value || today();
+    renderPage();
+  };
+}
+
+// The count of a day's cash: opening (as derived, to be changed where it is
+// wrong) and the cash counted; kept in `cashDays`, one record per day.
+function cashCountForm(day) {
+  const f = cashFigures(day);
+  const kept = cashDayRecord(day);
+  modal(`ক্যাশ গণনা — ${fmtDate(day)}`,
+    field('প্রারম্ভিক ক্যাশ', 'opening', f.opening, 'number') +
+      field('গণনাকৃত ক্যাশ', 'counted', kept ? kept.counted : '', 'number'),
+    (data) => {
+      const opening = num(data.get('opening'));
+      const counted = num(data.get('counted'));
+      const now = cashFigures(day, opening);
+      const stored = cashDayRecord(day);
+      const record = {
+        id: stored ? stored.id : uid('CD'), date: day, opening, counted,
+        expected: now.expected, difference: counted - now.expected,
+      };
+      if (stored) state.cashDays[state.cashDays.indexOf(stored)] = record;
+      else {
+        const at = state.cashDays.findIndex((d) => d && d.date < day);
+        state.cashDays.splice(at < 0 ? state.cashDays.length : at, 0, record);
+      }
+    });
+}
+
 // ---- Settings, backup and restore
 // renderSettings(el), backup() for #backupBtn, restoreBackup(event) for the
 // change of #restoreInput. Settings save, reset and restore change the
@@ -2321,12 +3530,15 @@ function renderSettings(el) {
       `<option value="${value}"${(s.invoiceLayout || 'a4') === value ? ' selected' : ''}>${label}</option>`).join('') +
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
-    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>';
+    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
+    backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
+  $('#emptyBooksBtn').onclick = () => startEmptyBooks();
+  showBackupList();
 }
 
 // The settings from the form; an empty limit is 0. Other settings stay.
@@ -2352,6 +3564,7 @@ async function saveSettings(data) {
   applySettings();
   if (merged) renderPage();
   savedToast('সেটিংস সংরক্ষণ হয়েছে', merged);
+  if ($('#backupList')) showBackupList();
 }
 
 async function resetToSample() {
@@ -2360,7 +3573,7 @@ async function resetToSample() {
   try {
     merged = await commit(() => {
       state = seed();
-    });
+    }, { restore: true });
   } catch (error) {
     toast(errText(error), true);
     return;
@@ -2368,6 +3581,123 @@ async function resetToSample() {
   applySettings();
   renderPage();
   savedToast('ডেমো ডেটা রিসেট হয়েছে', merged);
+}
+
+const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
+const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
+
+// The card of automatic copies; showBackupList() fills its list.
+function backupCard() {
+  const where = IS_DESKTOP ? 'অ্যাপের ডেটা ফোল্ডারের backups ফোল্ডারে' : 'এই ব্রাউজারের ডেটাবেসে';
+  return '<div id="backupCard" class="card settings"><h3>স্বয়ংক্রিয় ব্যাকআপ</h3>' +
+    `<p class="muted">প্রতিদিনের প্রথম সংরক্ষণের আগে, আর প্রতিটি রিস্টোর বা নতুন খাতার আগে, খাতার একটি কপি ${where} ` +
+    'রাখা হয়। শেষ ৩০ দিনের কপি থাকে; তার আগের ১২ মাসের প্রতি মাসের শেষ কপিও থাকে।</p>' +
+    '<div id="backupList"><div class="empty">লোড হচ্ছে…</div></div>' +
+    '<div class="actionrow"><button id="emptyBooksBtn" class="danger" type="button">খালি খাতা শুরু করুন</button></div></div>';
+}
+
+// A copy's date (YYYY-MM-DD, or with THH:MM:SS) in Bengali.
+function backupDateText(date) {
+  const [day, time] = String(date).split('T');
+  const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
+  return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+}
+
+function sizeText(bytes) {
+  const n = num(bytes);
+  if (n < 1024) return `${numText(n)} বাইট`;
+  if (n < 1048576) return `${numText(Math.round((n / 1024) * 10) / 10)} KB`;
+  return `${numText(Math.round((n / 1048576) * 10) / 10)} MB`;
+}
+
+let backupListSeq = 0;
+
+// Fills the card's list, newest copy first, each with its restore button.
+async function showBackupList() {
+  const seq = ++backupListSeq;
+  let html;
+  try {
+    const copies = await listBackups();
+    html = copies.length === 0
+      ? '<div class="empty">এখনও কোনো কপি নেই</div>'
+      : `<div class="tablewrap">${ledgerTable(['তারিখ', 'আকার', ''], copies.map((c) => {
+        const when = esc(backupDateText(c.date));
+        return `<tr><td>${when}</td><td>${esc(sizeText(c.bytes))}</td>` +
+          `<td><button class="secondary" type="button" data-backup-name="${esc(c.name)}" ` +
+          `aria-label="রিস্টোর: ${when}">রিস্টোর</button></td></tr>`;
+      }).join(''))}</div>`;
+  } catch (error) {
+    html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
+  }
+  const el = $('#backupList');
+  if (!el || seq !== backupListSeq) return;
+  el.innerHTML = html;
+  bindRowButtons(el, 'backup-name', (name) => restoreFromCopy(name));
+}
+
+// Counts of a document's sales, purchases, customers and products, and its
+// newest sale's date ('' when none).
+function booksSummary(doc) {
+  const list = (key) => (doc && Array.isArray(doc[key]) ? doc[key] : []);
+  const newest = list('sales').reduce((m, s) => (s && typeof s.date === 'string' && s.date > m ? s.date : m), '');
+  return [list('sales').length, list('purchases').length, list('customers').length, list('fabrics').length, newest];
+}
+
+// What replaces what: the incoming books beside today's.
+function replacementTable(heading, incoming) {
+  const theirs = booksSummary(incoming);
+  const ours = booksSummary(state);
+  const shown = (values, i) => (i < 4 ? numText(values[i]) : fmtDate(values[i]) || '—');
+  const rows = ['বিক্রয়', 'ক্রয়', 'গ্রাহক', 'পণ্য', 'সর্বশেষ বিক্রয়ের তারিখ'].map((label, i) =>
+    `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
+  return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
+    `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
+    '<p class="muted">আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।</p></div>';
+}
+
+// Asks with the comparison first; on confirmation the books become
+// `replacement()` in one wholesale save. Cancel changes nothing.
+function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
+  modal(title, replacementTable(heading, preview), () => {
+    state = replacement();
+    normalize();
+  }, undefined, {
+    submitText,
+    commit: { restore: true },
+    done: () => {
+      applySettings();
+      renderPage();
+      toast(doneText);
+    },
+  });
+}
+
+async function restoreFromCopy(name) {
+  let doc;
+  try {
+    doc = await readBackup(name);
+    if (!doc || typeof doc !== 'object' || Array.isArray(doc)) throw new Error('ব্যাকআপ কপি সঠিক নয়');
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  const parsed = parseBackupName(name);
+  const when = parsed ? backupDateText(parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date) : name;
+  replaceBooksAfterAsking(`ব্যাকআপ রিস্টোর: ${when}`, 'ব্যাকআপ কপি', doc, () => structuredClone(doc),
+    'রিস্টোর করুন', 'ব্যাকআপ কপি থেকে রিস্টোর সম্পন্ন');
+}
+
+// An empty shop: the settings kept, every list empty, nothing else.
+function emptyBooks() {
+  const doc = { version: state.version === undefined ? 1 : state.version, settings: { ...state.settings } };
+  for (const key of Object.keys(state)) if (Array.isArray(state[key])) doc[key] = [];
+  for (const key of COLLECTIONS) doc[key] = [];
+  return doc;
+}
+
+function startEmptyBooks() {
+  replaceBooksAfterAsking('খালি খাতা শুরু করুন', 'খালি খাতা', emptyBooks(), emptyBooks,
+    'খালি খাতা শুরু করুন', 'খালি খাতা শুরু হয়েছে');
 }
 
 // The whole document in memory as hardware-shop-backup-<today>.json: two-space
@@ -2392,10 +3722,10 @@ async function restoreBackup(event) {
     const merged = await commit(() => {
       state = doc;
       normalize();
-    });
+    }, { restore: true });
     applySettings();
     renderPage();
-    savedToast('রিস্টোর সম্পন্ন', merged);
+    savedToast(RESTORED_FROM_FILE, merged);
   } catch (error) {
     toast('ব্যাকআপ ফাইল সঠিক নয়', true);
   } finally {

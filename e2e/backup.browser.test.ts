@@ -91,7 +91,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     settings: { businessName: 'দোকান', address: 'ঠিকানা', owner: 'মালিক', phone: '০১৭', lowStock: 2, theme: 'dark' },
     godowns: [],
     fabrics: [{ id: 'f1', name: '"পাইপ"\\ <১>', rolls: 1.5, tags: [] }],
-    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
     extra: {},
   };
   await openBooks(page, web.url, doc, SALE_DAY);
@@ -124,6 +124,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "payments": [],',
     '  "expenses": [],',
     '  "returns": [],',
+    '  "cashDays": [],',
     '  "extra": {}',
     '}',
   ].join('\n');
@@ -146,7 +147,7 @@ test('a backup restores to an equal document with unknown members, saves it and 
   expect(await tableRows(page)).toEqual([]);
   for (let round = 1; round <= 2; round += 1) {
     await chooseRestoreFile(page, file.name, file.bytes);
-    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     await expect(page.locator('#brandName')).toHaveText('ভেস্কো হিসাব');
     expect(await memoryState(page)).toEqual(doc);
     expect(await readDatabase(page)).toEqual(doc);
@@ -177,9 +178,9 @@ test('a file with an empty product list restores an empty shop with the sample s
   await openMenu(page, 'খরচ হিসাব');
   for (const [file, settings] of cases) {
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
-    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     const empty = {
-      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);
