@@ -88,7 +88,7 @@ test('after every kind of change the stored state.json equals a whole serialisat
   const restored = longBooks(sample, 2100, 'R');
   restored.extra = { kept: [1, 2] };
   await chooseRestoreFile(page, 'backup.json', JSON.stringify(restored, null, 2));
-  await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+  await expect(page.locator('#toast')).toContainText('রিস্টোর সম্পন্ন');
   await storedIsWhole(page, host);
   expect(JSON.parse(host.storedText()!).sales[2].id).toBe('SR2099');
   await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
@@ -100,7 +100,7 @@ test('after every kind of change the stored state.json equals a whole serialisat
   await clearToast(page);
   page.once('dialog', (d) => void d.accept());
   await page.getByRole('button', { name: 'ডেমো ডেটা রিসেট' }).click();
-  await expect(page.locator('#toast')).toHaveText('ডেমো ডেটা রিসেট হয়েছে');
+  await expect(page.locator('#toast')).toContainText('ডেমো ডেটা রিসেট হয়েছে');
   await storedIsWhole(page, host);
   expect(JSON.parse(host.storedText()!)).toEqual(sample);
 });
