@@ -16,11 +16,15 @@ const IS_DESKTOP =
   location.protocol === 'http:' && (location.hostname === '127.0.0.1' || location.hostname === 'localhost');
 
 // The host lives as long as a page it served keeps beating: once at once, then
-// every 5 s, whatever happens to start-up. Answers and failures are ignored.
+// every 5 s, whatever happens to start-up. The answer tells of another
+// window's save, and a heartbeat that reaches no server of the host having
+// stopped (see heartbeatAnswered and heartbeatFailed).
 if (IS_DESKTOP) {
   const beat = () => {
     try {
-      fetch('/api/heartbeat', { method: 'POST', cache: 'no-store', keepalive: true }).catch(() => {});
+      const sent = performance.now();
+      fetch('/api/heartbeat', { method: 'POST', cache: 'no-store', keepalive: true })
+        .then((response) => heartbeatAnswered(response, sent), () => heartbeatFailed());
     } catch (e) {
       // no fetch at all: nothing to keep alive
     }
@@ -284,6 +288,10 @@ function acceptable(loaded) {
 const DB_KEY = 'vesko_hardware_shop_local_v1';
 const DB_NAME = 'VeskoHardwareShopDB';
 const DB_STORE = 'app';
+// Beside the document in the store "app": its revision number, raised by
+// every save in the same transaction that writes the document. A document
+// stored without one (by an earlier version) counts as revision 0.
+const DB_REVISION = 'revision';
 const DB_VERSION = 2;
 const BACKUP_STORE = 'backups';
 // Lists the copies' names and sizes without reading the copies themselves.
@@ -299,6 +307,25 @@ let ready = false;
 // The compact JSON text of the document as last stored (or as adopted at
 // start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
 let savedParts = null;
+
+// Which stored version of the document `state` was loaded from or last saved
+// as: the host's tag (its ETag) in desktop mode, the database's revision
+// number in browser mode; null when the store gives none, and nothing is
+// then checked. Every save sends it, and the store refuses the save when
+// another window has saved since. `tagSince` is when it was last set.
+let heldTag = null;
+let tagSince = 0;
+// The version that the latest load read.
+let readTag = null;
+
+function holdTag(tag) {
+  heldTag = tag;
+  tagSince = performance.now();
+}
+
+// Set, to the Bengali reason, once nothing may be saved any more in this
+// window: the host has stopped, or the stored books could not be read.
+let halted = null;
 
 // The adopted document's text is taken once the dashboard is on screen, or
 // before the first change if that comes sooner: writing out a large document
@@ -394,32 +421,57 @@ function warnOfSize(bytes) {
     'ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।', true), 2600);
 }
 
-// One request to the page's own origin. A failure status fails with the body
-// text (or the status text when the body is empty). `seen`, when given, is
-// shown the answer first.
-async function api(path, options, seen) {
-  const response = await fetch(path, options);
-  if (seen) seen(response);
+// One request to the page's own origin; the answer when its status is a
+// success. A failure status fails with the body text (or the status text when
+// the body is empty) and the status in `status`; a request that reaches no
+// server fails with `network` set.
+async function request(path, options) {
+  let response;
+  try {
+    response = await fetch(path, options);
+  } catch (error) {
+    throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
+  }
   if (!response.ok) {
     const text = await response.text();
-    throw new Error(text || response.statusText);
+    throw Object.assign(new Error(text || response.statusText), {
+      status: response.status,
+      conflict: response.status === 409,
+    });
   }
+  return response;
+}
+
+// An answer's body: parsed as JSON when its type says so, else text.
+async function answerBody(response) {
   const type = response.headers.get('content-type') || '';
   // A large document decodes fastest as bytes through one decoder.
   return type.includes('json') ? JSON.parse(new TextDecoder().decode(await response.arrayBuffer())) : response.text();
 }
 
-// The only way to load: the host's document, or the browser's. The host's
-// answer stays out of the browser's HTTP cache: nothing would read it there.
-function storageRead() {
-  return IS_DESKTOP ? api('/api/state', { cache: 'no-store' }) : webLoad();
+// One request whose answer is read.
+async function api(path, options) {
+  return answerBody(await request(path, options));
 }
 
-// The only way to save: the whole document, repaired first. On failure the
-// in-memory document returns to the last stored one and the error goes on.
+// The only way to load: the host's document, or the browser's. The host's
+// answer stays out of the browser's HTTP cache: nothing would read it there.
+// The loaded version goes to `readTag`.
+async function storageRead() {
+  if (!IS_DESKTOP) return webLoad();
+  const response = await request('/api/state', { cache: 'no-store' });
+  readTag = response.headers.get('ETag');
+  return answerBody(response);
+}
+
+// The only way to save: the whole document, repaired first, on condition
+// that the store still holds the version this window last read or wrote. On
+// failure the in-memory document returns to the last stored one and the error
+// goes on; when another window saved first, the error carries `conflict`.
 // `restore` marks a save that replaces the books wholesale: the store then
 // keeps a copy of the books it replaces (see "Automatic copies").
 async function persist({ restore = false } = {}) {
+  if (halted) throw new Error(halted);
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
     normalize();
@@ -430,19 +482,23 @@ async function persist({ restore = false } = {}) {
       storageMode = 'PC Local Database';
       const body = new Blob(parts, { type: 'application/json' });
       const headers = { 'Content-Type': 'application/json' };
+      if (heldTag !== null) headers['If-Match'] = heldTag;
       if (restore) headers['X-Restore'] = '1';
-      await api('/api/state', { method: 'POST', headers, body }, (response) => {
-        if (response.ok && response.headers.get('X-Backup') === 'failed') warnBackupFailed();
-      });
+      const response = await request('/api/state', { method: 'POST', headers, body });
+      holdTag(response.headers.get('ETag'));
+      if (response.headers.get('X-Backup') === 'failed') warnBackupFailed();
       warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      await webSave(state, parts, { restore });
+      holdTag(await webSave(state, parts, { restore, revision: heldTag }));
+      announceSave();
     }
     savedParts = parts;
     tellBackupFailed();
   } catch (error) {
     rollback();
+    if (error.network) throw await hostUnreachable();
+    if (isReadFailure(error)) throw booksUnreadable();
     throw error;
   }
   updateStatusUI();
@@ -452,7 +508,34 @@ function rollback() {
   if (savedParts !== null) state = JSON.parse(savedParts.join(''));
 }
 
+// Puts the stored document in place of `state`, as start-up adopts it, with
+// its version. Returns false, and changes nothing, when `onlyIfNewer` and the
+// store still holds the version this window has.
+async function adoptStored(onlyIfNewer) {
+  const loaded = await storageRead();
+  if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
+  state = acceptable(loaded) ? loaded : seed();
+  normalize();
+  holdTag(readTag);
+  savedParts = null;
+  forgetDocumentParts();
+  keepAdoptedText();
+  return true;
+}
+
 let commitQueue = Promise.resolve();
+
+// How often one change is tried when other windows keep saving first.
+const COMMIT_TRIES = 3;
+
+// The note that starts the success toast of a change that was saved on top of
+// another window's change.
+const MERGED_NOTE = 'খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে';
+
+// The success toast of a change; `merged` is what `commit` answered.
+function savedToast(text, merged) {
+  toast(merged ? `${MERGED_NOTE}। ${text}` : text);
+}
 
 // Runs one change of the document and saves it; changes run one at a time.
 // `options` go to persist() (`restore` for a wholesale replacement).
@@ -460,23 +543,92 @@ let commitQueue = Promise.resolve();
 // stored document (a new object) and the error goes on: a failed operation
 // leaves nothing behind, and trying again applies it once.
 //
+// When another window has saved since this one loaded, the store refuses the
+// save: the stored document is loaded, the same change runs once more on it
+// and that is saved. The answer is then true (the caller says so in its toast
+// with `savedToast`, and redraws the page). If the change refuses on the
+// stored document, that document stays in `state`, the page is redrawn from
+// it and the refusal goes on.
+//
 // Because of that, an operation must look up the records it changes (by id,
 // or by the name or label chosen in the form) inside `change`, on the current
 // `state`; it must never hold on to records taken when its form was opened.
 function commit(change, options) {
   const run = commitQueue.then(async () => {
+    if (halted) throw new Error(halted);
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
     keepAdoptedText();
-    try {
-      await change();
-    } catch (error) {
-      rollback();
-      throw error;
+    for (let attempt = 1; ; attempt += 1) {
+      const merged = attempt > 1;
+      try {
+        await change();
+      } catch (error) {
+        rollback();
+        if (merged) redrawStored();
+        throw error;
+      }
+      try {
+        await persist(options);
+        if (merged) applySettings();
+        return merged;
+      } catch (error) {
+        if (!error.conflict) {
+          if (merged) redrawStored();
+          throw error;
+        }
+      }
+      await adoptStoredOrHalt();
+      if (attempt === COMMIT_TRIES) {
+        redrawStored();
+        throw new Error('খাতাটি অন্য উইন্ডোতেও একই সময়ে বদলানো হচ্ছে; আবার চেষ্টা করুন');
+      }
     }
-    await persist(options);
   });
   commitQueue = run.catch(() => {});
   return run;
+}
+
+// Loads the stored document into `state`; a failure that means the host has
+// stopped, or that the books cannot be read, stops saving in this window.
+async function adoptStoredOrHalt(onlyIfNewer = false) {
+  try {
+    return await adoptStored(onlyIfNewer);
+  } catch (error) {
+    if (error.network) throw await hostUnreachable();
+    if (isReadFailure(error)) throw booksUnreadable();
+    throw error;
+  }
+}
+
+// The page drawn again from the document now in `state`. An open dialog is
+// left as it is: its operation looks its records up again when it runs.
+function redrawStored() {
+  applySettings();
+  renderPage();
+}
+
+// Another window has saved (`tag` its version, when known). Once the changes
+// already under way in this window are done, the stored document is loaded
+// and the page redrawn, unless this window holds that version already.
+let refreshQueued = false;
+
+function noticeStoredChange(tag) {
+  if (!ready || halted || refreshQueued) return;
+  if (tag !== undefined && tag !== null && tag === heldTag) return;
+  refreshQueued = true;
+  commitQueue = commitQueue.then(async () => {
+    refreshQueued = false;
+    if (halted || (tag !== undefined && tag !== null && tag === heldTag)) return;
+    if (await adoptStoredOrHalt(true)) redrawStored();
+  }).catch(() => {});
+}
+
+// Browser mode: the other tabs of this origin hear of every save.
+const saveChannel = !IS_DESKTOP && typeof BroadcastChannel === 'function' ? new BroadcastChannel(DB_NAME) : null;
+if (saveChannel) saveChannel.onmessage = (event) => noticeStoredChange(event.data && event.data.revision);
+
+function announceSave() {
+  if (saveChannel) saveChannel.postMessage({ revision: heldTag });
 }
 
 // The browser database, version 2: the object store "app" (version 1) and
@@ -503,18 +655,29 @@ function openDB() {
   });
 }
 
+// A stored revision number; anything else (none stored) is revision 0.
+function revisionOf(value) {
+  return Number.isSafeInteger(value) && value > 0 ? value : 0;
+}
+
 // Browser mode load: the database first, the localStorage copy when the
 // database gives nothing; null when neither gives a document. Never fails.
+// The database's revision goes to `readTag` (null without a database).
 async function webLoad() {
+  readTag = null;
   try {
     const db = await openDB();
     try {
-      const value = await new Promise((resolve, reject) => {
+      const [value, revision] = await new Promise((resolve, reject) => {
         const tx = db.transaction(DB_STORE, 'readonly');
-        const get = tx.objectStore(DB_STORE).get('state');
-        get.onsuccess = () => resolve(get.result === undefined ? null : get.result);
-        get.onerror = () => reject(get.error);
+        const store = tx.objectStore(DB_STORE);
+        const doc = store.get('state');
+        const rev = store.get(DB_REVISION);
+        tx.oncomplete = () => resolve([doc.result === undefined ? null : doc.result, rev.result]);
+        tx.onerror = () => reject(tx.error);
+        tx.onabort = () => reject(tx.error || new Error('IndexedDB transaction aborted'));
       });
+      readTag = revisionOf(revision);
       if (value) return value;
     } finally {
       db.close();
@@ -533,32 +696,138 @@ async function webLoad() {
 // database keeps its automatic copy in the same transaction. The save
 // fails only when no store took the document; once the database holds it, a
 // full or switched-off localStorage is not a failure (the database is what
-// the next load reads).
-async function webSave(data, parts, { restore = false } = {}) {
-  let stored = false;
+// the next load reads). In the database the document is written only while
+// the stored revision is still `revision` (not checked when null), and the
+// revision is raised in the same transaction; otherwise the save fails with
+// `conflict` set and nothing is written. The answer is the new revision (null
+// when the database did not take the document).
+async function webSave(data, parts, { restore = false, revision = null } = {}) {
+  let written = null;
   try {
     const db = await openDB();
     try {
-      await new Promise((resolve, reject) => {
+      written = await new Promise((resolve, reject) => {
         const tx = db.transaction([DB_STORE, BACKUP_STORE], 'readwrite');
-        keepWebBackup(tx, restore);
-        tx.objectStore(DB_STORE).put(data, 'state');
-        tx.oncomplete = () => resolve();
+        const store = tx.objectStore(DB_STORE);
+        let next = null;
+        let conflict = false;
+        const rev = store.get(DB_REVISION);
+        rev.onsuccess = () => {
+          const have = revisionOf(rev.result);
+          if (revision !== null && have !== revision) {
+            conflict = true;
+            tx.abort();
+            return;
+          }
+          keepWebBackup(tx, restore);
+          next = have + 1;
+          store.put(data, 'state');
+          store.put(next, DB_REVISION);
+        };
+        tx.oncomplete = () => resolve(next);
         tx.onerror = () => reject(tx.error);
-        tx.onabort = () => reject(tx.error || new Error('IndexedDB transaction aborted'));
+        tx.onabort = () => reject(conflict
+          ? Object.assign(new Error('STATE_CONFLICT'), { conflict: true })
+          : tx.error || new Error('IndexedDB transaction aborted'));
       });
-      stored = true;
     } finally {
       db.close();
     }
   } catch (error) {
+    if (error.conflict) throw error;
     // no database, or a failing one: localStorage alone keeps the document
   }
   try {
     localStorage.setItem(DB_KEY, parts ? parts.join('') : JSON.stringify(data));
   } catch (error) {
-    if (!stored) throw error;
+    if (written === null) throw error;
   }
+  return written;
+}
+
+// ---- When saving must stop
+
+// A request that reached no server fails with this message until the host
+// has been asked once more (see hostUnreachable).
+const NO_ANSWER = 'অ্যাপের সাথে যোগাযোগ করা যায়নি; আবার চেষ্টা করুন';
+const HOST_STOPPED = 'অ্যাপটি বন্ধ হয়ে গেছে; কিছু সংরক্ষণ হয়নি';
+const HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; ' +
+  'এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
+const BOOKS_UNREADABLE = 'হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না';
+const BOOKS_UNREADABLE_BANNER = 'হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ ' +
+  'করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।';
+
+// Every control that saves. They stay disabled once saving has stopped.
+const SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, ' +
+  '#modalForm [type="submit"], #settingsForm button, #content button.danger';
+
+// Whether the host answered the stored document's read with "READ_FAILED":
+// the books exist but could not be read.
+function isReadFailure(error) {
+  return Boolean(error) && error.status === 500 && String(error.message).trim() === 'READ_FAILED';
+}
+
+// Saving stops for good in this window: `reason` is the error every later
+// save gives, `text` the banner that stays on screen, with a button that
+// loads the page again when `retry`.
+function stopSaving(reason, text, retry) {
+  if (halted) return;
+  halted = reason;
+  const banner = $('#alertBanner');
+  banner.innerHTML = `<span>${text}</span>` +
+    (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : '');
+  if (retry) $('button', banner).onclick = () => location.reload();
+  banner.classList.remove('hidden');
+  disableSaving();
+}
+
+function disableSaving() {
+  for (const el of $$(SAVING_CONTROLS)) el.disabled = true;
+}
+
+// Whether the host answers a heartbeat at all.
+async function hostAnswers() {
+  try {
+    await fetch('/api/heartbeat', { method: 'POST', cache: 'no-store' });
+    return true;
+  } catch (error) {
+    return false;
+  }
+}
+
+// A request reached no server: the host is asked once more, and when it does
+// not answer that either it has stopped. The answer is the error to show.
+async function hostUnreachable() {
+  if (!halted && !(await hostAnswers())) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+  return new Error(halted || NO_ANSWER);
+}
+
+// The stored books exist but could not be read: nothing may be saved over
+// them. The answer is the error to show.
+function booksUnreadable() {
+  stopSaving(BOOKS_UNREADABLE, BOOKS_UNREADABLE_BANNER, true);
+  return new Error(halted);
+}
+
+// The heartbeat's answer carries the stored document's tag. One that was
+// asked for after this window's last load or save and differs from the tag
+// this window holds means that another window has saved.
+function heartbeatAnswered(response, sent) {
+  const tag = response.headers.get('X-State-ETag');
+  if (tag !== null && sent >= tagSince) noticeStoredChange(tag);
+}
+
+// A heartbeat reached no server. A second one a moment later decides: when
+// it fails too, the host has stopped.
+let heartbeatChecking = false;
+
+function heartbeatFailed() {
+  if (halted || heartbeatChecking) return;
+  heartbeatChecking = true;
+  setTimeout(async () => {
+    if (!(await hostAnswers())) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+    heartbeatChecking = false;
+  }, 1000);
 }
 
 // ---- Automatic copies
@@ -772,6 +1041,7 @@ async function init() {
     normalize();
     savedParts = null;
     forgetDocumentParts();
+    holdTag(readTag);
     storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
     setReady();
     applySettings();
@@ -787,7 +1057,11 @@ async function init() {
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
     console.error(error);
-    toast(`অ্যাপ চালু করতে সমস্যা: ${error && error.message}`, true);
+    // A stopped host and unreadable books each get their banner instead.
+    let shown = error;
+    if (error && error.network) shown = await hostUnreachable();
+    else if (isReadFailure(error)) booksUnreadable();
+    if (!halted) toast(`অ্যাপ চালু করতে সমস্যা: ${shown && shown.message}`, true);
   }
 }
 
@@ -800,9 +1074,11 @@ function registerWorker() {
   }
 }
 
-// The stored document is in memory: the controls that save come alive.
+// The stored document is in memory: the controls that save come alive
+// (unless saving has stopped meanwhile).
 function setReady() {
   ready = true;
+  if (halted) return;
   for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
 }
 
@@ -851,6 +1127,7 @@ function renderPage() {
   const renderer = globalThis[`render${current.charAt(0).toUpperCase()}${current.slice(1)}`];
   if (typeof renderer === 'function') renderer(content);
   else content.innerHTML = '';
+  if (halted) disableSaving();
 }
 
 function setActions(html) {
@@ -944,7 +1221,7 @@ function modal(title, body, onSubmit, saved, options = {}) {
   $('#modalTitle').textContent = title;
   submit.textContent = options.submitText || 'সংরক্ষণ';
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
-  submit.disabled = false;
+  submit.disabled = Boolean(halted);
   $('#modal').classList.remove('hidden');
   $('#appWindow').setAttribute('aria-hidden', 'true');
   form.onsubmit = async (event) => {
@@ -952,11 +1229,12 @@ function modal(title, body, onSubmit, saved, options = {}) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
+    let merged;
     try {
-      await commit(() => onSubmit(data), options.commit);
+      merged = await commit(() => onSubmit(data), options.commit);
     } catch (error) {
       toast(errText(error), true);
-      if (seq === modalSeq) submit.disabled = false;
+      if (seq === modalSeq) submit.disabled = Boolean(halted);
       return;
     }
     if (seq === modalSeq) {
@@ -968,7 +1246,7 @@ function modal(title, body, onSubmit, saved, options = {}) {
       return;
     }
     renderPage();
-    toast('তথ্য সংরক্ষণ হয়েছে');
+    savedToast('তথ্য সংরক্ষণ হয়েছে', merged);
     if (saved) saved();
   };
 }
@@ -1006,8 +1284,9 @@ function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
 // keeps the record and shows the error.
 async function del(key, id) {
   if (!confirm('এই তথ্য মুছবেন?')) return;
+  let merged;
   try {
-    await commit(() => {
+    merged = await commit(() => {
       state[key] = state[key].filter((record) => !(record && record.id === id));
     });
   } catch (error) {
@@ -1015,7 +1294,7 @@ async function del(key, id) {
     return;
   }
   renderPage();
-  toast('মুছে ফেলা হয়েছে');
+  savedToast('মুছে ফেলা হয়েছে', merged);
 }
 
 // ---- Long lists
@@ -3263,10 +3542,12 @@ function renderSettings(el) {
 }
 
 // The settings from the form; an empty limit is 0. Other settings stay.
-// The page is not redrawn: the form keeps what was typed.
+// The page is not redrawn (the form keeps what was typed) unless the change
+// was saved on top of another window's.
 async function saveSettings(data) {
+  let merged;
   try {
-    await commit(() => {
+    merged = await commit(() => {
       Object.assign(state.settings, {
         businessName: data.get('businessName'),
         address: data.get('address'),
@@ -3281,14 +3562,16 @@ async function saveSettings(data) {
     return;
   }
   applySettings();
-  toast('সেটিংস সংরক্ষণ হয়েছে');
+  if (merged) renderPage();
+  savedToast('সেটিংস সংরক্ষণ হয়েছে', merged);
   if ($('#backupList')) showBackupList();
 }
 
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
+  let merged;
   try {
-    await commit(() => {
+    merged = await commit(() => {
       state = seed();
     }, { restore: true });
   } catch (error) {
@@ -3297,7 +3580,7 @@ async function resetToSample() {
   }
   applySettings();
   renderPage();
-  toast('ডেমো ডেটা রিসেট হয়েছে');
+  savedToast('ডেমো ডেটা রিসেট হয়েছে', merged);
 }
 
 const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -3436,13 +3719,13 @@ async function restoreBackup(event) {
   try {
     const doc = JSON.parse(await file.text());
     if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    await commit(() => {
+    const merged = await commit(() => {
       state = doc;
       normalize();
     }, { restore: true });
     applySettings();
     renderPage();
-    toast(RESTORED_FROM_FILE);
+    savedToast(RESTORED_FROM_FILE, merged);
   } catch (error) {
     toast('ব্যাকআপ ফাইল সঠিক নয়', true);
   } finally {

@@ -126,24 +126,32 @@ async function stopProcess(child: ChildProcess): Promise<void> {
 }
 
 // Starts the real host with a data directory of its own. `prepare` runs on the
-// data directory before the start (to put a stored document in place).
-export async function startHost(prepare?: (dataDir: string) => void): Promise<{ host: Host; stop(): Promise<void> }> {
+// data directory before the start (to put a stored document in place). With
+// `beside`, the host is a second one over that host's data directory (the app
+// started a second time while it runs); its stop leaves the directory.
+export async function startHost(
+  prepare?: (dataDir: string) => void,
+  options: { beside?: Host } = {},
+): Promise<{ host: Host; stop(): Promise<void> }> {
   const bin = hostBinary();
   if (!fs.existsSync(bin)) throw new Error(`host binary missing: ${bin} (build it, or set VESKO_HOST_BIN)`);
-  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-e2e-'));
+  const shared = options.beside;
+  const root = shared ? path.dirname(path.dirname(shared.dataDir)) : fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-e2e-'));
   const appData = path.join(root, 'appdata');
   const home = path.join(root, 'home');
   const binDir = path.join(root, 'bin');
   const dataDir = path.join(appData, 'VeskoHardwareShop');
-  for (const dir of [dataDir, path.join(home, '.config'), binDir]) fs.mkdirSync(dir, { recursive: true });
   // Started as the install copy, the host serves at once instead of installing
   // and relaunching itself.
   const exe = path.join(dataDir, 'VESKO-HARDWARE-SHOP.exe');
-  fs.copyFileSync(bin, exe);
-  fs.chmodSync(exe, 0o755);
-  // The host opens its page with these; nothing real must open during tests.
-  for (const name of ['xdg-open', 'google-chrome', 'chromium', 'chromium-browser', 'microsoft-edge']) {
-    fs.writeFileSync(path.join(binDir, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
+  if (!shared) {
+    for (const dir of [dataDir, path.join(home, '.config'), binDir]) fs.mkdirSync(dir, { recursive: true });
+    fs.copyFileSync(bin, exe);
+    fs.chmodSync(exe, 0o755);
+    // The host opens its page with these; nothing real must open during tests.
+    for (const name of ['xdg-open', 'google-chrome', 'chromium', 'chromium-browser', 'microsoft-edge']) {
+      fs.writeFileSync(path.join(binDir, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
+    }
   }
   prepare?.(dataDir);
   const child = spawn(exe, [], {
@@ -162,7 +170,7 @@ export async function startHost(prepare?: (dataDir: string) => void): Promise<{ 
     port = await waitForPort(child);
   } catch (error) {
     await stopProcess(child);
-    fs.rmSync(root, { recursive: true, force: true });
+    if (!shared) fs.rmSync(root, { recursive: true, force: true });
     throw error;
   }
   const stateFile = path.join(dataDir, 'state.json');
@@ -183,23 +191,21 @@ export async function startHost(prepare?: (dataDir: string) => void): Promise<{ 
     host,
     stop: async () => {
       await stopProcess(child);
-      fs.rmSync(root, { recursive: true, force: true });
+      if (!shared) fs.rmSync(root, { recursive: true, force: true });
     },
   };
 }
 
 // Makes the host's saves fail for real: a directory (not empty) stands where
-// the document file must go. Returns the function that clears the way again.
+// the lock file that every save takes must go, so the save fails before it
+// looks at the stored document, which stays readable. Returns the function
+// that clears the way again.
 export function blockSaves(host: Host): () => void {
-  const had = host.storedText();
-  const backup = had === null ? null : `${host.stateFile}.kept`;
-  if (backup) fs.renameSync(host.stateFile, backup);
-  fs.mkdirSync(host.stateFile);
-  fs.writeFileSync(path.join(host.stateFile, 'in-the-way'), '');
-  return () => {
-    fs.rmSync(host.stateFile, { recursive: true, force: true });
-    if (backup) fs.renameSync(backup, host.stateFile);
-  };
+  const lock = `${host.stateFile}.lock`;
+  fs.rmSync(lock, { force: true });
+  fs.mkdirSync(lock);
+  fs.writeFileSync(path.join(lock, 'in-the-way'), '');
+  return () => fs.rmSync(lock, { recursive: true, force: true });
 }
 
 type Fixtures = { host: Host };
