@@ -73,10 +73,37 @@ function sum(list, pick) {
   return (list || []).reduce((total, item) => total + num(pick(item)), 0);
 }
 
-// Today's date in UTC as YYYY-MM-DD: the default of every date field and the
-// day whose sales count as today's.
+// Today's date on this computer's calendar as YYYY-MM-DD: the default of
+// every date field and the day whose sales count as today's. (The UTC date
+// would still be yesterday in Bangladesh until 6 in the morning.)
 function today() {
-  return new Date().toISOString().slice(0, 10);
+  const now = new Date();
+  const two = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+// The largest figures an entry may hold; no shop's sale, purchase or payment
+// comes near them, and beyond them a mistyped number would stay in the books.
+const MAX_TAKA = 1e12;
+const MAX_UNITS = 1e9;
+
+// An amount of money rounded to the paisa, without the noise of binary
+// fractions: 0.1 + 0.2 is stored as 0.3.
+function paisa(value) {
+  const n = num(value);
+  if (!Number.isFinite(n)) return n;
+  return Math.round(Number(n.toPrecision(15)) * 100) / 100 || 0;
+}
+
+// Refuses figures that no shop means, before anything changes: each of
+// `entries` is [label, value, 'taka' or 'units'] and must be neither
+// negative nor above the largest figure of its kind.
+function checkFigures(entries) {
+  for (const [label, value, kind] of entries) {
+    const max = kind === 'units' ? MAX_UNITS : MAX_TAKA;
+    if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+    if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === 'units' ? yard(max) : money(max)}`);
+  }
 }
 
 const DATE_FORMAT = new Intl.DateTimeFormat('bn-BD', { day: '2-digit', month: 'short', year: 'numeric' });
@@ -590,19 +617,25 @@ function tickClock() {
 let fieldSeq = 0;
 let modalSeq = 0;
 
-// One labelled input; every input is required, number inputs take any fraction.
-function field(label, name, value = '', type = 'text', cls = '') {
+// One labelled input; every input is required, number inputs take any
+// fraction. `after` is markup placed under the input, inside its box.
+function field(label, name, value = '', type = 'text', cls = '', after = '') {
   const id = `fld${++fieldSeq}`;
   const step = type === 'number' ? ' step="any"' : '';
   return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
-    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required></div>`;
+    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
 }
 
-// One labelled list; each entry submits exactly its own text.
+// One labelled list. An option is a text, which the entry shows and submits,
+// or a pair [value, text]: the entry shows the text and submits the value
+// (the lists of parties and products submit the record's id). The entry
+// whose value is exactly `value` starts selected.
 function selectField(label, name, options, value, cls = '') {
   const id = `fld${++fieldSeq}`;
-  const entries = (options || []).map((option) =>
-    `<option value="${esc(option)}"${option === value ? ' selected' : ''}>${esc(option)}</option>`).join('');
+  const entries = (options || []).map((option) => {
+    const [optionValue, text] = Array.isArray(option) ? option : [option, option];
+    return `<option value="${esc(optionValue)}"${optionValue === value ? ' selected' : ''}>${esc(text)}</option>`;
+  }).join('');
   return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
     `<select id="${id}" name="${name}">${entries}</select></div>`;
 }
@@ -643,6 +676,62 @@ function modal(title, body, onSubmit) {
     renderPage();
     toast('তথ্য সংরক্ষণ হয়েছে');
   };
+}
+
+// Escape closes the dialog as its close button does: nothing is saved.
+function closeModalOnEscape(event) {
+  if (event.key !== 'Escape' || $('#modal').classList.contains('hidden')) return;
+  event.preventDefault();
+  hideModal();
+}
+
+// ---- Number inputs, in every form
+
+const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
+
+function isNumberInput(el) {
+  return el instanceof HTMLInputElement && el.type === 'number';
+}
+
+// A number as typed or pasted, with Bengali digits read as Latin ones.
+function latinDigits(text) {
+  return text.replace(/[০-৯]/g, (digit) => String(BENGALI_DIGITS.indexOf(digit)));
+}
+
+// Bengali digits typed into a number input go in as Latin digits, which the
+// input understands (it would take them as no number at all).
+function typeLatinDigits(event) {
+  if (!isNumberInput(event.target) || typeof event.data !== 'string' || !/[০-৯]/.test(event.data)) return;
+  event.preventDefault();
+  document.execCommand('insertText', false, latinDigits(event.data));
+}
+
+// A number pasted into a number input: Bengali digits read as Latin ones, and
+// the grouping commas, blanks and taka sign of an amount copied from a page
+// left out.
+function pasteLatinDigits(event) {
+  if (!isNumberInput(event.target) || !event.clipboardData) return;
+  const text = event.clipboardData.getData('text');
+  const plain = latinDigits(text).replace(/[\s,৳]/g, '');
+  if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
+  event.preventDefault();
+  document.execCommand('insertText', false, plain);
+}
+
+// The wheel never changes a number: over a focused number input it scrolls
+// what lies around the input instead of stepping the value.
+function keepNumberOnWheel(event) {
+  const input = event.target;
+  if (!isNumberInput(input) || document.activeElement !== input) return;
+  event.preventDefault();
+  for (let el = input.parentElement; el; el = el.parentElement) {
+    const style = getComputedStyle(el);
+    if (/(auto|scroll)/.test(style.overflowY + style.overflowX) &&
+        (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth)) {
+      el.scrollBy(event.deltaX, event.deltaY);
+      return;
+    }
+  }
 }
 
 // Puts a record into the list `key`: in place of the one with its id, or first.
@@ -714,9 +803,28 @@ function productLabel(product) {
   return `${product.name} (${product.color})`;
 }
 
-// The first product whose list entry is the chosen one.
-function productByChoice(choice) {
-  return state.fabrics.find((f) => f && productChoice(f) === choice);
+// What a list entry for a record submits: its id, or, for a record without
+// a usable id (as a hand-made document may hold), the text it shows.
+function choiceValue(record, text) {
+  return typeof record.id === 'string' && record.id !== '' ? record.id : text;
+}
+
+// The record of `key` that a form's list chose: the first with that id, else
+// the first whose shown text (`text(record)`) is the value, as forms that
+// submitted names and list entries sent it.
+function chosenRecord(key, value, text) {
+  const list = (state[key] || []).filter(Boolean);
+  return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
+}
+
+// The list entries of products for the trade forms: [id, name — brand].
+function productOptions() {
+  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+}
+
+// The product that a trade form chose (by id, or by its list entry).
+function productByChoice(value) {
+  return chosenRecord('fabrics', value, productChoice);
 }
 
 // The marker colour as a swatch fill. Only a colour written as "#" and hex
@@ -834,43 +942,81 @@ function renderPurchases(el) {
 }
 
 // The purchase form. The rate starts at the first product's buy rate and
-// stays there whichever product is chosen.
+// stays there whichever product is chosen; the line under it shows the
+// chosen product's own buy rate and stock.
 function purchaseForm() {
   if (!state.suppliers.length || !state.fabrics.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
     return;
   }
   const first = state.fabrics[0] || {};
+  const suppliers = state.suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
+  const products = productOptions();
   modal('নতুন ক্রয়',
     field('তারিখ', 'date', today(), 'date') +
-      selectField('সাপ্লায়ার', 'supplier', state.suppliers.map((s) => s && s.name), (state.suppliers[0] || {}).name) +
-      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       field('বক্স', 'rolls', 0, 'number') +
       field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
+      field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
       field('পরিশোধ', 'paid', 0, 'number'),
     recordPurchase);
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
+}
+
+// Where a trade form shows the chosen product's own rate and stock.
+const RATE_LINE = '<div class="rate-line" role="status"></div>';
+
+// Keeps `line` telling the product chosen in `select`: its own rate
+// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
+// that rate into `rate`. While the rate typed differs from the product's
+// own, the line says so in amber. The rate field itself is left alone.
+function bindRateLine(select, rate, line, rateKey) {
+  const show = () => {
+    const product = productByChoice(select.value);
+    if (!product) {
+      line.innerHTML = '';
+      return;
+    }
+    const own = paisa(product[rateKey]);
+    const differs = rate.value === '' || paisa(rate.value) !== own;
+    line.classList.toggle('differs', differs);
+    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
+      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
+      (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
+    $('button', line).onclick = () => {
+      rate.value = String(own);
+      show();
+    };
+  };
+  select.addEventListener('change', show);
+  rate.addEventListener('input', show);
+  show();
 }
 
 // Records a purchase from the form: stock and buy rate of the product, total
-// and due of the supplier, the record first in the list. Every check comes
-// before any change.
+// and due of the supplier, the record first in the list. Money is kept to the
+// paisa. Every check comes before any change.
 function recordPurchase(data) {
   const product = productByChoice(data.get('fabric'));
-  const supplier = state.suppliers.find((s) => s && s.name === data.get('supplier'));
+  const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
   const units = num(data.get('yards'));
   const boxes = num(data.get('rolls'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
+  const rate = paisa(data.get('rate'));
+  const entered = paisa(data.get('paid'));
+  const total = paisa(units * rate);
   if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
+  checkFigures([['ইউনিট', units, 'units'], ['বক্স', boxes, 'units'], ['দর', rate, 'taka'],
+    ['পরিশোধ', entered, 'taka'], ['মোট', total, 'taka']]);
+  const paid = Math.min(total, entered);
+  const due = paisa(total - paid);
   const invoice = nextInvoice('PUR', state.purchases);
   product.yards = num(product.yards) + units;
   product.rolls = num(product.rolls) + boxes;
   product.buyRate = rate;
-  supplier.totalPurchase = num(supplier.totalPurchase) + total;
-  supplier.due = num(supplier.due) + due;
+  supplier.totalPurchase = paisa(num(supplier.totalPurchase) + total);
+  supplier.due = paisa(num(supplier.due) + due);
   state.purchases.unshift({
     id: uid('P'),
     invoice,
@@ -905,43 +1051,51 @@ function renderSales(el) {
 }
 
 // The sale form. The rate starts at the first product's sale rate and stays
-// there whichever product is chosen.
+// there whichever product is chosen; the line under it shows the chosen
+// product's own sale rate and stock.
 function saleForm() {
   if (!state.customers.length || !state.fabrics.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
     return;
   }
   const first = state.fabrics[0] || {};
+  const customers = state.customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
+  const products = productOptions();
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
-      selectField('ক্রেতা', 'customer', state.customers.map((c) => c && c.name), (state.customers[0] || {}).name) +
-      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.saleRate, 'number') +
+      field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
       field('নগদ/পরিশোধ', 'paid', 0, 'number'),
     recordSale);
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
 }
 
 // Records a sale from the form: the units leave the product's stock and its
 // box count shrinks in proportion (halves rounded up); the customer's totals
-// and last purchase date follow; the record goes first in the list. Every
-// check comes before any change.
+// and last purchase date follow; the record goes first in the list. Money is
+// kept to the paisa. Every check comes before any change.
 function recordSale(data) {
   const product = productByChoice(data.get('fabric'));
-  const customer = state.customers.find((c) => c && c.name === data.get('customer'));
+  const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
   const units = num(data.get('yards'));
-  const rate = num(data.get('rate'));
-  const total = units * rate;
-  const paid = Math.min(total, num(data.get('paid')));
-  const due = total - paid;
+  const rate = paisa(data.get('rate'));
+  const entered = paisa(data.get('paid'));
+  const total = paisa(units * rate);
   if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
+  checkFigures([['ইউনিট', units, 'units'], ['দর', rate, 'taka'], ['পরিশোধ', entered, 'taka'],
+    ['মোট', total, 'taka']]);
+  const paid = Math.min(total, entered);
+  const due = paisa(total - paid);
   const oldUnits = num(product.yards);
   if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
   const invoice = nextInvoice('INV', state.sales);
   product.yards = oldUnits - units;
   if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-  customer.totalBuy = num(customer.totalBuy) + total;
-  customer.due = num(customer.due) + due;
+  customer.totalBuy = paisa(num(customer.totalBuy) + total);
+  customer.due = paisa(num(customer.due) + due);
   customer.lastBuy = data.get('date');
   state.sales.unshift({
     id: uid('S'),
@@ -1085,10 +1239,11 @@ function paymentForm(type, id) {
       field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
       field('নোট', 'note', ''),
     (data) => {
-      const amount = num(data.get('amount'));
+      const amount = paisa(data.get('amount'));
       const current = recordWithId(kind.list, id);
       if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
-      current.due = num(current.due) - amount;
+      checkFigures([[kind.amountLabel, amount, 'taka']]);
+      current.due = paisa(num(current.due) - amount);
       state.payments.unshift({
         id: uid('PAY'), type, partyId: current.id, party: current.name,
         date: data.get('date'), amount, note: data.get('note'),
@@ -1602,6 +1757,10 @@ function initAppWindow() {
 
 $('#modalClose').onclick = hideModal;
 $('#modalCancel').onclick = hideModal;
+document.addEventListener('keydown', closeModalOnEscape);
+document.addEventListener('beforeinput', typeLatinDigits);
+document.addEventListener('paste', pasteLatinDigits);
+document.addEventListener('wheel', keepNumberOnWheel, { passive: false });
 $('#backupBtn').onclick = () => callByName('backup');
 $('#restoreInput').onchange = (event) => callByName('restoreBackup', event);
 $('#bnBtn').onclick = () => setLanguage('bn');

@@ -87,11 +87,13 @@ test('the quick action "রিপোর্ট" opens the reports page', async ({
 });
 
 test("the summary shows the sample's figures, counting only sales dated today", async ({ page, web }) => {
-  // [now, today's sales]: the sample sales are dated 2026-09-21 (UTC day).
+  // [now, today's sales]: the sample sales are dated 2026-09-21, a day on the
+  // shop's own calendar (Dhaka here).
   const cases: [string, string][] = [
     ['2026-09-21T12:00:00Z', '২৭,২০০ ৳'],
+    ['2026-09-21T00:30:00+06:00', '২৭,২০০ ৳'],
     ['2026-09-21T23:30:00+06:00', '২৭,২০০ ৳'],
-    ['2026-09-22T01:00:00+06:00', '২৭,২০০ ৳'],
+    ['2026-09-22T01:00:00+06:00', '০ ৳'],
     ['2026-09-22T07:00:00+06:00', '০ ৳'],
   ];
   for (const [now, todays] of cases) {
