@@ -1,22 +1,28 @@
 // Benchmark of the client in Debian's Chromium, in desktop mode against a real
 // host process whose data directory holds the generated shop as state.json.
-// Every figure is timed inside the page with performance.now() and stands
-// beside a floor measured in the same page (JSON.parse or JSON.stringify of
-// the same document). Prints Markdown table rows:
-// | figure | value | floor | ratio | target | verdict |
+//
+// Chromium runs as a plain process (--headless), with no developer tools
+// attached: a debugging client such as Playwright turns on the browser's
+// network inspection, which alone makes a 30 MB upload several times slower.
+// The page is opened with its address ending in "#bench=<port>"; it then
+// loads bench/page-driver.js from the collector that this program serves on
+// that loopback port. At each page load the driver takes one task from the
+// collector, times it inside the page with performance.now() and posts the
+// figures back. Every figure stands beside a floor measured in the same page
+// (JSON.parse or JSON.stringify of the same document). Prints Markdown table
+// rows: | figure | value | floor | ratio | target | verdict |
 //
 //   node bench/client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick]
-// --quick: every page drawn in the one tab (for a small document).
+// --quick: every page drawn once, for a small document.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
-import { createRequire } from 'node:module';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-// Playwright comes from the client tests' own lock file.
-const { chromium } = createRequire(path.join(here, '..', 'e2e', 'package.json'))('@playwright/test');
+const CHROMIUM = process.env.VESKO_CHROMIUM || '/usr/bin/chromium';
 
 function parseArgs() {
   const args = process.argv.slice(2);
@@ -122,31 +128,77 @@ async function startHost(binary, docFile) {
   throw new Error('the host did not listen');
 }
 
-// ---- in the page
+// ---- the collector and the browser
 
-// Records when the dashboard's figures have been written and laid out, and
-// when start-up's remaining work after that frame is done, counted from the
-// start of the navigation.
-function watchStartUp() {
-  new MutationObserver((changes, observer) => {
-    const content = document.getElementById('content');
-    if (content && content.querySelector('.stat')) {
-      content.getBoundingClientRect(); // style and layout of what was written
-      window.__dashboardDrawn = performance.now();
-      observer.disconnect();
-      // The next frame, and the tasks that start-up queued behind it.
-      requestAnimationFrame(() => setTimeout(() => {
-        window.__startUpDone = performance.now();
-      }, 0));
+// Serves the driver, hands out the tasks one page load at a time and gathers
+// the figures. `results` resolves with every task's answer once all are done.
+async function startCollector(taskList) {
+  const driver = fs.readFileSync(path.join(here, 'page-driver.js'));
+  const answers = [];
+  let next = 0;
+  let finish;
+  let fail;
+  const results = new Promise((resolve, reject) => {
+    finish = resolve;
+    fail = reject;
+  });
+  const server = http.createServer((req, res) => {
+    const cors = { 'Access-Control-Allow-Origin': '*', 'Cache-Control': 'no-store' };
+    if (req.method === 'GET' && req.url === '/driver.js') {
+      res.writeHead(200, { ...cors, 'Content-Type': 'text/javascript; charset=utf-8' }).end(driver);
+    } else if (req.method === 'GET' && req.url === '/task') {
+      const task = next < taskList.length ? taskList[next++] : { kind: 'done' };
+      res.writeHead(200, { ...cors, 'Content-Type': 'application/json' }).end(JSON.stringify(task));
+    } else if (req.method === 'POST' && req.url === '/result') {
+      let body = '';
+      req.setEncoding('utf8');
+      req.on('data', (chunk) => { body += chunk; });
+      req.on('end', () => {
+        res.writeHead(204, cors).end();
+        const answer = JSON.parse(body);
+        if (answer.error) {
+          fail(new Error(`${answer.task.kind}: ${answer.error}`));
+          return;
+        }
+        answers.push(answer);
+        process.stderr.write(`client_bench: ${answer.task.kind}${answer.task.page ? ` ${answer.task.page}` : ''} done\n`);
+        if (answers.length === taskList.length) finish(answers);
+      });
+    } else {
+      res.writeHead(404, cors).end();
     }
-  }).observe(document, { childList: true, subtree: true });
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { port: server.address().port, results, close: () => server.close() };
 }
 
-// Times `task` in the page: median of `runs`, in ms.
-async function timeInPage(page, runs, task, arg) {
-  const times = [];
-  for (let i = 0; i < runs; i++) times.push(await page.evaluate(task, arg));
-  return median(times);
+// Chromium as a plain headless process with a profile of its own, opening `url`.
+function startChromium(url) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-chromium-'));
+  const child = spawn(CHROMIUM, [
+    '--headless', '--no-sandbox', '--disable-gpu', '--no-first-run', '--no-default-browser-check',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--disable-extensions',
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding', '--mute-audio',
+    '--window-size=1280,800', '--lang=bn-BD', '--js-flags=--expose-gc', '--enable-precise-memory-info',
+    `--user-data-dir=${profile}`, url,
+  ], {
+    stdio: 'ignore',
+    // Downloads (the backup and the CSV export) land in this home.
+    env: { ...process.env, TZ: 'Asia/Dhaka', HOME: profile },
+  });
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  return {
+    exited,
+    stop: async () => {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.kill('SIGTERM');
+        const timer = setTimeout(() => child.kill('SIGKILL'), 5000);
+        await exited;
+        clearTimeout(timer);
+      }
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
 }
 
 async function main() {
@@ -154,155 +206,79 @@ async function main() {
   const docBytes = fs.statSync(opts.doc).size;
   const host = await startHost(opts.host, opts.doc);
   stopHost = host.stop;
-  // The page's own heartbeat waits while a large list is drawn (more than
-  // 100 s on the slowest pages here), and the host would end itself: the
-  // benchmark beats for it as well.
+  // The host ends when its page stops beating; the benchmark beats as well,
+  // so that no figure depends on the page's own timer.
   const beat = setInterval(() => fetch(`${host.url}api/heartbeat`, { method: 'POST' }).catch(() => {}), 5000);
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-      '--disable-sync', '--no-first-run', '--js-flags=--expose-gc'],
-  });
+  const pages = ['dashboard', 'godowns', 'fabrics', 'purchases', 'sales', 'customers', 'suppliers', 'payments',
+    'expenses', 'reports', 'settings'];
+  const drawRuns = opts.quick ? 1 : opts.runs;
+  const taskList = [
+    ...Array.from({ length: opts.runs }, () => ({ kind: 'startUp' })),
+    { kind: 'work', runs: opts.runs },
+    ...pages.map((page) => ({ kind: 'draw', page, runs: drawRuns })),
+  ];
+  const collector = await startCollector(taskList);
+  const browser = startChromium(`${host.url}#bench=${collector.port}`);
+  stopBrowser = browser.stop;
+  let answers;
   try {
-    const context = await browser.newContext({
-      locale: 'bn-BD', timezoneId: 'Asia/Dhaka', viewport: { width: 1280, height: 800 }, acceptDownloads: true,
-    });
-    await context.addInitScript(watchStartUp);
-
-    // Start-up: a fresh page each run, until the dashboard is drawn.
-    const starts = [];
-    const dones = [];
-    let page;
-    for (let i = 0; i < opts.runs; i++) {
-      if (page) await page.close();
-      page = await context.newPage();
-      await page.goto(host.url);
-      await page.waitForFunction(() => window.__startUpDone !== undefined, null, { timeout: 120000 });
-      starts.push(await page.evaluate(() => window.__dashboardDrawn));
-      dones.push(await page.evaluate(() => window.__startUpDone));
-    }
-    const startUp = median(starts);
-    const parse = await timeInPage(page, opts.runs, async () => {
-      const text = window.__stateText || (window.__stateText = await (await fetch('/api/state')).text());
-      const t0 = performance.now();
-      JSON.parse(text);
-      return performance.now() - t0;
-    });
-    const stringify = await timeInPage(page, opts.runs, () => {
-      const t0 = performance.now();
-      JSON.stringify(state);
-      return performance.now() - t0;
-    });
-    await page.evaluate(() => delete window.__stateText);
-
-    // Heap after start-up, after a full collection.
-    const cdp = await context.newCDPSession(page);
-    await cdp.send('HeapProfiler.enable');
-    await cdp.send('HeapProfiler.collectGarbage');
-    const { usedSize } = await cdp.send('Runtime.getHeapUsage');
-
-    row(`start-up until the dashboard is drawn (${(docBytes / 1e6).toFixed(1)} MB document)`, ms(startUp),
-      `${ms(parse)} JSON.parse`, ratio(startUp, parse), '<= 1 s and <= 4 x',
-      verdict(startUp <= 1000 && startUp <= 4 * parse));
-    row('start-up until the page is idle (the adopted document written out after the first frame)', ms(median(dones)),
-      `${ms(parse)} JSON.parse`, ratio(median(dones), parse), '', '');
-    row('JS heap after start-up', `${(usedSize / 1048576).toFixed(1)} MiB`, `${(docBytes / 1048576).toFixed(1)} MiB document`,
-      ratio(usedSize, docBytes), '<= 6 x', verdict(usedSize <= 6 * docBytes));
-
-
-    // Each part starts from a collected heap, so that the garbage of one part
-    // is not counted against the next.
-    const collect = () => cdp.send('HeapProfiler.collectGarbage');
-
-    // Backup file and CSV export, the download handed to the browser.
-    await collect();
-    for (const [name, call] of [['backup file', 'backup'], ['CSV export of the sales', 'exportCSV']]) {
-      const took = await timeInPage(page, opts.runs, (fn) => {
-        const t0 = performance.now();
-        globalThis[fn]();
-        return performance.now() - t0;
-      }, call);
-      row(name, ms(took), `${ms(stringify)} JSON.stringify`, ratio(took, stringify), '<= 3 x', verdict(took <= 3 * stringify));
-    }
-
-    // One sale, from the dashboard and from the sales list: from submitting the
-    // form to the toast that says it is saved.
-    // The sales list is drawn whole after every sale: one run of that is enough.
-    for (const where of ['dashboard', 'sales']) {
-      await collect();
-      const sale = await timeInPage(page, where === 'sales' ? 1 : opts.runs, async (from) => {
-        openPage(from);
-        saleForm();
-        const form = document.getElementById('modalForm');
-        const product = state.fabrics.find((f) => f && f.yards >= 1);
-        form.elements.fabric.value = productChoice(product);
-        form.elements.yards.value = '1';
-        form.elements.paid.value = '0';
-        const toastEl = document.getElementById('toast');
-        toastEl.textContent = '';
-        const saved = new Promise((resolve, reject) => {
-          const observer = new MutationObserver(() => {
-            if (!toastEl.textContent) return;
-            observer.disconnect();
-            if (toastEl.textContent === 'তথ্য সংরক্ষণ হয়েছে') resolve(performance.now());
-            else reject(new Error(`the sale was not saved: ${toastEl.textContent}`));
-          });
-          observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
-        });
-        const t0 = performance.now();
-        form.requestSubmit();
-        return (await saved) - t0;
-      }, where).catch((error) => {
-        if (where === 'dashboard') throw error;
-        return error;
-      });
-      if (sale instanceof Error) {
-        row('one sale from submit to the saved toast (on the sales list, redrawn)', `failed: ${sale.message.split('\n')[0]}`, '', '', '', '');
-        continue;
-      }
-      const target = where === 'dashboard';
-      row(`one sale from submit to the saved toast (${where === 'dashboard' ? 'on the dashboard' : 'on the sales list, redrawn'})`,
-        ms(sale), `${ms(stringify)} JSON.stringify`, ratio(sale, stringify),
-        target ? '<= 500 ms and <= 4 x' : '', target ? verdict(sale <= 500 && sale <= 4 * stringify) : '');
-    }
-
-
-    // Drawing each page: the renderer's markup written, laid out and painted, each
-    // page in a page of its own, so that no page pays for the garbage of the
-    // large lists drawn before it.
-    const pages = await page.evaluate(() => MENUS.map(([id]) => id));
-    for (const id of pages) {
-      if (!opts.quick) {
-        await page.close();
-        page = await context.newPage();
-        await page.goto(host.url);
-        await page.waitForFunction(() => window.__startUpDone !== undefined, null, { timeout: 120000 });
-      }
-      const drawn = await timeInPage(page, opts.runs, async (pageId) => {
-        const t0 = performance.now();
-        openPage(pageId);
-        // Until the frame that shows it has been laid out and painted.
-        await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
-        return performance.now() - t0;
-      }, id);
-      const limit = id === 'dashboard' || id === 'reports' ? 150 : id === 'settings' ? null : 1500;
-      row(`drawing the page "${id}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
-        limit === null ? '' : verdict(drawn <= limit));
-    }
+    answers = await Promise.race([
+      collector.results,
+      browser.exited.then((code) => { throw new Error(`chromium ended (${code})`); }),
+      new Promise((_, reject) => setTimeout(() => reject(new Error('no figures within 20 minutes')), 1200000)),
+    ]);
   } finally {
     clearInterval(beat);
-    await browser.close();
+    await browser.stop();
+    collector.close();
     await host.stop();
   }
+
+  const startUps = answers.filter((a) => a.task.kind === 'startUp').map((a) => a.figures);
+  const work = answers.find((a) => a.task.kind === 'work').figures;
+  const shown = median(startUps.map((f) => f.shown));
+  const done = median(startUps.map((f) => f.done));
+  const heap = median(startUps.map((f) => f.heap));
+  const { parse, stringify } = work;
+
+  row(`start-up until the dashboard is drawn (${(docBytes / 1e6).toFixed(1)} MB document)`, ms(shown),
+    `${ms(parse)} JSON.parse`, ratio(shown, parse), '<= 1 s', verdict(shown <= 1000));
+  row('start-up until the page is idle (the work queued behind the first frame done)', ms(done),
+    `${ms(parse)} JSON.parse`, ratio(done, parse), '', '');
+  row('JS heap after start-up', `${(heap / 1048576).toFixed(1)} MiB`, `${(docBytes / 1048576).toFixed(1)} MiB document`,
+    ratio(heap, docBytes), '<= 4 x', verdict(heap <= 4 * docBytes));
+  row('backup file', ms(work.backup), `${ms(stringify)} JSON.stringify`, ratio(work.backup, stringify), '<= 3 x',
+    verdict(work.backup <= 3 * stringify));
+  row('CSV export of the sales', ms(work.exportCSV), `${ms(stringify)} JSON.stringify`, ratio(work.exportCSV, stringify),
+    '<= 3 x', verdict(work.exportCSV <= 3 * stringify));
+  row('one sale from submit to the saved toast (on the dashboard)', ms(work.sale), `${ms(stringify)} JSON.stringify`,
+    ratio(work.sale, stringify), '<= 500 ms and <= 4 x', verdict(work.sale <= 500 && work.sale <= 4 * stringify));
+  row('one sale from submit to the saved toast (on the sales list, redrawn)', ms(work.saleOnList),
+    `${ms(stringify)} JSON.stringify`, ratio(work.saleOnList, stringify), '', '');
+  row('sales search redrawn after the last keystroke (invoice, customer, month; typed a key at a time)',
+    `${ms(work.search)} (${work.searches.map((t) => t.toFixed(0)).join(', ')})`, '', '', '<= 100 ms',
+    verdict(work.search <= 100));
+  row('sales list: "more" draws the next 200', ms(work.more), '', '', '', '');
+  for (const page of pages) {
+    const drawn = answers.find((a) => a.task.kind === 'draw' && a.task.page === page).figures.time;
+    const limit = ['dashboard', 'reports'].includes(page) ? 150
+      : ['purchases', 'sales', 'payments', 'expenses'].includes(page) ? 300 : page === 'settings' ? null : 1500;
+    row(`drawing the page "${page}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
+      limit === null ? '' : verdict(drawn <= limit));
+  }
+  const longest = Math.max(...answers.map((a) => a.longest));
+  row('longest task on the page\'s thread (any page load above)', ms(longest), '', '', '<= 2000 ms',
+    verdict(longest <= 2000));
 }
 
 // A reader that goes away early (a pager, `head`) must not end the run
 // before the host is stopped.
 process.stdout.on('error', () => {});
 let stopHost = null;
+let stopBrowser = null;
 for (const signal of ['SIGINT', 'SIGTERM']) {
   process.on(signal, async () => {
+    if (stopBrowser) await stopBrowser();
     if (stopHost) await stopHost();
     process.exit(1);
   });

@@ -29,6 +29,16 @@ if (IS_DESKTOP) {
   setInterval(beat, 5000);
 }
 
+// The benchmark (bench/client_bench.mjs) opens the desktop page with the
+// address ending in "#bench=<port>": the page then runs the benchmark's
+// driver, served by the benchmark's own collector on that loopback port, in a
+// browser with no developer tools attached. Any other address ignores this.
+if (IS_DESKTOP && /^#bench=\d{1,5}$/.test(location.hash)) {
+  const driver = document.createElement('script');
+  driver.src = `http://127.0.0.1:${location.hash.slice(7)}/driver.js`;
+  document.head.appendChild(driver);
+}
+
 // ---- Helpers
 
 function $(selector, root = document) {
@@ -503,8 +513,13 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
-    // After the frame that shows the dashboard.
-    requestAnimationFrame(() => setTimeout(keepAdoptedText, 0));
+    // After the frame that shows the dashboard. The marks time start-up (the
+    // benchmark reads them; they cost nothing).
+    requestAnimationFrame(() => setTimeout(() => {
+      performance.mark('dashboard shown');
+      keepAdoptedText();
+      performance.mark('start-up done');
+    }, 0));
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
     console.error(error);
@@ -546,6 +561,7 @@ function renderNav() {
 
 function openPage(id) {
   current = id;
+  listViews = {};
   renderNav();
   const title = pageTitle(id);
   $('#pageTitle').textContent = title;
@@ -556,6 +572,7 @@ function openPage(id) {
 // Draws the current page into #content. A page whose renderer is not there
 // shows an empty content area.
 function renderPage() {
+  searchTexts = new WeakMap();
   updateStatusUI();
   setActions();
   const content = $('#content');
@@ -779,6 +796,153 @@ async function del(key, id) {
   toast('মুছে ফেলা হয়েছে');
 }
 
+// ---- Long lists
+// The sales, purchases, payments and expenses pages draw their tables through
+// `drawList`: a list of at most LIST_WHOLE records is drawn whole; a longer
+// one draws its newest LIST_STEP records, and a button under the table draws
+// LIST_STEP more. A search box and a date range above the table narrow the
+// whole list (the newest LIST_STEP matches are drawn, then more on request).
+// What a page shows is kept while the page is redrawn after a change and
+// starts empty again whenever a page is opened from the menu.
+
+const LIST_WHOLE = 500;
+const LIST_STEP = 200;
+
+// The record fields that a search looks through, where a record has them.
+const LIST_SEARCH_FIELDS = ['invoice', 'customer', 'supplier', 'party', 'fabric', 'category', 'title', 'note', 'date'];
+
+// By list key: { query, from, to, shown }.
+let listViews = {};
+
+// Each record's search text, made at its first search. Made afresh after
+// every page draw, so that a changed record is never searched by old text.
+let searchTexts = new WeakMap();
+
+function listView(key) {
+  if (!listViews[key]) listViews[key] = { query: '', from: '', to: '', shown: LIST_STEP };
+  return listViews[key];
+}
+
+// Bengali digits as Latin ones, so that "২০২৬" finds 2026 and the reverse.
+function latinDigits(text) {
+  return text.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 0x09e6));
+}
+
+// A record's text for the search: its fields above, the day as shown, the
+// products of its items (a bill of several lines), in lower case.
+function searchText(record) {
+  let text = searchTexts.get(record);
+  if (text === undefined) {
+    const parts = [];
+    for (const key of LIST_SEARCH_FIELDS) {
+      const value = record[key];
+      if (value !== undefined && value !== null && typeof value !== 'object') parts.push(String(value));
+    }
+    if (record.date) parts.push(fmtDate(record.date));
+    if (Array.isArray(record.items)) {
+      for (const item of record.items) if (item && item.fabric) parts.push(String(item.fabric));
+    }
+    text = latinDigits(parts.join('\n').toLowerCase());
+    searchTexts.set(record, text);
+  }
+  return text;
+}
+
+// The records of the list that the page's search and date range let through,
+// in list order (newest first); the list itself while neither is set.
+function listMatches(key) {
+  const view = listView(key);
+  const list = state[key];
+  const words = latinDigits(view.query.toLowerCase()).split(/\s+/).filter(Boolean);
+  if (!words.length && !view.from && !view.to) return list;
+  return list.filter((record) => {
+    if (!record || typeof record !== 'object') return false;
+    const date = String(record.date ?? '');
+    if ((view.from && date < view.from) || (view.to && date > view.to)) return false;
+    if (!words.length) return true;
+    const text = searchText(record);
+    return words.every((word) => text.includes(word));
+  });
+}
+
+// How many of the matches the table draws.
+function listDrawnCount(key, matches) {
+  if (matches === state[key] && matches.length <= LIST_WHOLE) return matches.length;
+  return Math.min(matches.length, listView(key).shown);
+}
+
+// The search box and the date range.
+function listTools(key) {
+  const view = listView(key);
+  const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
+  return `<div class="listtools" data-list="${key}">` +
+    `<div class="field search"><label for="${id}Search">খুঁজুন</label>` +
+    `<input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" ` +
+    'placeholder="চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ" autocomplete="off"></div>' +
+    `<div class="field day"><label for="${id}From">থেকে</label>` +
+    `<input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div>` +
+    `<div class="field day"><label for="${id}To">পর্যন্ত</label>` +
+    `<input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div></div>`;
+}
+
+// Under the table: the "more" button with the number of records in all, or
+// the number of matches once everything found is drawn.
+function listMore(key, matches, drawn) {
+  const all = matches === state[key];
+  if (drawn < matches.length) {
+    return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn))}টি দেখান` +
+      ` (মোট ${numText(matches.length)}টি${all ? '' : ' মিলেছে'})</button>` +
+      `<span class="muted">${numText(drawn)}টি দেখানো হচ্ছে</span>`;
+  }
+  if (all) return '';
+  return `<span class="muted">${matches.length ? `${numText(matches.length)}টি মিলেছে` : 'কিছু মেলেনি'}</span>`;
+}
+
+// Draws a list page's table into `el` with its tools above and the "more"
+// button below. `before` is the markup above the tools (stat cards),
+// `row(record)` a row's markup, `bind(el)` binds the row buttons (called
+// again whenever rows are added), `wrapStyle` the table frame's style.
+function drawList(el, key, { before = '', heads, row, bind, wrapStyle = '' }) {
+  let matches = listMatches(key);
+  let drawn = listDrawnCount(key, matches);
+  el.innerHTML = `${before}${listTools(key)}` +
+    `<div class="tablewrap"${wrapStyle ? ` style="${wrapStyle}"` : ''}>` +
+    `${ledgerTable(heads, matches.slice(0, drawn).map(row).join(''))}</div>` +
+    `<div class="listmore">${listMore(key, matches, drawn)}</div>`;
+  const tbody = $('.tablewrap tbody', el);
+  const more = $('.listmore', el);
+  const bindMore = () => {
+    const button = $('[data-list-more]', more);
+    if (!button) return;
+    button.onclick = () => {
+      const next = Math.min(matches.length, drawn + LIST_STEP);
+      tbody.insertAdjacentHTML('beforeend', matches.slice(drawn, next).map(row).join(''));
+      drawn = next;
+      listView(key).shown = drawn;
+      more.innerHTML = listMore(key, matches, drawn);
+      if (bind) bind(el);
+      bindMore();
+    };
+  };
+  // A new search or date range draws the newest matches again.
+  const redraw = () => {
+    const view = listView(key);
+    view.query = $('[data-list-search]', el).value;
+    view.from = $('[data-list-from]', el).value;
+    view.to = $('[data-list-to]', el).value;
+    view.shown = LIST_STEP;
+    matches = listMatches(key);
+    drawn = listDrawnCount(key, matches);
+    tbody.innerHTML = matches.slice(0, drawn).map(row).join('');
+    more.innerHTML = listMore(key, matches, drawn);
+    if (bind) bind(el);
+    bindMore();
+  };
+  for (const input of $$('.listtools input', el)) input.oninput = redraw;
+  if (bind) bind(el);
+  bindMore();
+}
+
 // ---- Stores and products
 // renderGodowns(el), renderFabrics(el) and their forms.
 
@@ -933,12 +1097,14 @@ function tradeInvoiceCell(invoice) {
 function renderPurchases(el) {
   setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
   $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
-  const rows = state.purchases.map((p) =>
+  const row = (p) =>
     `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>` +
     `<td>${esc(p.fabric)}</td><td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
-    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}</tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর',
-    'মোট', 'পরিশোধ', 'বাকি'], rows)}</div>`;
+    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}</tr>`;
+  drawList(el, 'purchases', {
+    heads: ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি'],
+    row,
+  });
 }
 
 // The purchase form. The rate starts at the first product's buy rate and
@@ -1040,14 +1206,16 @@ function recordPurchase(data) {
 function renderSales(el) {
   setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
   $('#pageActions [data-add="sale"]').onclick = () => saleForm();
-  const rows = state.sales.map((s) =>
+  const row = (s) =>
     `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>` +
     `<td>${esc(s.fabric)}</td><td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
     `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}` +
-    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট',
-    'নগদ', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
-  bindRowButtons(el, 'print', (id) => printInvoice(id));
+    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button></td></tr>`;
+  drawList(el, 'sales', {
+    heads: ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন'],
+    row,
+    bind: (root) => bindRowButtons(root, 'print', (id) => printInvoice(id)),
+  });
 }
 
 // The sale form. The rate starts at the first product's sale rate and stays
@@ -1192,15 +1360,18 @@ function renderPayments(el) {
   const payments = state.payments;
   const collected = sum(payments.filter((p) => p.type === 'customer'), (p) => p.amount);
   const paid = sum(payments.filter((p) => p.type === 'supplier'), (p) => p.amount);
-  const rows = payments.map((p) => '<tr>' +
+  const row = (p) => '<tr>' +
     `<td>${esc(fmtDate(p.date))}</td>` +
     `<td>${p.type === 'customer' ? '<span class="tag ok">আদায়</span>' : '<span class="tag warn">পরিশোধ</span>'}</td>` +
-    `<td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`).join('');
-  el.innerHTML = '<div class="grid g3">' +
-    stat('পার্টির কাছ থেকে আদায়', money(collected), 'সব আদায়', 'var(--green)') +
-    stat('সাপ্লায়ারকে পরিশোধ', money(paid), 'সব পরিশোধ', 'var(--gold)') +
-    stat('মোট লেনদেন', `${numText(payments.length)} টি`, 'Payment history') +
-    `</div><div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'লেনদেন', 'পার্টি/সাপ্লায়ার', 'পরিমাণ', 'নোট'], rows)}</div>`;
+    `<td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`;
+  drawList(el, 'payments', {
+    before: '<div class="grid g3" style="margin-bottom:10px">' +
+      stat('পার্টির কাছ থেকে আদায়', money(collected), 'সব আদায়', 'var(--green)') +
+      stat('সাপ্লায়ারকে পরিশোধ', money(paid), 'সব পরিশোধ', 'var(--gold)') +
+      stat('মোট লেনদেন', `${numText(payments.length)} টি`, 'Payment history') + '</div>',
+    heads: ['তারিখ', 'লেনদেন', 'পার্টি/সাপ্লায়ার', 'পরিমাণ', 'নোট'],
+    row,
+  });
 }
 
 function customerForm(id) {
@@ -1277,16 +1448,21 @@ function renderExpenses(el) {
   setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
   const cards = Array.from(expenseTotals(), ([category, total]) =>
     stat(esc(category), money(total), 'মোট খরচ', 'var(--red)')).join('');
-  const rows = state.expenses.map((e) => '<tr>' +
+  const row = (e) => '<tr>' +
     `<td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td>` +
     `<td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td>` +
     `<td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="grid g3">${cards}</div>` +
-    `<div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন'], rows)}</div>`;
+    `<button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+  drawList(el, 'expenses', {
+    before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
+    heads: ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন'],
+    row,
+    bind: (root) => {
+      bindRowButtons(root, 'edit-expense', (id) => expenseForm(id));
+      bindRowButtons(root, 'del-expense', (id) => del('expenses', id));
+    },
+  });
   $('#addExpense').onclick = () => expenseForm();
-  bindRowButtons(el, 'edit-expense', (id) => expenseForm(id));
-  bindRowButtons(el, 'del-expense', (id) => del('expenses', id));
 }
 
 // Any amount is stored as typed, zero and negative ones included.
@@ -1377,6 +1553,22 @@ function bindTopActions() {
   if (purchase) purchase.onclick = () => callByName('purchaseForm');
 }
 
+// Report lines in blocks of REPORT_BLOCK that the browser lays out and
+// paints only when they come into view; every line stays in the page. A
+// block off screen keeps the height of its lines (REPORT_LINE_PX each).
+const REPORT_BLOCK = 100;
+const REPORT_LINE_PX = 31;
+
+function reportBlocks(lines) {
+  let html = '';
+  for (let at = 0; at < lines.length; at += REPORT_BLOCK) {
+    const block = lines.slice(at, at + REPORT_BLOCK);
+    html += `<div class="reportblock" style="contain-intrinsic-size:auto ${block.length * REPORT_LINE_PX}px">` +
+      `${block.join('')}</div>`;
+  }
+  return html;
+}
+
 function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
     '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>');
@@ -1386,8 +1578,8 @@ function renderReports(el) {
   // Each product's sales, summed in list order in one pass over the sales.
   const salesByProduct = new Map();
   for (const s of state.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
-  const productLines = state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
-    money(salesByProduct.get(p.id) ?? 0))).join('');
+  const productLines = reportBlocks(state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
+    money(salesByProduct.get(p.id) ?? 0))));
   const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
   el.innerHTML = '<div class="grid g3">' +
     reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +

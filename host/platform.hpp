@@ -60,6 +60,14 @@ std::error_code removeFile(const fs::path& file);
 // error of the lookup counts as false.
 bool isFile(const fs::path& path);
 
+// Time.
+struct LocalTime {
+    int year = 0, month = 0, day = 0;  // month 1-12, day 1-31
+    int hour = 0, minute = 0, second = 0;
+};
+// The current date and time of day in the system's local time zone.
+LocalTime localTimeNow();
+
 // Processes.
 struct ProcessOptions {
     bool wait = false;        // wait for the program to end; its exit code is returned

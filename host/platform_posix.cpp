@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <thread>
 
 #include "platform.hpp"
@@ -271,6 +272,13 @@ ProcessResult startProcess(const fs::path& program, const std::vector<std::strin
     else if (WIFSIGNALED(status))
         result.exitCode = 128 + WTERMSIG(status);
     return result;
+}
+
+LocalTime localTimeNow() {
+    std::time_t now = std::time(nullptr);
+    struct tm t {};
+    ::localtime_r(&now, &t);
+    return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
 }
 
 }  // namespace platform

@@ -260,4 +260,10 @@ ProcessResult startProcess(const fs::path& program, const std::vector<std::strin
     return result;
 }
 
+LocalTime localTimeNow() {
+    SYSTEMTIME t{};
+    ::GetLocalTime(&t);
+    return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
 }  // namespace platform

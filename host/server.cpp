@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets.hpp"
+#include "backups.hpp"
 #include "heartbeat.hpp"
 #include "state_store.hpp"
 
@@ -161,6 +162,8 @@ bool readsBody(const Request& req) {
 Response routeRequest(const Request& req) {
     if (req.path == "/api/state") return wrapped(handleState(req));
     if (req.path == "/api/heartbeat") return wrapped(handleHeartbeat(req));
+    if (req.path == "/api/backups" || req.path.rfind("/api/backups/", 0) == 0)
+        return wrapped(handleBackups(req, dataDir()));
     return wrapped(handleAsset(req));
 }
 
@@ -294,6 +297,7 @@ class Session : public std::enable_shared_from_this<Session> {
         req_.host = field(msg, "Host");
         req_.origin = field(msg, "Origin");
         req_.secFetchSite = field(msg, "Sec-Fetch-Site");
+        req_.restore = field(msg, "X-Restore") == std::optional<std::string>("1");
         auto expect = field(msg, "Expect");
         expectsContinue_ =
             expect && equalsIgnoreCase(*expect, "100-continue") && msg.version() >= 11;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "backups.hpp"
 #include "platform.hpp"
 
 namespace fs = std::filesystem;
@@ -22,13 +23,15 @@ std::error_code readFile(std::string_view name, std::string& out) {
     return platform::readWholeFile(dataDir() / platform::fromUtf8(name), out);
 }
 
-std::error_code writeFile(std::string_view name, std::string_view bytes) {
+std::error_code writeFile(std::string_view name, std::string_view bytes,
+                          const std::function<void()>& beforeReplace) {
     // One save at a time: overlapping saves would share the temporary file.
     static std::mutex saving;
     std::lock_guard<std::mutex> lock(saving);
     fs::path temporary = dataDir() / platform::fromUtf8(std::string(name) + ".tmp");
     fs::path final = dataDir() / platform::fromUtf8(name);
     if (auto ec = platform::writeFileDurable(temporary, bytes, 0600)) return ec;
+    if (beforeReplace) beforeReplace();
     return platform::replaceFile(temporary, final);
 }
 
@@ -262,9 +265,18 @@ Response handleState(const Request& req) {
     if (req.method == "POST") {
         if (req.bodyReadFailed || !isWellFormedJson(req.body))
             return errorResponse(400, "INVALID_JSON");
-        if (writeFile("state.json", req.body)) return errorResponse(500, "SAVE_FAILED");
+        // The books as they stood are copied first; a copy that fails never
+        // stops the save, but the answer says so.
+        bool backupFailed = false;
+        auto keepCopy = [&] {
+            platform::LocalTime t = platform::localTimeNow();
+            BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
+            backupFailed = !keepBackup(dataDir(), now, req.restore);
+        };
+        if (writeFile("state.json", req.body, keepCopy)) return errorResponse(500, "SAVE_FAILED");
         Response res;
         res.setHeader("Content-Type", "application/json; charset=utf-8");
+        if (backupFailed) res.setHeader("X-Backup", "failed");
         res.body = R"({"ok":true})";
         return res;
     }

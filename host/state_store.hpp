@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,8 +23,10 @@ std::error_code readFile(std::string_view name, std::string& out);
 
 // Replaces a file in the data directory in one step: the bytes go to the name
 // plus ".tmp" (0600), are flushed to the disk, and a rename puts them in place.
-// Overlapping saves take turns.
-std::error_code writeFile(std::string_view name, std::string_view bytes);
+// Overlapping saves take turns. `beforeReplace`, when given, runs in the
+// save's turn just before the rename.
+std::error_code writeFile(std::string_view name, std::string_view bytes,
+                          const std::function<void()>& beforeReplace = {});
 
 // True when the bytes are exactly one JSON value (in UTF-8) with optional white
 // space around it. Any nesting depth is checked without recursion.

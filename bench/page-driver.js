@@ -1,0 +1,190 @@
+// The benchmark's driver, run inside the shop's page in a plain Chromium (no
+// developer tools attached). The page loads it from the benchmark's collector
+// when its address ends in "#bench=<port>" (see bench/client_bench.mjs). At
+// every page load it asks the collector for its task, times it in the page
+// with performance.now(), posts the figures, and reloads for the next task.
+// Every time runs until the frame that shows the result has been painted.
+'use strict';
+(() => {
+  const collector = `http://127.0.0.1:${location.hash.slice(7)}`;
+
+  // Long tasks of this page load: the longest is reported with every task.
+  let longest = 0;
+  try {
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries()) longest = Math.max(longest, entry.duration);
+    }).observe({ type: 'longtask', buffered: true });
+  } catch (error) {
+    // no long-task timing: the figure stays 0
+  }
+
+  const painted = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const median = (values) => {
+    const s = [...values].sort((a, b) => a - b);
+    const n = s.length;
+    return n % 2 ? s[(n - 1) / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+  };
+
+  // Plain requests without a preflight: a text body, no custom header.
+  const post = (body) => fetch(`${collector}/result`, {
+    method: 'POST', headers: { 'Content-Type': 'text/plain' }, body: JSON.stringify(body),
+  });
+
+  async function startedUp() {
+    for (;;) {
+      const done = performance.getEntriesByName('start-up done');
+      if (done.length) return done[0].startTime;
+      await sleep(10);
+    }
+  }
+
+  function collectedHeap() {
+    gc();
+    return performance.memory.usedJSHeapSize;
+  }
+
+  // One sale through the sale form, from submit until the toast says it is saved.
+  async function oneSale(from) {
+    openPage(from);
+    await painted();
+    saleForm();
+    const form = document.getElementById('modalForm');
+    const product = state.fabrics.find((f) => f && Number(f.yards) >= 1);
+    const select = form.elements.fabric;
+    const option = Array.from(select.options).find((o) =>
+      o.value === product.id || o.value === productChoice(product) || o.text === productChoice(product));
+    select.value = option.value;
+    form.elements.yards.value = '1';
+    form.elements.paid.value = '0';
+    const toastEl = document.getElementById('toast');
+    toastEl.textContent = '';
+    const saved = new Promise((resolve, reject) => {
+      const observer = new MutationObserver(() => {
+        if (!toastEl.textContent) return;
+        observer.disconnect();
+        if (toastEl.textContent === 'তথ্য সংরক্ষণ হয়েছে') resolve(performance.now());
+        else reject(new Error(`the sale was not saved: ${toastEl.textContent}`));
+      });
+      observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
+    });
+    const t0 = performance.now();
+    form.requestSubmit();
+    const t1 = await saved;
+    await painted();
+    return t1 - t0;
+  }
+
+  // Types `text` into the sales page's search box a key at a time, each key
+  // after the table of the one before has been painted; the time of the last.
+  // An empty text clears the box.
+  async function typeSearch(text) {
+    const input = document.querySelector('[data-list-search]');
+    let last = 0;
+    for (let i = text ? 1 : 0; i <= text.length; i++) {
+      input.value = text.slice(0, i);
+      const t0 = performance.now();
+      input.dispatchEvent(new Event('input', { bubbles: true }));
+      await painted();
+      last = performance.now() - t0;
+    }
+    return last;
+  }
+
+  const tasks = {
+    // Start-up: until the dashboard's frame was painted, and until the work
+    // queued behind it was done; the heap after that.
+    async startUp() {
+      const done = await startedUp();
+      const shown = performance.getEntriesByName('dashboard shown')[0].startTime;
+      await sleep(200);
+      return { shown, done, heap: collectedHeap() };
+    },
+
+    // JSON.parse and JSON.stringify of the document (the floors), backup and
+    // CSV export, one sale, the sales search and its "more" button.
+    async work({ runs }) {
+      await startedUp();
+      const out = {};
+      const text = new TextDecoder().decode(await (await fetch('/api/state', { cache: 'no-store' })).arrayBuffer());
+      out.bytes = new TextEncoder().encode(text).length;
+      const parse = [];
+      for (let i = 0; i < runs; i++) {
+        const t0 = performance.now();
+        JSON.parse(text);
+        parse.push(performance.now() - t0);
+      }
+      out.parse = median(parse);
+      const stringify = [];
+      for (let i = 0; i < runs; i++) {
+        const t0 = performance.now();
+        JSON.stringify(state);
+        stringify.push(performance.now() - t0);
+      }
+      out.stringify = median(stringify);
+      gc();
+      for (const name of ['backup', 'exportCSV']) {
+        const times = [];
+        for (let i = 0; i < runs; i++) {
+          const t0 = performance.now();
+          globalThis[name]();
+          times.push(performance.now() - t0);
+          await painted();
+        }
+        out[name] = median(times);
+        gc();
+      }
+      const sales = [];
+      for (let i = 0; i < runs; i++) sales.push(await oneSale('dashboard'));
+      out.sale = median(sales);
+      out.saleOnList = await oneSale('sales');
+
+      // The sales page is on screen: search it as a user types.
+      const oldest = state.sales[state.sales.length - 1];
+      const searches = [];
+      for (const query of [oldest.invoice, oldest.customer, '2023-06']) {
+        searches.push(await typeSearch(query));
+        await typeSearch('');
+      }
+      out.searches = searches;
+      out.search = median(searches);
+      const more = [];
+      for (let i = 0; i < runs; i++) {
+        const button = document.querySelector('[data-list-more]');
+        const t0 = performance.now();
+        button.click();
+        await painted();
+        more.push(performance.now() - t0);
+      }
+      out.more = median(more);
+      return out;
+    },
+
+    // One page drawn `runs` times, each until painted.
+    async draw({ page, runs }) {
+      await startedUp();
+      await painted();
+      const times = [];
+      for (let i = 0; i < runs; i++) {
+        const t0 = performance.now();
+        openPage(page);
+        await painted();
+        times.push(performance.now() - t0);
+      }
+      return { time: median(times) };
+    },
+  };
+
+  (async () => {
+    const task = await (await fetch(`${collector}/task`, { cache: 'no-store' })).json();
+    if (task.kind === 'done') return;
+    try {
+      const figures = await tasks[task.kind](task);
+      await painted();
+      await post({ task, figures, longest });
+    } catch (error) {
+      await post({ task, error: String((error && error.stack) || error) });
+    }
+    location.reload();
+  })();
+})();

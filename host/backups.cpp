@@ -1,0 +1,193 @@
+#include "backups.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <tuple>
+
+#include "platform.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kDailyDates = 30;  // the newest dates whose copies all stay
+constexpr std::size_t kMonths = 12;      // older: the newest copy of this many months
+
+bool digitsAt(std::string_view text, std::size_t at, std::size_t count, int& value) {
+    if (at + count > text.size()) return false;
+    value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        value = value * 10 + (text[i] - '0');
+    }
+    return true;
+}
+
+// Orders copies from oldest to newest: by date, a date's daily copy before
+// its timed ones, timed copies by their time.
+auto ageKey(const BackupName& n) {
+    return std::make_tuple(n.when.year, n.when.month, n.when.day, n.timed, n.when.hour,
+                           n.when.minute, n.when.second);
+}
+
+int dateKey(const BackupTime& t) {
+    return t.year * 10000 + t.month * 100 + t.day;
+}
+
+std::string twoDigits(int n) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
+}
+
+std::string dateText(const BackupTime& t) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return text;
+}
+
+Response jsonResponse(std::string body) {
+    Response res;
+    res.setHeader("Content-Type", "application/json; charset=utf-8");
+    res.body = std::move(body);
+    return res;
+}
+
+}  // namespace
+
+std::optional<BackupName> parseBackupName(std::string_view name) {
+    // state-YYYY-MM-DD.json or state-YYYY-MM-DD-HHMMSS.json
+    constexpr std::string_view head = "state-", tail = ".json";
+    if (name.size() != 21 && name.size() != 28) return std::nullopt;
+    if (name.substr(0, head.size()) != head || name.substr(name.size() - tail.size()) != tail)
+        return std::nullopt;
+    BackupName out;
+    BackupTime& t = out.when;
+    if (!digitsAt(name, 6, 4, t.year) || name[10] != '-' || !digitsAt(name, 11, 2, t.month) ||
+        name[13] != '-' || !digitsAt(name, 14, 2, t.day))
+        return std::nullopt;
+    if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31) return std::nullopt;
+    if (name.size() == 28) {
+        out.timed = true;
+        if (name[16] != '-' || !digitsAt(name, 17, 2, t.hour) || !digitsAt(name, 19, 2, t.minute) ||
+            !digitsAt(name, 21, 2, t.second))
+            return std::nullopt;
+        if (t.hour > 23 || t.minute > 59 || t.second > 59) return std::nullopt;
+    }
+    return out;
+}
+
+std::string backupName(const BackupTime& when, bool timed) {
+    std::string name = "state-" + dateText(when);
+    if (timed) name += "-" + twoDigits(when.hour) + twoDigits(when.minute) + twoDigits(when.second);
+    return name + ".json";
+}
+
+std::vector<std::string> backupsToRemove(const std::vector<std::string>& names,
+                                         const BackupTime& today) {
+    struct Copy {
+        std::string name;
+        BackupName parsed;
+    };
+    std::vector<Copy> copies;
+    for (const auto& name : names)
+        if (auto parsed = parseBackupName(name)) copies.push_back({name, *parsed});
+    // Newest first.
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return ageKey(a.parsed) > ageKey(b.parsed);
+    });
+
+    std::set<int> dates;  // the dates seen so far, going back in time
+    std::set<int> months;  // the months of older copies that keep a copy
+    std::vector<std::string> removed;
+    for (const auto& copy : copies) {
+        int date = dateKey(copy.parsed.when);
+        dates.insert(date);
+        if (date >= dateKey(today) || dates.size() <= kDailyDates) continue;
+        // An older copy: the first one met of its month is that month's newest.
+        int month = date / 100;
+        if (months.count(month) == 0 && months.size() < kMonths) {
+            months.insert(month);
+            continue;
+        }
+        removed.push_back(copy.name);
+    }
+    return removed;
+}
+
+std::vector<BackupEntry> listBackups(const fs::path& dir) {
+    std::vector<std::pair<BackupName, BackupEntry>> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fileError;
+        if (!it->is_regular_file(fileError) || fileError) continue;
+        std::string name = platform::toUtf8(it->path().filename());
+        auto parsed = parseBackupName(name);
+        if (!parsed) continue;
+        std::uintmax_t bytes = it->file_size(fileError);
+        if (fileError) continue;
+        const BackupTime& t = parsed->when;
+        std::string date = dateText(t);
+        if (parsed->timed)
+            date += "T" + twoDigits(t.hour) + ":" + twoDigits(t.minute) + ":" + twoDigits(t.second);
+        found.push_back({*parsed, {name, date, bytes}});
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return ageKey(a.first) > ageKey(b.first); });
+    std::vector<BackupEntry> entries;
+    for (auto& f : found) entries.push_back(std::move(f.second));
+    return entries;
+}
+
+bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) {
+    fs::path state = dataDir / "state.json";
+    if (!platform::isFile(state)) return true;  // no books yet: nothing to keep
+    fs::path dir = dataDir / "backups";
+    if (platform::createDirectories(dir)) return false;
+    std::vector<BackupEntry> existing = listBackups(dir);
+    if (!replacing) {
+        std::string today = dateText(now);
+        for (const auto& entry : existing)
+            if (entry.date.compare(0, today.size(), today) == 0) return true;
+    }
+    std::string name = backupName(now, replacing);
+    fs::path copy = dir / platform::fromUtf8(name);
+    fs::path temporary = dir / platform::fromUtf8(name + ".tmp");
+    platform::removeFile(temporary);  // left by an earlier crash, if any
+    if (platform::copyFile(state, temporary, 0600)) return false;
+    if (platform::replaceFile(temporary, copy)) {
+        platform::removeFile(temporary);
+        return false;
+    }
+    std::vector<std::string> names{name};
+    for (const auto& entry : existing)
+        if (entry.name != name) names.push_back(entry.name);
+    for (const auto& old : backupsToRemove(names, now)) platform::removeFile(dir / platform::fromUtf8(old));
+    return true;
+}
+
+Response handleBackups(const Request& req, const fs::path& dataDir) {
+    if (req.method != "GET") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    fs::path dir = dataDir / "backups";
+    constexpr std::string_view route = "/api/backups";
+    if (req.path == route) {
+        std::string body = "[";
+        for (const auto& entry : listBackups(dir)) {
+            if (body.size() > 1) body += ",";
+            // Names and dates are digits, letters and punctuation of the
+            // pattern only: nothing in them needs escaping.
+            body += R"({"name":")" + entry.name + R"(","date":")" + entry.date +
+                    R"(","bytes":)" + std::to_string(entry.bytes) + "}";
+        }
+        return jsonResponse(body + "]");
+    }
+    std::string_view name = std::string_view(req.path).substr(route.size() + 1);
+    if (!parseBackupName(name)) return errorResponse(404, "NOT_FOUND");
+    fs::path file = dir / platform::fromUtf8(name);
+    if (!platform::isFile(file)) return errorResponse(404, "NOT_FOUND");
+    Response res = jsonResponse("");
+    if (platform::readWholeFile(file, res.body)) return errorResponse(500, "READ_FAILED");
+    return res;
+}
