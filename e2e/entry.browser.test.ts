@@ -311,11 +311,21 @@ test('on a 1366 x 768 screen the lists scroll sideways within sight, so a sale\'
     await page.getByRole('button', { name: size, exact: true }).click();
     await page.locator('#sidebar').getByRole('button', { name: menu, exact: true }).click();
     const frame = page.locator('#content .tablewrap');
-    const main = await page.locator('main').boundingBox();
+    // The frame is no taller than the column shows under its page head, and
+    // once the column is scrolled down (the wheel over the page head), the
+    // frame, and so its sideways scrollbar, lies within sight.
+    const main = (await page.locator('main').boundingBox())!;
+    const head = (await page.locator('.pagehead').boundingBox())!;
     let box = (await frame.boundingBox())!;
-    // The frame, and so its sideways scrollbar, lies within the visible column.
-    expect(box.y + box.height, what).toBeLessThanOrEqual(main!.y + main!.height + 1);
-    expect(box.x + box.width, what).toBeLessThanOrEqual(main!.x + main!.width + 1);
+    expect(box.height, what).toBeLessThanOrEqual(main.height - head.height + 1);
+    await page.locator('#pageTitle').hover();
+    await page.mouse.wheel(0, 3000);
+    await expect.poll(async () => {
+      const b = (await frame.boundingBox())!;
+      return b.y + b.height <= main.y + main.height + 1 && b.y >= head.y + head.height - 1;
+    }, what).toBe(true);
+    box = (await frame.boundingBox())!;
+    expect(box.x + box.width, what).toBeLessThanOrEqual(main.x + main.width + 1);
     const row = frame.locator('tbody tr').first();
     const cell = target === 'print' ? row.getByRole('button', { name: 'প্রিন্ট' }) : row.locator('td').last();
     await frame.hover();
