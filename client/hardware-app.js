@@ -83,6 +83,13 @@ function sum(list, pick) {
   return (list || []).reduce((total, item) => total + num(pick(item)), 0);
 }
 
+// An amount to the paisa, halves away from zero; float noise such as
+// 0.1 + 0.2 or 1.005 × 100 does not decide the rounding.
+function toPaisa(value) {
+  const n = num(value);
+  return (Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15)))) / 100;
+}
+
 // Today's date on this computer's calendar as YYYY-MM-DD: the default of
 // every date field and the day whose sales count as today's. (The UTC date
 // would still be yesterday in Bangladesh until 6 in the morning.)
@@ -96,14 +103,6 @@ function today() {
 // comes near them, and beyond them a mistyped number would stay in the books.
 const MAX_TAKA = 1e12;
 const MAX_UNITS = 1e9;
-
-// An amount of money rounded to the paisa, without the noise of binary
-// fractions: 0.1 + 0.2 is stored as 0.3.
-function paisa(value) {
-  const n = num(value);
-  if (!Number.isFinite(n)) return n;
-  return Math.round(Number(n.toPrecision(15)) * 100) / 100 || 0;
-}
 
 // Refuses figures that no shop means, before anything changes: each of
 // `entries` is [label, value, 'taka' or 'units'] and must be neither
@@ -207,7 +206,7 @@ function callByName(name, ...args) {
 
 // ---- Shop data document
 
-const COLLECTIONS = ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses'];
+const COLLECTIONS = ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns'];
 
 // A fresh sample shop, new objects on every call. Its balances are set values,
 // not sums of its records.
@@ -272,6 +271,7 @@ function seed() {
       { id: 'e2', date: '2026-09-20', category: 'কর্মচারী', title: 'সাপ্তাহিক মজুরি', amount: 12000, note: '' },
       { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
     ],
+    returns: [],
   };
 }
 
@@ -589,13 +589,12 @@ function setActions(html) {
 function updateStatusUI() {
   const boxes = sum(state.fabrics, (f) => f.rolls);
   const units = sum(state.fabrics, (f) => f.yards);
-  const day = today();
-  const todaySales = sum((state.sales || []).filter((s) => s.date === day), (s) => s.total);
+  const todaySales = todaysSales().total;
   $('#footerState').textContent =
     `${storageMode.toUpperCase()} • ${numText(boxes)} বক্স • ${numText(units)} ইউনিট`;
   const lines = [
     ['আজকের বিক্রয়', todaySales, 'var(--gold)'],
-    ['মোট বিক্রয়', sum(state.sales, (s) => s.total), 'var(--text)'],
+    ['মোট বিক্রয়', sum(state.sales, (s) => s.total) - sum(returnsOf('sale'), (r) => r.amount), 'var(--text)'],
     ['মোট খরচ', sum(state.expenses, (e) => e.amount), 'var(--red)'],
     ['পার্টির বাকি', sum(state.customers, (c) => c.due), '#fdba74'],
   ];
@@ -657,16 +656,20 @@ function selectField(label, name, options, value, cls = '') {
     `<select id="${id}" name="${name}">${entries}</select></div>`;
 }
 
+// While the form dialog is open the window behind it is hidden from
+// assistive technology, so that only the dialog's controls are offered.
 function hideModal() {
   $('#modal').classList.add('hidden');
+  $('#appWindow').removeAttribute('aria-hidden');
 }
 
 // Opens the form dialog. On submit `onSubmit(formData)` changes `state` (it
 // may refuse by throwing an error with a Bengali message), then the document
 // is saved. One submission at a time: the submit button stays disabled while
 // the save is under way. A refusal or a failed save leaves the dialog open
-// with the entries and `state` as it was before.
-function modal(title, body, onSubmit) {
+// with the entries and `state` as it was before. `saved`, when given, runs
+// once the change is saved and the dialog has closed.
+function modal(title, body, onSubmit, saved) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
   const submit = $('button[type="submit"]', form);
@@ -674,6 +677,7 @@ function modal(title, body, onSubmit) {
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
   submit.disabled = false;
   $('#modal').classList.remove('hidden');
+  $('#appWindow').setAttribute('aria-hidden', 'true');
   form.onsubmit = async (event) => {
     event.preventDefault();
     if (submit.disabled) return;
@@ -692,6 +696,7 @@ function modal(title, body, onSubmit) {
     }
     renderPage();
     toast('তথ্য সংরক্ষণ হয়েছে');
+    if (saved) saved();
   };
 }
 
@@ -1097,13 +1102,16 @@ function tradeInvoiceCell(invoice) {
 function renderPurchases(el) {
   setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
   $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
+  const returned = returnedByRecord('purchase');
   const row = (p) =>
     `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>` +
-    `<td>${esc(p.fabric)}</td><td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
-    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}</tr>`;
+    `${tradeProductCell(p, returned.get(p.id))}<td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
+    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}` +
+    `<td>${returnButton(p, returned.get(p.id))}</td></tr>`;
   drawList(el, 'purchases', {
-    heads: ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি'],
+    heads: ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন'],
     row,
+    bind: (root) => bindRowButtons(root, 'return', (id) => returnForm('purchase', id)),
   });
 }
 
@@ -1145,8 +1153,8 @@ function bindRateLine(select, rate, line, rateKey) {
       line.innerHTML = '';
       return;
     }
-    const own = paisa(product[rateKey]);
-    const differs = rate.value === '' || paisa(rate.value) !== own;
+    const own = toPaisa(product[rateKey]);
+    const differs = rate.value === '' || toPaisa(rate.value) !== own;
     line.classList.toggle('differs', differs);
     line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
       `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
@@ -1169,20 +1177,20 @@ function recordPurchase(data) {
   const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
   const units = num(data.get('yards'));
   const boxes = num(data.get('rolls'));
-  const rate = paisa(data.get('rate'));
-  const entered = paisa(data.get('paid'));
-  const total = paisa(units * rate);
+  const rate = toPaisa(data.get('rate'));
+  const entered = toPaisa(data.get('paid'));
+  const total = toPaisa(units * rate);
   if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
   checkFigures([['ইউনিট', units, 'units'], ['বক্স', boxes, 'units'], ['দর', rate, 'taka'],
     ['পরিশোধ', entered, 'taka'], ['মোট', total, 'taka']]);
   const paid = Math.min(total, entered);
-  const due = paisa(total - paid);
+  const due = toPaisa(total - paid);
   const invoice = nextInvoice('PUR', state.purchases);
   product.yards = num(product.yards) + units;
   product.rolls = num(product.rolls) + boxes;
   product.buyRate = rate;
-  supplier.totalPurchase = paisa(num(supplier.totalPurchase) + total);
-  supplier.due = paisa(num(supplier.due) + due);
+  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + total);
+  supplier.due = toPaisa(num(supplier.due) + due);
   state.purchases.unshift({
     id: uid('P'),
     invoice,
@@ -1206,15 +1214,20 @@ function recordPurchase(data) {
 function renderSales(el) {
   setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
   $('#pageActions [data-add="sale"]').onclick = () => saleForm();
+  const returned = returnedByRecord('sale');
   const row = (s) =>
     `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>` +
-    `<td>${esc(s.fabric)}</td><td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
+    `${tradeProductCell(s, returned.get(s.id))}<td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
     `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}` +
-    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button></td></tr>`;
+    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button> ` +
+    `${returnButton(s, returned.get(s.id))}</td></tr>`;
   drawList(el, 'sales', {
     heads: ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন'],
     row,
-    bind: (root) => bindRowButtons(root, 'print', (id) => printInvoice(id)),
+    bind: (root) => {
+      bindRowButtons(root, 'print', (id) => printInvoice(id));
+      bindRowButtons(root, 'return', (id) => returnForm('sale', id));
+    },
   });
 }
 
@@ -1229,6 +1242,7 @@ function saleForm() {
   const first = state.fabrics[0] || {};
   const customers = state.customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
   const products = productOptions();
+  let sold = null;
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
       selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
@@ -1236,9 +1250,30 @@ function saleForm() {
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
       field('নগদ/পরিশোধ', 'paid', 0, 'number'),
-    recordSale);
+    (data) => {
+      sold = recordSale(data);
+    },
+    () => offerPrint(sold));
   const form = $('#modalForm');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
+}
+
+// After a sale is saved its invoice is offered at once: a bar with the
+// invoice number and "প্রিন্ট", which stays until it is used or put away.
+function offerPrint(id) {
+  const sale = recordWithId('sales', id);
+  if (!sale) return;
+  $('#printOfferText').textContent = `বিক্রয় সংরক্ষণ হয়েছে: ${sale.invoice}`;
+  $('#printOfferBtn').onclick = () => {
+    hidePrintOffer();
+    printInvoice(id);
+  };
+  $('#printOffer').classList.remove('hidden');
+  $('#printOfferBtn').focus();
+}
+
+function hidePrintOffer() {
+  $('#printOffer').classList.add('hidden');
 }
 
 // Records a sale from the form: the units leave the product's stock and its
@@ -1249,21 +1284,21 @@ function recordSale(data) {
   const product = productByChoice(data.get('fabric'));
   const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
   const units = num(data.get('yards'));
-  const rate = paisa(data.get('rate'));
-  const entered = paisa(data.get('paid'));
-  const total = paisa(units * rate);
+  const rate = toPaisa(data.get('rate'));
+  const entered = toPaisa(data.get('paid'));
+  const total = toPaisa(units * rate);
   if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
   checkFigures([['ইউনিট', units, 'units'], ['দর', rate, 'taka'], ['পরিশোধ', entered, 'taka'],
     ['মোট', total, 'taka']]);
   const paid = Math.min(total, entered);
-  const due = paisa(total - paid);
+  const due = toPaisa(total - paid);
   const oldUnits = num(product.yards);
   if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
   const invoice = nextInvoice('INV', state.sales);
   product.yards = oldUnits - units;
   if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-  customer.totalBuy = paisa(num(customer.totalBuy) + total);
-  customer.due = paisa(num(customer.due) + due);
+  customer.totalBuy = toPaisa(num(customer.totalBuy) + total);
+  customer.due = toPaisa(num(customer.due) + due);
   customer.lastBuy = data.get('date');
   state.sales.unshift({
     id: uid('S'),
@@ -1279,38 +1314,346 @@ function recordSale(data) {
     paid,
     due,
   });
+  return state.sales[0].id;
 }
 
-// The sale's invoice as one page in a window of its own, which opens the
-// print dialog at once. The shop's details are the current settings.
+// The sale's bill as one page in a window of its own, which opens the print
+// dialog at once: A4 or an 80 mm receipt, as the settings choose. The shop's
+// details are the current settings.
 function printInvoice(id) {
   const sale = recordWithId('sales', id);
   if (!sale) return;
-  const win = window.open('', '_blank', 'width=720,height=760');
+  const receipt = state.settings.invoiceLayout === 'receipt';
+  const win = window.open('', '_blank', receipt ? 'width=420,height=760' : 'width=720,height=760');
   if (!win) {
     toast('চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
     return;
   }
-  const shop = state.settings;
-  const rows = [
-    ['ক্রেতা', esc(sale.customer)],
-    ['তারিখ', esc(fmtDate(sale.date))],
-    ['পণ্য', esc(sale.fabric)],
-    ['পরিমাণ', yard(sale.yards)],
-    ['দর', money(sale.rate)],
-    ['মোট', money(sale.total)],
-    ['পরিশোধ', money(sale.paid)],
-    ['বাকি', money(sale.due)],
-  ].map(([label, value]) => `<tr><th>${label}</th><td>${value}</td></tr>`).join('');
   win.document.open();
-  win.document.write('<!doctype html><html><head><meta charset="utf-8">' +
-    `<title>${esc(sale.invoice)}</title><style>` +
-    'body{font-family:Arial,sans-serif;padding:30px}table{width:100%;border-collapse:collapse}' +
-    'th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}</style></head><body>' +
-    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
-    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table>${rows}</table>` +
-    '<script>print()<\/script></body></html>');
+  win.document.write(invoicePage(sale, receipt));
   win.document.close();
+}
+
+const INVOICE_LAYOUTS = [['a4', 'A4 পাতা'], ['receipt', '৮০ মিমি রসিদ']];
+
+// The records of the bill that holds this record, in list order (its items
+// in the order they were entered). A record without a bill id is a bill of
+// its own.
+function billOf(list, record) {
+  if (!record.invoiceId) return [record];
+  return list.filter((r) => r && r.invoiceId === record.invoiceId);
+}
+
+// The figures of a sale bill, for its invoice. The customer's earlier due is
+// the due now less what is still owed on this bill, so right after the sale
+// it is the due before it, and the due after the bill is the due now.
+function billFigures(items) {
+  const ids = new Set(items.map((i) => i.id));
+  const back = returnsOf('sale').filter((r) => ids.has(r.saleId));
+  const customer = recordWithId('customers', items[0].customerId);
+  const due = sum(items, (i) => i.due);
+  const returned = sum(back, (r) => r.amount);
+  const refunded = sum(back, (r) => r.refund);
+  const owedOnBill = Math.max(0, toPaisa(due - (returned - refunded)));
+  const dueNow = customer ? num(customer.due) : owedOnBill;
+  return {
+    customer,
+    discount: sum(items, (i) => i.discount),
+    gross: sum(items, (i) => num(i.total) + num(i.discount)),
+    total: sum(items, (i) => i.total),
+    paid: sum(items, (i) => i.paid),
+    due,
+    returned,
+    refunded,
+    earlierDue: toPaisa(dueNow - owedOnBill),
+    dueNow,
+  };
+}
+
+// The invoice page of the bill that holds `sale`. Both layouts show the same
+// texts: the shop, the bill's number, date, customer and phone, every item,
+// the sums, the earlier and the total due, and the total in words.
+function invoicePage(sale, receipt) {
+  const shop = state.settings;
+  const items = billOf(state.sales, sale);
+  const f = billFigures(items);
+  const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ''}><th>${label}</th><td>${value}</td></tr>`;
+  const head = pair('ক্রেতা', esc(sale.customer)) + pair('ফোন', esc(f.customer ? f.customer.phone : '')) +
+    pair('তারিখ', esc(fmtDate(sale.date)));
+  const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
+  const itemRows = receipt
+    ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
+      `<tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('')
+    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td>` +
+      `<td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('');
+  const itemTable = receipt
+    ? `<table class="items"><tbody>${itemRows}</tbody></table>`
+    : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
+      `<tbody>${itemRows}</tbody></table>`;
+  const sums = (f.discount ? pair('উপমোট', money(f.gross)) + pair('ছাড়', money(f.discount)) : '') +
+    pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + pair('বাকি', money(f.due)) +
+    (f.returned ? pair('ফেরত/বাতিল', money(f.returned)) : '') +
+    (f.refunded ? pair('ফেরত প্রদান', money(f.refunded)) : '') +
+    pair('আগের বাকি', money(f.earlierDue)) + pair('মোট বাকি', money(f.dueNow), 'total');
+  return '<!doctype html><html><head><meta charset="utf-8">' +
+    `<title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head>` +
+    `<body class="${receipt ? 'receipt' : 'a4'}">` +
+    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
+    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}` +
+    `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>` +
+    '<script>print()<\/script></body></html>';
+}
+
+// A4: the plain look of a printed page, independent of the app's theme.
+const A4_STYLE = '@page{size:A4;margin:12mm}' +
+  'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}' +
+  'th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}' +
+  '.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}' +
+  '.total th,.total td{font-weight:bold}.words{margin-top:14px}';
+
+// 80 mm roll: 72 mm of printable width, one column of dark plain text with
+// no shading or grey, long names broken to fit.
+const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
+  'html,body{margin:0;padding:0;background:#fff}' +
+  'body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}' +
+  '*{color:#000;background:none;box-shadow:none;text-shadow:none}' +
+  'h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}' +
+  'hr{border:0;border-top:1px dashed #000;margin:4px 0}' +
+  'table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}' +
+  'th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}' +
+  '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
+  '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
+  '@media screen{body{margin:10px auto}}';
+
+// ---- Amount in words
+// takaInWords(amount): an amount as Bengali words for the invoice, in the
+// shop's own way of counting (কোটি, লক্ষ, হাজার, শত), with the paisa after
+// the taka: "এক লক্ষ পঁচিশ হাজার তিনশত টাকা মাত্র".
+
+const BN_NUMBER_WORDS = ('শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় দশ এগারো বারো তেরো চৌদ্দ পনেরো ষোলো সতেরো আঠারো উনিশ ' +
+  'বিশ একুশ বাইশ তেইশ চব্বিশ পঁচিশ ছাব্বিশ সাতাশ আটাশ ঊনত্রিশ ত্রিশ একত্রিশ বত্রিশ তেত্রিশ চৌত্রিশ পঁয়ত্রিশ ছত্রিশ ' +
+  'সাঁইত্রিশ আটত্রিশ ঊনচল্লিশ চল্লিশ একচল্লিশ বিয়াল্লিশ তেতাল্লিশ চুয়াল্লিশ পঁয়তাল্লিশ ছেচল্লিশ সাতচল্লিশ আটচল্লিশ ' +
+  'ঊনপঞ্চাশ পঞ্চাশ একান্ন বাহান্ন তিপ্পান্ন চুয়ান্ন পঞ্চান্ন ছাপ্পান্ন সাতান্ন আটান্ন ঊনষাট ষাট একষট্টি বাষট্টি তেষট্টি ' +
+  'চৌষট্টি পঁয়ষট্টি ছেষট্টি সাতষট্টি আটষট্টি ঊনসত্তর সত্তর একাত্তর বাহাত্তর তিয়াত্তর চুয়াত্তর পঁচাত্তর ছিয়াত্তর সাতাত্তর ' +
+  'আটাত্তর ঊনআশি আশি একাশি বিরাশি তিরাশি চুরাশি পঁচাশি ছিয়াশি সাতাশি অষ্টাশি ঊননব্বই নব্বই একানব্বই বিরানব্বই ' +
+  'তিরানব্বই চুরানব্বই পঁচানব্বই ছিয়ানব্বই সাতানব্বই আটানব্বই নিরানব্বই').split(' ');
+
+// A whole number from 1 up as words; above 99 কোটি the কোটি count is itself
+// counted the same way ("এক হাজার কোটি").
+function wholeInWords(n) {
+  const parts = [];
+  const crore = Math.floor(n / 1e7);
+  let rest = n % 1e7;
+  if (crore) parts.push(`${wholeInWords(crore)} কোটি`);
+  for (const [size, name] of [[1e5, 'লক্ষ'], [1e3, 'হাজার']]) {
+    const count = Math.floor(rest / size);
+    rest %= size;
+    if (count) parts.push(`${BN_NUMBER_WORDS[count]} ${name}`);
+  }
+  const hundreds = Math.floor(rest / 100);
+  rest %= 100;
+  if (hundreds) parts.push(`${BN_NUMBER_WORDS[hundreds]}শত`);
+  if (rest) parts.push(BN_NUMBER_WORDS[rest]);
+  return parts.join(' ');
+}
+
+function takaInWords(amount) {
+  const paisaTotal = Math.round(Math.abs(toPaisa(amount)) * 100);
+  const taka = Math.floor(paisaTotal / 100);
+  const paisa = paisaTotal % 100;
+  const words = [num(amount) < 0 ? 'ঋণাত্মক' : '', taka ? `${wholeInWords(taka)} টাকা` : (paisa ? '' : 'শূন্য টাকা'),
+    paisa ? `${taka ? 'ও ' : ''}${BN_NUMBER_WORDS[paisa]} পয়সা` : ''].filter(Boolean);
+  return `${words.join(' ')} মাত্র`;
+}
+
+// ---- Returns and cancellations
+// returnForm(type, id) behind the "ফেরত/বাতিল" button of a sale or purchase
+// row. A return is a record of its own, first in `returns`; the sale or
+// purchase it takes back is kept exactly as it is. A sale return puts the
+// units back into stock and lowers the customer's total and due; a purchase
+// return takes the units out of stock and lowers the supplier's total and
+// due. Where the party owes less than the amount taken back, the rest is paid
+// back as a refund in `payments` and the due stops at zero. A cancellation is
+// a return of all the units not yet returned.
+
+// The two kinds of record a return takes back, and where their parts live.
+const TRADES = {
+  sale: {
+    list: 'sales', key: 'saleId', parties: 'customers', partyId: 'customerId', party: 'customer',
+    partyTotal: 'totalBuy', refund: 'customerRefund', stockIn: true, verb: 'বিক্রি',
+  },
+  purchase: {
+    list: 'purchases', key: 'purchaseId', parties: 'suppliers', partyId: 'supplierId', party: 'supplier',
+    partyTotal: 'totalPurchase', refund: 'supplierRefund', stockIn: false, verb: 'ক্রয়',
+  },
+};
+
+const RETURN_KIND = 'ফেরত';
+const CANCEL_KIND = 'বাতিল';
+
+// Unit counts to a millionth, so that 10 − 2.3 leaves exactly 7.7 to return.
+function roundUnits(value) {
+  return Math.round(num(value) * 1e6) / 1e6;
+}
+
+// What the returns have taken back of each sale (or purchase), by its id:
+// units and amount. One pass over the returns.
+function returnedByRecord(type) {
+  const key = TRADES[type].key;
+  const taken = new Map();
+  for (const r of state.returns || []) {
+    if (!r || r.type !== type) continue;
+    const t = taken.get(r[key]) || { yards: 0, amount: 0 };
+    t.yards = roundUnits(t.yards + num(r.yards));
+    t.amount = toPaisa(t.amount + num(r.amount));
+    taken.set(r[key], t);
+  }
+  return taken;
+}
+
+function returnedOf(type, id) {
+  return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
+}
+
+function unitsLeft(record, taken) {
+  return roundUnits(num(record.yards) - taken.yards);
+}
+
+// The value of `units` of a sale or purchase: its total (after its share of
+// any discount) in proportion to the units; the last units left take exactly
+// what is left of the total, so that returning everything gives back the total.
+function returnValue(record, taken, units) {
+  if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
+  return toPaisa((num(record.total) * units) / num(record.yards));
+}
+
+// Moves units into (+) or out of (−) a product's stock. The box count follows
+// in proportion to the units, as a sale scales it (halves rounded up), and
+// stays as it is when there were no units to scale from.
+function moveStock(product, units) {
+  const old = num(product.yards);
+  product.yards = roundUnits(old + units);
+  if (old > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / old));
+}
+
+// How a return splits between the party's due and a refund: the due is
+// lowered as far as it goes down to zero, the rest is paid back.
+function returnSplit(party, amount) {
+  const lowered = Math.min(amount, Math.max(0, num(party.due)));
+  return { lowered, refund: toPaisa(amount - lowered) };
+}
+
+// The return (or cancellation) dialog of the sale or purchase with this id.
+function returnForm(type, id) {
+  const trade = TRADES[type];
+  const record = recordWithId(trade.list, id);
+  if (!record) return;
+  const left = unitsLeft(record, returnedOf(type, id));
+  if (!(left > 0)) {
+    toast('এই চালানের সব পণ্য আগেই ফেরত হয়েছে', true);
+    return;
+  }
+  const taken = returnedOf(type, id);
+  modal(`ফেরত/বাতিল — ${record.invoice}`,
+    `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}` +
+      `${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ''} • ফেরত দেওয়া যায় ${yard(left)}</div>` +
+      field('তারিখ', 'date', today(), 'date') +
+      selectField('ধরন', 'kind', [RETURN_KIND, CANCEL_KIND], RETURN_KIND) +
+      field('ফেরত ইউনিট', 'yards', left, 'number') +
+      field('কারণ', 'reason', '', 'text', 'full') +
+      '<div id="returnValue" class="notice full" aria-live="polite"></div>',
+    (data) => recordReturn(type, id, data));
+  const body = $('#modalBody');
+  const kind = $('[name="kind"]', body);
+  const units = $('[name="yards"]', body);
+  const show = () => {
+    const current = recordWithId(trade.list, id);
+    const party = current && recordWithId(trade.parties, current[trade.partyId]);
+    const count = kind.value === CANCEL_KIND ? left : roundUnits(units.value);
+    if (!current || !party || !(count > 0) || count > left) {
+      $('#returnValue').textContent = `সর্বোচ্চ ${yard(left)}`;
+      return;
+    }
+    const amount = returnValue(current, returnedOf(type, id), count);
+    const { lowered, refund } = returnSplit(party, amount);
+    $('#returnValue').textContent = `ফেরতের মূল্য ${money(amount)} • বাকি কমবে ${money(lowered)}` +
+      (refund > 0 ? ` • ${type === 'sale' ? 'ক্রেতাকে ফেরত দিতে হবে' : 'সাপ্লায়ার ফেরত দেবে'} ${money(refund)}` : '');
+  };
+  kind.onchange = () => {
+    if (kind.value === CANCEL_KIND) units.value = left;
+    units.readOnly = kind.value === CANCEL_KIND;
+    show();
+  };
+  units.oninput = show;
+  show();
+}
+
+// Records a return from its dialog. Every check comes before any change.
+function recordReturn(type, id, data) {
+  const trade = TRADES[type];
+  const record = recordWithId(trade.list, id);
+  if (!record) throw new Error('চালানটি আর পাওয়া যায়নি');
+  const taken = returnedOf(type, id);
+  const left = unitsLeft(record, taken);
+  if (!(left > 0)) throw new Error('এই চালানের সব পণ্য আগেই ফেরত হয়েছে');
+  const kind = data.get('kind') === CANCEL_KIND ? 'cancel' : 'return';
+  const units = kind === 'cancel' ? left : roundUnits(data.get('yards'));
+  if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
+  const reason = String(data.get('reason') ?? '').trim();
+  if (!reason) throw new Error('ফেরত/বাতিলের কারণ লিখুন');
+  const party = recordWithId(trade.parties, record[trade.partyId]);
+  if (!party) throw new Error(type === 'sale' ? 'এই চালানের ক্রেতা আর তালিকায় নেই' : 'এই চালানের সাপ্লায়ার আর তালিকায় নেই');
+  // A product no longer listed has no stock to move; the money side still counts.
+  const product = recordWithId('fabrics', record.fabricId);
+  if (product && !trade.stockIn && units > num(product.yards)) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
+  const amount = returnValue(record, taken, units);
+  const { lowered, refund } = returnSplit(party, amount);
+  const date = data.get('date');
+  if (product) moveStock(product, trade.stockIn ? units : -units);
+  party.due = toPaisa(num(party.due) - lowered);
+  party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
+  const entry = {
+    id: uid('R'),
+    type,
+    kind,
+    date,
+    invoice: record.invoice,
+    [trade.key]: record.id,
+    partyId: party.id,
+    party: record[trade.party],
+    fabricId: record.fabricId,
+    fabric: record.fabric,
+    yards: units,
+    rate: record.rate,
+    amount,
+    refund,
+    reason,
+  };
+  state.returns.unshift(entry);
+  if (refund > 0) {
+    state.payments.unshift({
+      id: uid('PAY'), type: trade.refund, partyId: party.id, party: party.name,
+      date, amount: refund, note: `${kind === 'cancel' ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`, returnId: entry.id,
+    });
+  }
+}
+
+// The returns of one kind of record: sales or purchases.
+function returnsOf(type) {
+  return (state.returns || []).filter((r) => r && r.type === type);
+}
+
+// The product cell of a sale or purchase row, with what has come back of it,
+// and the row's return button (unusable once everything has come back).
+function tradeProductCell(record, taken) {
+  if (!taken) return `<td>${esc(record.fabric)}</td>`;
+  const all = unitsLeft(record, taken) <= 0;
+  return `<td>${esc(record.fabric)} <span class="tag warn">${all ? 'সম্পূর্ণ ফেরত' : `ফেরত ${yard(taken.yards)}`}</span></td>`;
+}
+
+function returnButton(record, taken) {
+  const done = taken && unitsLeft(record, taken) <= 0;
+  return `<button type="button" class="secondary" data-return="${esc(record.id)}"${done ? ' disabled' : ''}>ফেরত/বাতিল</button>`;
 }
 
 // ---- Customers, suppliers and payments
@@ -1356,13 +1699,22 @@ function renderSuppliers(el) {
   bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
 }
 
+// How the payments list marks each kind: collections, payments to suppliers,
+// and the refunds of returns (to a customer, from a supplier).
+const PAYMENT_TAGS = {
+  customer: '<span class="tag ok">আদায়</span>',
+  supplier: '<span class="tag warn">পরিশোধ</span>',
+  customerRefund: '<span class="tag warn">ফেরত প্রদান</span>',
+  supplierRefund: '<span class="tag ok">ফেরত প্রাপ্তি</span>',
+};
+
 function renderPayments(el) {
   const payments = state.payments;
   const collected = sum(payments.filter((p) => p.type === 'customer'), (p) => p.amount);
   const paid = sum(payments.filter((p) => p.type === 'supplier'), (p) => p.amount);
   const row = (p) => '<tr>' +
     `<td>${esc(fmtDate(p.date))}</td>` +
-    `<td>${p.type === 'customer' ? '<span class="tag ok">আদায়</span>' : '<span class="tag warn">পরিশোধ</span>'}</td>` +
+    `<td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td>` +
     `<td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`;
   drawList(el, 'payments', {
     before: '<div class="grid g3" style="margin-bottom:10px">' +
@@ -1410,11 +1762,11 @@ function paymentForm(type, id) {
       field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
       field('নোট', 'note', ''),
     (data) => {
-      const amount = paisa(data.get('amount'));
+      const amount = toPaisa(data.get('amount'));
       const current = recordWithId(kind.list, id);
       if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
       checkFigures([[kind.amountLabel, amount, 'taka']]);
-      current.due = paisa(num(current.due) - amount);
+      current.due = toPaisa(num(current.due) - amount);
       state.payments.unshift({
         id: uid('PAY'), type, partyId: current.id, party: current.name,
         date: data.get('date'), amount, note: data.get('note'),
@@ -1484,22 +1836,38 @@ function expenseForm(id) {
 // `state` at each drawing, missing or non-numeric fields counting as 0.
 
 // The figures that both pages show.
+// Sales and purchases count net of their returns: a return's amount comes off
+// the total, and what was paid back of it off the money received or paid.
 function shopFigures() {
-  const salesTotal = sum(state.sales, (s) => s.total);
-  const purchasesTotal = sum(state.purchases, (p) => p.total);
+  const saleReturns = returnsOf('sale');
+  const purchaseReturns = returnsOf('purchase');
+  const salesTotal = sum(state.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
+  const purchasesTotal = sum(state.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
   const expensesTotal = sum(state.expenses, (e) => e.amount);
   return {
     units: sum(state.fabrics, (f) => f.yards),
     boxes: sum(state.fabrics, (f) => f.rolls),
     salesTotal,
-    salesReceived: sum(state.sales, (s) => s.paid),
+    salesReceived: sum(state.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
     purchasesTotal,
-    purchasesPaid: sum(state.purchases, (p) => p.paid),
+    purchasesPaid: sum(state.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
     expensesTotal,
     customerDues: sum(state.customers, (c) => c.due),
     supplierDues: sum(state.suppliers, (s) => s.due),
     stockValue: sum(state.fabrics, (f) => num(f.yards) * num(f.buyRate)),
     margin: salesTotal - purchasesTotal - expensesTotal,
+  };
+}
+
+// Today's sales: the total of the sales dated today less the sales returns
+// dated today, and the number of bills (invoices) sold today.
+function todaysSales() {
+  const day = today();
+  const sold = state.sales.filter((s) => s && s.date === day);
+  const back = returnsOf('sale').filter((r) => r.date === day);
+  return {
+    total: sum(sold, (s) => s.total) - sum(back, (r) => r.amount),
+    bills: new Set(sold.map((s) => s.invoiceId || s.id)).size,
   };
 }
 
@@ -1517,8 +1885,7 @@ function renderDashboard(el) {
     '<button class="secondary" type="button" data-act="purchase">+ ক্রয়</button>');
   bindTopActions();
   const f = shopFigures();
-  const day = today();
-  const todays = state.sales.filter((s) => s.date === day);
+  const todays = todaysSales();
   const openStores = state.godowns.filter((g) => g.status === STORE_OPEN).length;
   const owingCustomers = state.customers.filter((c) => num(c.due) > 0).length;
   const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
@@ -1529,7 +1896,7 @@ function renderDashboard(el) {
     ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
   el.innerHTML = '<div class="grid g4">' +
-    stat('আজকের বিক্রয়', money(sum(todays, (s) => s.total)), `${todays.length}টি চালান`, 'var(--gold)') +
+    stat('আজকের বিক্রয়', money(todays.total), `${todays.bills}টি চালান`, 'var(--gold)') +
     stat('মোট শাখা/গুদাম', `${numText(state.godowns.length)} টি`, `${openStores}টি চালু`) +
     stat('মোট পণ্য', yard(f.units), roll(f.boxes), 'var(--pink)') +
     stat('পার্টির বাকি', money(f.customerDues), `${owingCustomers} জন`, 'var(--gold)') +
@@ -1578,6 +1945,7 @@ function renderReports(el) {
   // Each product's sales, summed in list order in one pass over the sales.
   const salesByProduct = new Map();
   for (const s of state.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
+  for (const r of returnsOf('sale')) salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
   const productLines = reportBlocks(state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
     money(salesByProduct.get(p.id) ?? 0))));
   const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
@@ -1664,6 +2032,10 @@ function renderSettings(el) {
     settingsInput('মালিক', 'owner', s.owner, 'text') +
     settingsInput('ফোন', 'phone', s.phone, 'text') +
     settingsInput('Low Stock সীমা (বক্স)', 'lowStock', s.lowStock, 'number') +
+    '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' +
+    INVOICE_LAYOUTS.map(([value, label]) =>
+      `<option value="${value}"${(s.invoiceLayout || 'a4') === value ? ' selected' : ''}>${label}</option>`).join('') +
+    '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>';
   $('#settingsForm').onsubmit = (event) => {
@@ -1673,7 +2045,7 @@ function renderSettings(el) {
   $('#resetBtn').onclick = () => resetToSample();
 }
 
-// The five settings from the form; an empty limit is 0. Other settings stay.
+// The settings from the form; an empty limit is 0. Other settings stay.
 // The page is not redrawn: the form keeps what was typed.
 async function saveSettings(data) {
   try {
@@ -1684,6 +2056,7 @@ async function saveSettings(data) {
         owner: data.get('owner'),
         phone: data.get('phone'),
         lowStock: num(data.get('lowStock')),
+        invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
       });
     });
   } catch (error) {
@@ -1953,6 +2326,10 @@ document.addEventListener('keydown', closeModalOnEscape);
 document.addEventListener('beforeinput', typeLatinDigits);
 document.addEventListener('paste', pasteLatinDigits);
 document.addEventListener('wheel', keepNumberOnWheel, { passive: false });
+$('#printOfferClose').onclick = hidePrintOffer;
+$('#printOffer').addEventListener('keydown', (event) => {
+  if (event.key === 'Escape') hidePrintOffer();
+});
 $('#backupBtn').onclick = () => callByName('backup');
 $('#restoreInput').onchange = (event) => callByName('restoreBackup', event);
 $('#bnBtn').onclick = () => setLanguage('bn');

@@ -8,7 +8,7 @@ import {
 const SETTINGS = 'সেটিংস';
 const REFUSED = 'ব্যাকআপ ফাইল সঠিক নয়';
 
-const settingsLabels = ['প্রতিষ্ঠানের নাম', 'ঠিকানা', 'মালিক', 'ফোন', 'Low Stock সীমা (বক্স)'];
+const settingsLabels = ['প্রতিষ্ঠানের নাম', 'ঠিকানা', 'মালিক', 'ফোন', 'Low Stock সীমা (বক্স)', 'চালানের মাপ'];
 
 function settingsValues(page: Page) {
   return Promise.all(settingsLabels.map((l) => page.locator('#settingsForm').getByLabel(l, { exact: true }).inputValue()));
@@ -18,7 +18,7 @@ async function backupFile(page: Page) {
   return downloaded(page, () => page.locator('#backupBtn').click());
 }
 
-test('the settings form saves the five settings as typed, an empty limit as 0, keeps the other settings and the typed values, and updates the brand bar', async ({ page, web }) => {
+test('the settings form saves the settings as typed and the invoice layout chosen, an empty limit as 0, keeps the other settings and the typed values, and updates the brand bar', async ({ page, web }) => {
   const doc = await openWithSample(page, web.url, (d) => {
     Object.assign(d.settings, { businessName: '<b>"রহিম"</b> & সন্স', currency: 'BDT' });
   });
@@ -27,7 +27,7 @@ test('the settings form saves the five settings as typed, an empty limit as 0, k
   await expect(page.locator('#settingsForm h3')).toHaveText('সেটিংস');
   await expect(page.locator('#settingsForm label')).toHaveText(settingsLabels);
   await expect(page.locator('#settingsForm .field.full label')).toHaveText(['প্রতিষ্ঠানের নাম', 'ঠিকানা']);
-  expect(await settingsValues(page)).toEqual(['<b>"রহিম"</b> & সন্স', 'বগুড়া সদর, রাজশাহী', 'দোকান মালিক', '01711000000', '5']);
+  expect(await settingsValues(page)).toEqual(['<b>"রহিম"</b> & সন্স', 'বগুড়া সদর, রাজশাহী', 'দোকান মালিক', '01711000000', '5', 'a4']);
   await expect(page.locator('#settingsForm [required]')).toHaveCount(0);
   await expect(page.locator('#settingsForm input[name="lowStock"]')).toHaveAttribute('type', 'number');
   await expect(page.locator('#settingsForm input[name="lowStock"]')).not.toHaveAttribute('step');
@@ -39,16 +39,17 @@ test('the settings form saves the five settings as typed, an empty limit as 0, k
   await form.getByLabel('মালিক').fill('');
   await form.getByLabel('ফোন').fill('01900000000');
   await form.getByLabel('Low Stock সীমা (বক্স)').fill('');
+  await form.getByLabel('চালানের মাপ').selectOption({ label: '৮০ মিমি রসিদ' });
   await form.getByRole('button', { name: 'সংরক্ষণ' }).click();
   await expect(page.locator('#toast')).toHaveText('সেটিংস সংরক্ষণ হয়েছে');
   await expect(page.locator('#brandName')).toHaveText('করিম হার্ডওয়্যার');
   await expect(page.locator('#profilePhone')).toHaveText('01900000000');
   await expect(page.locator('#profilePlace')).toHaveText('সিরাজগঞ্জ সদর');
-  expect(await settingsValues(page)).toEqual(['করিম হার্ডওয়্যার', 'সিরাজগঞ্জ সদর', '', '01900000000', '']);
+  expect(await settingsValues(page)).toEqual(['করিম হার্ডওয়্যার', 'সিরাজগঞ্জ সদর', '', '01900000000', '', 'receipt']);
   const saved = await memoryState(page);
   expect(saved.settings).toEqual({
     businessName: 'করিম হার্ডওয়্যার', address: 'সিরাজগঞ্জ সদর', owner: '', phone: '01900000000', lowStock: 0,
-    theme: 'dark', currency: 'BDT',
+    theme: 'dark', currency: 'BDT', invoiceLayout: 'receipt',
   });
   expect(saved).toEqual({ ...doc, settings: saved.settings });
   expect(JSON.parse((await readLocalCopy(page))!)).toEqual(saved);
@@ -77,7 +78,7 @@ test('the reset asks first; declined it changes nothing, accepted it brings back
   page.once('dialog', (d) => void d.accept());
   await page.getByRole('button', { name: 'ডেমো ডেটা রিসেট' }).click();
   await expect(page.locator('#toast')).toHaveText('ডেমো ডেটা রিসেট হয়েছে');
-  expect(await settingsValues(page)).toEqual(['ভেস্কো হিসাব', 'বগুড়া সদর, রাজশাহী', 'দোকান মালিক', '01711000000', '5']);
+  expect(await settingsValues(page)).toEqual(['ভেস্কো হিসাব', 'বগুড়া সদর, রাজশাহী', 'দোকান মালিক', '01711000000', '5', 'a4']);
   await expect(page.locator('#brandName')).toHaveText('ভেস্কো হিসাব');
   const sample = await sampleDoc(page);
   expect(await memoryState(page)).toEqual(sample);
@@ -90,7 +91,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     settings: { businessName: 'দোকান', address: 'ঠিকানা', owner: 'মালিক', phone: '০১৭', lowStock: 2, theme: 'dark' },
     godowns: [],
     fabrics: [{ id: 'f1', name: '"পাইপ"\\ <১>', rolls: 1.5, tags: [] }],
-    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [],
+    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
     extra: {},
   };
   await openBooks(page, web.url, doc, SALE_DAY);
@@ -122,6 +123,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "sales": [],',
     '  "payments": [],',
     '  "expenses": [],',
+    '  "returns": [],',
     '  "extra": {}',
     '}',
   ].join('\n');
@@ -176,7 +178,9 @@ test('a file with an empty product list restores an empty shop with the sample s
   for (const [file, settings] of cases) {
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
-    const empty = { godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [] };
+    const empty = {
+      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+    };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);
     await expect(page.locator('#content .stat')).toHaveCount(0);

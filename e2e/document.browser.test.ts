@@ -14,7 +14,7 @@ test('the sample shop is fresh on every call and holds the set figures', async (
     return {
       fresh: b.fabrics[0].yards === 12 && a.settings !== b.settings,
       keys: Object.keys(doc),
-      counts: ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses']
+      counts: ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns']
         .map((k) => doc[k].length),
       settings: [doc.settings.businessName, doc.settings.owner, doc.settings.lowStock, doc.settings.theme],
       low: doc.fabrics.filter((f: any) => f.rolls <= doc.settings.lowStock).map((f: any) => f.code),
@@ -28,8 +28,8 @@ test('the sample shop is fresh on every call and holds the set figures', async (
   });
   expect(facts).toEqual({
     fresh: true,
-    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses'],
-    counts: [2, 5, 3, 2, 1, 2, 0, 3],
+    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns'],
+    counts: [2, 5, 3, 2, 1, 2, 0, 3, 0],
     settings: ['ভেস্কো হিসাব', 'দোকান মালিক', 5, 'dark'],
     low: ['SCREW-2-SS'],
     storesOfProducts: [0, 1, 1, 0, 0],
@@ -41,14 +41,16 @@ test('repair turns every collection that is not a list into an empty one and lay
   await page.goto(web.url);
   await loaded(page);
   const sample = (await sampleDoc(page)).settings as Record<string, unknown>;
-  const empty = { godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [] };
+  const empty = {
+    godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+  };
   const cases: [string, unknown, unknown][] = [
     ['only a low-stock limit of 0', { settings: { lowStock: 0 } }, { ...empty, settings: { ...sample, lowStock: 0 } }],
     [
       'collections of the wrong kind, unknown members, no version',
       {
         settings: { businessName: 'নতুন দোকান', currency: 'BDT' },
-        godowns: { a: 1 }, fabrics: null, customers: 'text', suppliers: 5, purchases: true, extra: [1, { b: 2 }],
+        godowns: { a: 1 }, fabrics: null, customers: 'text', suppliers: 5, purchases: true, returns: {}, extra: [1, { b: 2 }],
       },
       { ...empty, settings: { ...sample, businessName: 'নতুন দোকান', currency: 'BDT' }, extra: [1, { b: 2 }] },
     ],

@@ -35,12 +35,12 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
   expect(record.id).toMatch(/^P-[0-9a-z]{8}-[0-9a-z]{1,5}$/);
 
   await expect(page.locator('#content th')).toHaveText(
-    ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি']);
+    ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন']);
   const rows = page.locator('#content tbody tr');
   await expect(rows).toHaveCount(2);
   const date = await page.evaluate(() => (window as any).fmtDate('2026-09-22'));
   await expect(rows.nth(0).locator('td')).toHaveText([`PUR-${year}-101`, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', date,
-    'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '১ বক্স', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳']);
+    'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '১ বক্স', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳', 'ফেরত/বাতিল']);
   await expect(rows.nth(0).locator('td').nth(0)).toHaveClass('mono');
   await expect(rows.nth(0).locator('td').nth(0)).toHaveCSS('color', 'rgb(253, 186, 116)');
   await expect(rows.nth(0).locator('td b')).toHaveText('১৪,৪০০ ৳');
@@ -130,7 +130,7 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
     [`INV-${year}-104`, `INV-${year}-103`, `INV-${year}-102`, 'INV-2026-098', 'INV-2026-099']);
   await expect(rows.nth(1).locator('td')).toHaveText(['INV-' + year + '-103', 'মেসার্স রহমান কনস্ট্রাকশন',
     await page.evaluate(() => (window as any).fmtDate('2026-09-23')), 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '৫০ ইউনিট',
-    '৭,২০০ ৳', '৩,৬০,০০০ ৳', '০ ৳', '৩,৬০,০০০ ৳', 'প্রিন্ট']);
+    '৭,২০০ ৳', '৩,৬০,০০০ ৳', '০ ৳', '৩,৬০,০০০ ৳', 'প্রিন্ট ফেরত/বাতিল']);
   await expect(rows.nth(1).locator('td').nth(8)).toHaveCSS('color', GOLD);
   await expect(rows.nth(2).locator('td').nth(8)).toHaveCSS('color', GOLD);
   await expect(rows.nth(0).locator('td').nth(8)).toHaveCSS('color', GREEN);

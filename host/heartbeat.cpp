@@ -1,6 +1,10 @@
 #include "heartbeat.hpp"
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+
+#include "state_store.hpp"
 
 std::atomic<std::int64_t> lastHeartbeat{0};
 
@@ -14,6 +18,8 @@ Response handleHeartbeat(const Request& req) {
     lastHeartbeat.store(unixNow());
     Response res;
     res.setHeader("Content-Type", "text/plain; charset=utf-8");
+    std::string tag;
+    if (!currentTag(tag)) res.setHeader("X-State-ETag", tag);
     res.body = "OK";
     return res;
 }
@@ -24,9 +30,17 @@ bool heartbeatLost(std::int64_t now, std::int64_t last) {
 
 int watchHeartbeats(const std::function<void()>& waitForTick,
                     const std::function<std::int64_t()>& now,
+                    const std::function<std::int64_t()>& sinceBootMs,
                     const std::atomic<std::int64_t>& last) {
+    std::int64_t previousTick = sinceBootMs();
+    std::optional<std::int64_t> graceFrom;  // wall-clock time of the last tick after a sleep
     for (int ticks = 1;; ++ticks) {
         waitForTick();
-        if (heartbeatLost(now(), last.load())) return ticks;
+        std::int64_t tick = sinceBootMs();
+        std::int64_t wall = now();
+        if (tick - previousTick > kSleptAfterSeconds * 1000) graceFrom = wall;
+        previousTick = tick;
+        std::int64_t since = graceFrom ? std::max(*graceFrom, last.load()) : last.load();
+        if (heartbeatLost(wall, since)) return ticks;
     }
 }

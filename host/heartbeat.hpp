@@ -13,15 +13,26 @@ extern std::atomic<std::int64_t> lastHeartbeat;
 // The current wall-clock time in whole Unix seconds.
 std::int64_t unixNow();
 
-// Route "/api/heartbeat": a POST records the time and answers "OK".
+// Route "/api/heartbeat": a POST records the time and answers "OK", with the
+// stored document's tag in "X-State-ETag" so that an idle page learns of a
+// save made from another window.
 Response handleHeartbeat(const Request& req);
 
 // True when more than 100 whole seconds have passed since the last heartbeat.
 bool heartbeatLost(std::int64_t now, std::int64_t last);
 
-// The watchdog loop: waits for each tick, then compares the clock with the
-// last heartbeat, and returns once the heartbeats are lost. Returns the number
-// of ticks it waited for.
+// The watchdog's period, and how late a tick may come before the watchdog
+// takes it that the computer slept (the process was suspended) meanwhile.
+inline constexpr std::int64_t kTickSeconds = 15;
+inline constexpr std::int64_t kSleptAfterSeconds = 2 * kTickSeconds;
+
+// The watchdog loop: waits for each tick, then compares the wall clock with
+// the last heartbeat, and returns once the heartbeats are lost. A tick that
+// comes more than kSleptAfterSeconds after the one before, on the clock that
+// counts on while the computer sleeps (`sinceBootMs`), starts a fresh grace of
+// 100 s from that tick: a page that was asleep too gets time for its next
+// heartbeat. Returns the number of ticks it waited for.
 int watchHeartbeats(const std::function<void()>& waitForTick,
                     const std::function<std::int64_t()>& now,
+                    const std::function<std::int64_t()>& sinceBootMs,
                     const std::atomic<std::int64_t>& last);

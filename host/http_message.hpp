@@ -16,6 +16,7 @@ struct Request {
     std::optional<std::string> host;
     std::optional<std::string> origin;
     std::optional<std::string> secFetchSite;
+    std::optional<std::string> ifMatch;
     bool restore = false;         // "X-Restore: 1": a save that replaces the books wholesale
     std::string body;             // POST body of "/api/state", at most the body limit
     bool bodyReadFailed = false;  // the connection failed while the body was read

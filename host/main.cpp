@@ -6,7 +6,9 @@
 #include "heartbeat.hpp"
 #include "install.hpp"
 #include "launcher.hpp"
+#include "platform.hpp"
 #include "server.hpp"
+#include "state_store.hpp"
 
 int main() {
     if (selfInstallAndRelaunch()) return 0;
@@ -14,6 +16,7 @@ int main() {
     std::shared_ptr<Server> server = listenPort();
     if (!server) return 0;
 
+    removeStaleTemporaryFiles();
     lastHeartbeat.store(unixNow());
     serve(*server);
 
@@ -25,10 +28,10 @@ int main() {
     auto next = std::chrono::steady_clock::now();
     watchHeartbeats(
         [&next] {
-            next += std::chrono::seconds(15);
+            next += std::chrono::seconds(kTickSeconds);
             std::this_thread::sleep_until(next);
         },
-        unixNow, lastHeartbeat);
+        unixNow, platform::sinceBootMs, lastHeartbeat);
 
     shutdown(*server, std::chrono::seconds(2));
     // Requests still running end with the process.

@@ -3,6 +3,8 @@
 // uses the wide-character APIs only and converts to UTF-8 at the edges.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -46,9 +48,11 @@ std::error_code readWholeFile(const fs::path& file, std::string& out);
 // closes it. Any failure, the flush included, is returned.
 std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, unsigned mode);
 // Renames a file over another one, replacing it, so that the change survives a
-// power cut (write-through on Windows, retried while the target is briefly
-// held by a scanner or indexer; the directory flushed on POSIX).
-std::error_code replaceFile(const fs::path& from, const fs::path& to);
+// power cut (write-through on Windows, retried with growing pauses for up to
+// `patience` while either file is held by a scanner, indexer or backup
+// program; the directory flushed on POSIX).
+std::error_code replaceFile(const fs::path& from, const fs::path& to,
+                            std::chrono::milliseconds patience = std::chrono::milliseconds(500));
 // Copies a whole file into a new or truncated file created with the permission
 // bits `mode` (on POSIX the source's execute bits are kept as well, so that a
 // copied program still runs), flushes it to the disk and closes it. A failure
@@ -60,7 +64,90 @@ std::error_code removeFile(const fs::path& file);
 // error of the lookup counts as false.
 bool isFile(const fs::path& path);
 
+// What tells one version of a file from another without reading it: the
+// volume and file number, size and times. Files are replaced by a rename,
+// never rewritten in place, so a new version has a new identity.
+struct FileIdentity {
+    std::uint64_t volume = 0, index = 0, size = 0;
+    std::int64_t modified = 0, changed = 0;
+    bool operator==(const FileIdentity& o) const {
+        return volume == o.volume && index == o.index && size == o.size && modified == o.modified &&
+               changed == o.changed;
+    }
+    bool operator!=(const FileIdentity& o) const { return !(*this == o); }
+};
+
+// An open file, closed when it goes out of scope.
+class File {
+  public:
+    File() = default;
+    ~File();
+    File(File&& other) noexcept : handle_(other.handle_) { other.handle_ = kNone; }
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    bool isOpen() const { return handle_ != kNone; }
+    // Reads up to `room` bytes into `into`; `got` is 0 at the end of the file.
+    std::error_code read(char* into, std::size_t room, std::size_t& got);
+    // Writes all the bytes.
+    std::error_code write(std::string_view bytes);
+    // Flushes what was written to the disk.
+    std::error_code sync();
+    std::error_code identity(FileIdentity& out) const;
+    // Closes the file; the error of the close, if any.
+    std::error_code close();
+
+    // The system's handle (a descriptor on POSIX, a HANDLE on Windows).
+    static constexpr std::intptr_t kNone = -1;
+    explicit File(std::intptr_t handle) : handle_(handle) {}
+    std::intptr_t handle() const { return handle_; }
+
+  private:
+    std::intptr_t handle_ = kNone;
+};
+
+// Opens an existing file for reading. Anything but a regular file (a
+// directory, a pipe) is refused without blocking. Other processes may go on
+// reading, writing, renaming and removing it meanwhile.
+std::error_code openForReading(const fs::path& file, File& out);
+// Creates a new file with the permission bits `mode`, failing when anything
+// already has that name (never writing through a link). While it is open no
+// other process's removeUnheld removes it.
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out);
+// Removes a file that an earlier process left behind, unless a running
+// process still holds it (through createExclusive). A link is removed itself,
+// never what it points to.
+std::error_code removeUnheld(const fs::path& file);
+// The names in a directory (UTF-8); empty when it cannot be listed.
+std::vector<std::string> directoryNames(const fs::path& dir);
+// The identity of the file a path names.
+std::error_code identityOf(const fs::path& file, FileIdentity& out);
+// True when an error of opening a file means that there is no such file (or
+// no such directory on the way to it).
+bool isMissing(const std::error_code& ec);
+
+// A lock shared with every process of this machine: held from lockFile until
+// the object goes out of scope. Threads of one process exclude each other too.
+class FileLock {
+  public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(FileLock&& other) noexcept : file_(std::move(other.file_)) {}
+    FileLock& operator=(FileLock&&) = delete;
+    bool held() const { return file_.isOpen(); }
+
+  private:
+    friend std::error_code lockFile(const fs::path& file, FileLock& out);
+    File file_;
+};
+// Opens (creating it if missing) the lock file and waits for its lock.
+std::error_code lockFile(const fs::path& file, FileLock& out);
+
 // Time.
+// Milliseconds on a clock that keeps counting while the computer sleeps and
+// is never set: it tells how long the process was suspended.
+std::int64_t sinceBootMs();
 struct LocalTime {
     int year = 0, month = 0, day = 0;  // month 1-12, day 1-31
     int hour = 0, minute = 0, second = 0;

@@ -1,7 +1,9 @@
 // POSIX side of the platform layer.
+#include <dirent.h>
 #include <fcntl.h>
 #include <locale.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -168,7 +170,7 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
     return {};
 }
 
-std::error_code replaceFile(const fs::path& from, const fs::path& to) {
+std::error_code replaceFile(const fs::path& from, const fs::path& to, std::chrono::milliseconds) {
     if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
     // Make the rename itself durable. The new file is in place either way, so
     // a directory that cannot be flushed (some file systems refuse) is no error.
@@ -214,6 +216,159 @@ std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode
 std::error_code removeFile(const fs::path& file) {
     if (::unlink(file.c_str()) != 0) return lastError();
     return {};
+}
+
+namespace {
+
+FileIdentity identityFromStat(const struct stat& st) {
+    FileIdentity id;
+    id.volume = static_cast<std::uint64_t>(st.st_dev);
+    id.index = static_cast<std::uint64_t>(st.st_ino);
+    id.size = static_cast<std::uint64_t>(st.st_size);
+    id.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    id.changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return id;
+}
+
+int fdOf(const File& file) {
+    return static_cast<int>(file.handle());
+}
+
+}  // namespace
+
+File::~File() {
+    close();
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = other.handle_;
+        other.handle_ = kNone;
+    }
+    return *this;
+}
+
+std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
+    got = 0;
+    for (;;) {
+        ssize_t n = ::read(static_cast<int>(handle_), into, room);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return lastError();
+        got = static_cast<std::size_t>(n);
+        return {};
+    }
+}
+
+std::error_code File::write(std::string_view bytes) {
+    if (!writeAll(static_cast<int>(handle_), bytes.data(), bytes.size())) return lastError();
+    return {};
+}
+
+std::error_code File::sync() {
+    if (::fsync(static_cast<int>(handle_)) != 0) return lastError();
+    return {};
+}
+
+std::error_code File::identity(FileIdentity& out) const {
+    struct stat st {};
+    if (::fstat(static_cast<int>(handle_), &st) != 0) return lastError();
+    out = identityFromStat(st);
+    return {};
+}
+
+std::error_code File::close() {
+    if (handle_ == kNone) return {};
+    int fd = static_cast<int>(handle_);
+    handle_ = kNone;
+    if (closeFd(fd) != 0) return lastError();
+    return {};
+}
+
+std::error_code openForReading(const fs::path& file, File& out) {
+    // Non-blocking, so that a pipe in the file's place cannot hold the open.
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return lastError();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        auto ec = S_ISDIR(st.st_mode) ? std::make_error_code(std::errc::is_a_directory)
+                                      : std::make_error_code(std::errc::invalid_argument);
+        closeFd(fd);
+        return ec;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    out = File(fd);
+    return {};
+}
+
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out) {
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
+    if (fd < 0) return lastError();
+    // The file's own lock tells removeUnheld that it is in use.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    out = File(fd);
+    return {};
+}
+
+std::error_code removeUnheld(const fs::path& file) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {
+        bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        closeFd(fd);
+        if (held) return std::make_error_code(std::errc::device_or_resource_busy);
+    }
+    // A link (the open failed with ELOOP) is removed itself.
+    if (::unlink(file.c_str()) != 0) return lastError();
+    return {};
+}
+
+std::vector<std::string> directoryNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (d == nullptr) return names;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    ::closedir(d);
+    return names;
+}
+
+std::error_code identityOf(const fs::path& file, FileIdentity& out) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return lastError();
+    out = identityFromStat(st);
+    return {};
+}
+
+bool isMissing(const std::error_code& ec) {
+    return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+FileLock::~FileLock() {
+    if (file_.isOpen()) ::flock(fdOf(file_), LOCK_UN);
+}
+
+std::error_code lockFile(const fs::path& file, FileLock& out) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return lastError();
+    // flock belongs to the open file, so two threads of this process that
+    // each open the lock file wait for each other as two processes do.
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        auto ec = lastError();
+        closeFd(fd);
+        return ec;
+    }
+    out.file_ = File(fd);
+    return {};
+}
+
+std::int64_t sinceBootMs() {
+    timespec ts{};
+    ::clock_gettime(CLOCK_BOOTTIME, &ts);
+    return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
 std::optional<fs::path> findProgram(std::string_view name) {

@@ -2,6 +2,8 @@
 // only where text leaves or enters the host.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "platform.hpp"
 
 namespace platform {
@@ -153,14 +155,22 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
     return {};
 }
 
-std::error_code replaceFile(const fs::path& from, const fs::path& to) {
+std::error_code replaceFile(const fs::path& from, const fs::path& to,
+                            std::chrono::milliseconds patience) {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    for (int attempt = 0;; ++attempt) {
+    ULONGLONG start = ::GetTickCount64();
+    DWORD pause = 10;
+    for (;;) {
         if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return {};
         DWORD error = ::GetLastError();
-        if (attempt >= 5 || !isTransientMoveError(error))
+        ULONGLONG waited = ::GetTickCount64() - start;
+        if (!isTransientMoveError(error) || waited >= static_cast<ULONGLONG>(patience.count()))
             return {static_cast<int>(error), std::system_category()};
-        ::Sleep(100);
+        // Growing pauses: a scanner lets go within milliseconds, a backup
+        // program may hold the file for seconds.
+        ::Sleep(static_cast<DWORD>(
+            std::min<ULONGLONG>(pause, static_cast<ULONGLONG>(patience.count()) - waited)));
+        pause = std::min<DWORD>(pause * 2, 400);
     }
 }
 
@@ -203,6 +213,174 @@ std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode
 std::error_code removeFile(const fs::path& file) {
     if (!::DeleteFileW(file.c_str())) return lastError();
     return {};
+}
+
+namespace {
+
+HANDLE handleOf(const File& file) {
+    return reinterpret_cast<HANDLE>(file.handle());
+}
+
+FileIdentity identityFromInfo(const BY_HANDLE_FILE_INFORMATION& info) {
+    FileIdentity id;
+    id.volume = info.dwVolumeSerialNumber;
+    id.index = (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    id.size = (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+    id.modified = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftLastWriteTime.dwHighDateTime) << 32) |
+        info.ftLastWriteTime.dwLowDateTime);
+    id.changed = static_cast<std::int64_t>(
+        (static_cast<std::uint64_t>(info.ftCreationTime.dwHighDateTime) << 32) |
+        info.ftCreationTime.dwLowDateTime);
+    return id;
+}
+
+}  // namespace
+
+File::~File() {
+    close();
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = other.handle_;
+        other.handle_ = kNone;
+    }
+    return *this;
+}
+
+std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
+    got = 0;
+    DWORD n = 0;
+    DWORD piece = static_cast<DWORD>(room < (1u << 30) ? room : (1u << 30));
+    if (!::ReadFile(handleOf(*this), into, piece, &n, nullptr)) return lastError();
+    got = n;
+    return {};
+}
+
+std::error_code File::write(std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        DWORD piece = static_cast<DWORD>(left < (1u << 30) ? left : (1u << 30));
+        DWORD wrote = 0;
+        if (!::WriteFile(handleOf(*this), p, piece, &wrote, nullptr)) return lastError();
+        p += wrote;
+        left -= wrote;
+    }
+    return {};
+}
+
+std::error_code File::sync() {
+    if (!::FlushFileBuffers(handleOf(*this))) return lastError();
+    return {};
+}
+
+std::error_code File::identity(FileIdentity& out) const {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!::GetFileInformationByHandle(handleOf(*this), &info)) return lastError();
+    out = identityFromInfo(info);
+    return {};
+}
+
+std::error_code File::close() {
+    if (handle_ == kNone) return {};
+    HANDLE h = handleOf(*this);
+    handle_ = kNone;
+    if (!::CloseHandle(h)) return lastError();
+    return {};
+}
+
+std::error_code openForReading(const fs::path& file, File& out) {
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    if (::GetFileType(h) != FILE_TYPE_DISK) {
+        ::CloseHandle(h);
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    out = File(reinterpret_cast<std::intptr_t>(h));
+    return {};
+}
+
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out) {
+    // Windows knows only the read-only attribute of the permission bits.
+    DWORD attributes = (mode & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
+    // CREATE_NEW fails on any existing name, a link included. Without delete
+    // sharing, no other process can remove the file while it is written.
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                             attributes, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    out = File(reinterpret_cast<std::intptr_t>(h));
+    return {};
+}
+
+std::error_code removeUnheld(const fs::path& file) {
+    // DeleteFileW removes a link itself, and fails on a file that another
+    // process holds open without delete sharing.
+    if (!::DeleteFileW(file.c_str())) return lastError();
+    return {};
+}
+
+std::vector<std::string> directoryNames(const fs::path& dir) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAW found{};
+    HANDLE h = ::FindFirstFileW((dir / L"*").c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE) return names;
+    do {
+        std::wstring name = found.cFileName;
+        if (name != L"." && name != L"..") names.push_back(narrow(name));
+    } while (::FindNextFileW(h, &found));
+    ::FindClose(h);
+    return names;
+}
+
+std::error_code identityOf(const fs::path& file, FileIdentity& out) {
+    HANDLE h = ::CreateFileW(file.c_str(), FILE_READ_ATTRIBUTES,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool ok = ::GetFileInformationByHandle(h, &info);
+    std::error_code ec = ok ? std::error_code() : lastError();
+    ::CloseHandle(h);
+    if (ok) out = identityFromInfo(info);
+    return ec;
+}
+
+bool isMissing(const std::error_code& ec) {
+    return ec.category() == std::system_category() &&
+           (ec.value() == ERROR_FILE_NOT_FOUND || ec.value() == ERROR_PATH_NOT_FOUND);
+}
+
+FileLock::~FileLock() {
+    if (!file_.isOpen()) return;
+    OVERLAPPED whole{};
+    ::UnlockFileEx(handleOf(file_), 0, MAXDWORD, MAXDWORD, &whole);
+}
+
+std::error_code lockFile(const fs::path& file, FileLock& out) {
+    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return lastError();
+    // A lock belongs to its handle: two threads of this process, each with a
+    // handle of its own, wait for each other as two processes do.
+    OVERLAPPED whole{};
+    if (!::LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+        auto ec = lastError();
+        ::CloseHandle(h);
+        return ec;
+    }
+    out.file_ = File(reinterpret_cast<std::intptr_t>(h));
+    return {};
+}
+
+std::int64_t sinceBootMs() {
+    // Counts on while the computer sleeps (the "unbiased" times do not).
+    return static_cast<std::int64_t>(::GetTickCount64());
 }
 
 std::optional<fs::path> findProgram(std::string_view name) {

@@ -297,6 +297,7 @@ class Session : public std::enable_shared_from_this<Session> {
         req_.host = field(msg, "Host");
         req_.origin = field(msg, "Origin");
         req_.secFetchSite = field(msg, "Sec-Fetch-Site");
+        req_.ifMatch = field(msg, "If-Match");
         req_.restore = field(msg, "X-Restore") == std::optional<std::string>("1");
         auto expect = field(msg, "Expect");
         expectsContinue_ =

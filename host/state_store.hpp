@@ -1,14 +1,20 @@
-// The data directory and the shop data document kept in it as state.json.
+// The data directory and the shop data document kept in it as state.json,
+// with the tag that tells one stored version from another.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "content_hash.hpp"
 #include "http_message.hpp"
+#include "json_check.hpp"
+#include "platform.hpp"
 
 // At most this many bytes of a POST body are read (30 MiB).
 inline constexpr std::size_t kBodyLimit = 31457280;
@@ -21,17 +27,67 @@ std::filesystem::path dataDir();
 // The whole contents of a file in the data directory.
 std::error_code readFile(std::string_view name, std::string& out);
 
-// Replaces a file in the data directory in one step: the bytes go to the name
-// plus ".tmp" (0600), are flushed to the disk, and a rename puts them in place.
-// Overlapping saves take turns. `beforeReplace`, when given, runs in the
-// save's turn just before the rename.
+// Replaces a file in the data directory in one step (see FileSave).
+// `beforeReplace`, when given, runs in the save's turn just before the rename.
 std::error_code writeFile(std::string_view name, std::string_view bytes,
                           const std::function<void()>& beforeReplace = {});
 
-// True when the bytes are exactly one JSON value (in UTF-8) with optional white
-// space around it. Any nesting depth is checked without recursion.
-bool isWellFormedJson(std::string_view bytes);
+// Tags, as the ETag header carries them: a quoted hash of the stored bytes in
+// sixteen hex digits, and "0" for a document never saved.
+inline constexpr std::string_view kMissingTag = "\"0\"";
+std::string tagOf(std::uint64_t hash);
+
+// The stored document whole and its tag; a missing file reads as "{}" with the
+// missing tag. Any other failure is returned.
+std::error_code loadDocument(std::string& bytes, std::string& tag);
+// The stored document's tag. The file is read only when it is not the version
+// whose tag this process already knows (another process has replaced it).
+std::error_code currentTag(std::string& tag);
+
+// Whether an If-Match header lets a save replace the document whose tag is
+// `current`: "*", or a list of strong tags one of which is `current`.
+bool ifMatchAccepts(std::string_view header, std::string_view current);
+
+// One save of a file in the data directory. The bytes go to a temporary file
+// of the save's own ("<name>.<random>.tmp", 0600, created exclusively and never
+// through a link) as they come; commit flushes it to the disk and then, under
+// the lock that every host process on this data directory shares, checks the
+// tag and renames it over the file. A save that is not committed removes its
+// temporary file.
+class FileSave {
+  public:
+    enum class Result { Stored, Conflict, ReadFailed, SaveFailed };
+
+    explicit FileSave(std::string_view name);
+    ~FileSave();
+    FileSave(const FileSave&) = delete;
+    FileSave& operator=(const FileSave&) = delete;
+
+    // Creates the temporary file.
+    std::error_code begin();
+    // Writes the next piece.
+    std::error_code append(std::string_view piece);
+    // Puts the file in place, unless `ifMatch` is given and does not accept
+    // the current document's tag. `beforeReplace`, when given, runs under the
+    // lock just before the rename (the copy kept of the books it replaces).
+    // `tag` receives the new document's tag.
+    Result commit(const std::optional<std::string>& ifMatch, std::string& tag,
+                  const std::function<void()>& beforeReplace = {});
+
+  private:
+    std::string name_;
+    std::filesystem::path dir_, temporary_;
+    platform::File file_;
+    ContentHash hash_;
+    std::error_code error_;
+    bool committed_ = false;
+};
+
+// Removes the temporary files that a save of an earlier process left behind
+// (a crash, a power cut); those of saves still running are kept.
+void removeStaleTemporaryFiles();
 
 // Route "/api/state": GET returns the stored document ("{}" when there is
-// none), POST replaces it with a well-formed body.
+// none) with its ETag, POST replaces it with a well-formed body unless its
+// If-Match names another version.
 Response handleState(const Request& req);

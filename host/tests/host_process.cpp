@@ -48,10 +48,13 @@ HostProcess::HostProcess(const fs::path& binary) {
     }
 }
 
+HostProcess::HostProcess(const HostProcess& first, SameDataDirectory)
+    : root_(first.root_), installCopy_(first.installCopy_), ownsRoot_(false) {}
+
 HostProcess::~HostProcess() {
     stop();
     std::error_code ec;
-    if (!root_.empty()) fs::remove_all(root_, ec);
+    if (ownsRoot_ && !root_.empty()) fs::remove_all(root_, ec);
 }
 
 std::vector<std::string> HostProcess::environment() const {
@@ -322,7 +325,8 @@ std::string rawRequest(const std::string& method, const std::string& target, std
                        const std::optional<std::string>& body) {
     std::string req = method + " " + target + " HTTP/1.1\r\n";
     bool ownHost = false;
-    for (const auto& h : extraHeaders) ownHost = ownHost || equalsIgnoreCase(h.substr(0, 5), "host:");
+    for (const auto& h : extraHeaders)
+        ownHost = ownHost || equalsIgnoreCase(h.substr(0, 5), "host:");
     if (!ownHost) req += "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     for (const auto& h : extraHeaders)
         if (h != "Host:") req += h + "\r\n";

@@ -22,6 +22,10 @@ class HostProcess {
     // Copies the binary to <LOCALAPPDATA>/VeskoHardwareShop/VESKO-HARDWARE-SHOP.exe
     // in a new temporary directory (HOME and XDG_CONFIG_HOME point into it too).
     explicit HostProcess(const fs::path& binary);
+    // A second host process on the data directory and install copy of
+    // `first` (as when the app is started twice); `first` owns the directory.
+    struct SameDataDirectory {};
+    HostProcess(const HostProcess& first, SameDataDirectory);
     ~HostProcess();
     HostProcess(const HostProcess&) = delete;
     HostProcess& operator=(const HostProcess&) = delete;
@@ -53,6 +57,7 @@ class HostProcess {
     fs::path installCopy_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;
+    bool ownsRoot_ = true;
 };
 
 // This process's environment ("NAME=VALUE" entries) with each named variable

@@ -3,13 +3,21 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <set>
+#include <thread>
 
+#include "content_hash.hpp"
 #include "host_process.hpp"
+#include "state_store.hpp"
 
 namespace {
 
@@ -23,6 +31,28 @@ std::string clientFile(const std::string& name) {
 // A JSON document of exactly n bytes: {"a":"xxx...x"}
 std::string documentOfSize(std::size_t n) {
     return "{\"a\":\"" + std::string(n - 8, 'x') + "\"}";
+}
+
+// The names of the temporary files in a directory.
+std::vector<std::string> temporaryFiles(const fs::path& dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0) names.push_back(name);
+    }
+    return names;
+}
+
+// A header's value, or "(none)".
+std::string headerOf(const HttpReply& r, const std::string& name) {
+    const std::string* value = r.header(name);
+    return value ? *value : "(none)";
+}
+
+// The ETag of stored bytes.
+std::string tagFor(const std::string& bytes) {
+    return tagOf(hashOf(bytes));
 }
 
 unsigned modeOf(const fs::path& p) {
@@ -243,7 +273,7 @@ TEST_F(HostTest, SavedDocumentComesBackByteForByte) {
         EXPECT_EQ(readFileBytes(stateFile()), doc);
     }
     EXPECT_EQ(modeOf(stateFile()), 0600u);
-    EXPECT_FALSE(fs::exists(host->dataDir() / "state.json.tmp"));
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
 }
 
 TEST_F(HostTest, DataDirectoryIsCreatedPrivate) {
@@ -278,7 +308,7 @@ TEST_F(HostTest, BodiesThatAreNotOneJsonValueAreRefusedAndChangeNothing) {
 TEST_F(HostTest, EmptyBodyOnAFreshDirectoryWritesNoFile) {
     expectError(post("/api/state", ""), 400, "INVALID_JSON");
     EXPECT_FALSE(fs::exists(stateFile()));
-    EXPECT_FALSE(fs::exists(host->dataDir() / "state.json.tmp"));
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
 }
 
 TEST_F(HostTest, StateRefusesOtherMethods) {
@@ -363,19 +393,308 @@ TEST_F(HostTest, NoNestingDepthCrashesTheHost) {
 
 TEST_F(HostTest, FailedSaveAnswersSaveFailedAndKeepsTheOldDocument) {
     ASSERT_EQ(post("/api/state", "{\"old\":true}").status, 200);
-    // The temporary file cannot be written.
-    fs::create_directory(host->dataDir() / "state.json.tmp");
-    expectError(post("/api/state", "{\"new\":true}"), 500, "SAVE_FAILED");
-    EXPECT_EQ(stored(), "{\"old\":true}");
-    fs::remove(host->dataDir() / "state.json.tmp");
-
-    // The rename cannot replace the state file.
-    fs::remove(stateFile());
+    // The rename cannot replace the state file: a directory holds its name.
+    fs::path kept = host->root() / "kept.json";
+    fs::rename(stateFile(), kept);
     fs::create_directories(stateFile() / "inside");
     expectError(post("/api/state", "{\"new\":true}"), 500, "SAVE_FAILED");
-    EXPECT_TRUE(fs::is_directory(stateFile()));
-    EXPECT_EQ(readFileBytes(host->dataDir() / "state.json.tmp"), "{\"new\":true}");
-    EXPECT_EQ(stored(), "{}");  // unreadable reads as empty
+    EXPECT_TRUE(fs::is_directory(stateFile() / "inside"));
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+    fs::remove_all(stateFile());
+    fs::rename(kept, stateFile());
+    EXPECT_EQ(stored(), "{\"old\":true}");
+
+    // The data directory cannot be made: a file holds its name. (The running
+    // install copy stays open.)
+    fs::remove_all(host->dataDir());
+    std::ofstream(host->dataDir()) << "not a directory";
+    expectError(post("/api/state", "{\"new\":true}"), 500, "SAVE_FAILED");
+    EXPECT_EQ(readFileBytes(host->dataDir()), "not a directory");
+}
+
+// ------------------------------------------------------------ revisions
+
+TEST_F(HostTest, EveryAnswerCarriesTheTagOfTheBytesStored) {
+    HttpReply fresh = get("/api/state");
+    ASSERT_TRUE(fresh.header("ETag"));
+    EXPECT_EQ(headerOf(fresh, "ETag"), "\"0\"");
+    HttpReply beat = post("/api/heartbeat", "");
+    ASSERT_TRUE(beat.header("X-State-ETag"));
+    EXPECT_EQ(headerOf(beat, "X-State-ETag"), "\"0\"");
+
+    std::string previous = "\"0\"";
+    for (const std::string& doc : {std::string("{}"), std::string("{\"a\":1}"),
+                                   std::string("{\"a\":2}"), std::string(" {\"a\":2}")}) {
+        SCOPED_TRACE(doc);
+        HttpReply saved = post("/api/state", doc);
+        ASSERT_EQ(saved.status, 200);
+        ASSERT_TRUE(saved.header("ETag"));
+        std::string tag = headerOf(saved, "ETag");
+        EXPECT_EQ(tag, tagFor(doc));
+        EXPECT_NE(tag, previous);
+        previous = tag;
+        HttpReply loaded = get("/api/state");
+        EXPECT_EQ(loaded.body, doc);
+        EXPECT_EQ(headerOf(loaded, "ETag"), tag);
+        EXPECT_EQ(headerOf(post("/api/heartbeat", ""), "X-State-ETag"), tag);
+    }
+
+    // Another program replaces the file: the next answers carry its tag.
+    const std::string theirs = "{\"written\":\"elsewhere\"}";
+    std::ofstream(host->root() / "theirs.json", std::ios::binary) << theirs;
+    fs::rename(host->root() / "theirs.json", stateFile());
+    EXPECT_EQ(headerOf(post("/api/heartbeat", ""), "X-State-ETag"), tagFor(theirs));
+    EXPECT_EQ(headerOf(get("/api/state"), "ETag"), tagFor(theirs));
+    fs::remove(stateFile());
+    EXPECT_EQ(headerOf(get("/api/state"), "ETag"), "\"0\"");
+}
+
+TEST_F(HostTest, IfMatchDecidesWhetherASaveReplacesTheDocument) {
+    const std::string older = "{\"rev\":0}", base = "{\"rev\":1}", next = "{\"rev\":2}";
+    const std::string baseTag = tagFor(base);
+    struct Case {
+        std::optional<std::string> ifMatch;
+        int status;
+    };
+    const Case cases[] = {
+        {std::nullopt, 200},
+        {"*", 200},
+        {baseTag, 200},
+        {"\"x\", " + baseTag, 200},
+        {tagFor(older), 409},
+        {"\"0\"", 409},
+        {"W/" + baseTag, 409},
+        {baseTag.substr(1, 16), 409},
+        {"", 409},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ifMatch.value_or("(none)"));
+        ASSERT_EQ(post("/api/state", older).status, 200);
+        ASSERT_EQ(post("/api/state", base).status, 200);
+        std::vector<std::string> headers;
+        if (c.ifMatch) headers.push_back("If-Match: " + *c.ifMatch);
+        HttpReply r = post("/api/state", next, headers);
+        if (c.status == 200) {
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(r.body, kOk);
+            ASSERT_TRUE(r.header("ETag"));
+            EXPECT_EQ(headerOf(r, "ETag"), tagFor(next));
+            EXPECT_EQ(readFileBytes(stateFile()), next);
+        } else {
+            expectError(r, 409, "STATE_CONFLICT");
+            EXPECT_EQ(r.header("ETag"), nullptr);
+            EXPECT_EQ(readFileBytes(stateFile()), base);
+        }
+        EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+    }
+    // The document never saved has a tag of its own, and a save may name it.
+    fs::remove(stateFile());
+    EXPECT_EQ(post("/api/state", base, {"If-Match: \"0\""}).status, 200);
+    expectError(post("/api/state", next, {"If-Match: \"0\""}), 409, "STATE_CONFLICT");
+}
+
+// Lowers a process's descriptor limit to its lowest free descriptor number,
+// so that it cannot open one more file, until the object goes out of scope.
+class NoDescriptorsLeft {
+  public:
+    explicit NoDescriptorsLeft(pid_t pid) : pid_(pid) {
+        std::set<int> open;
+        for (const auto& entry : fs::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+            open.insert(std::stoi(entry.path().filename().string()));
+        int lowestFree = 0;
+        while (open.count(lowestFree)) ++lowestFree;
+        rlimit lowered{};
+        if (::prlimit(pid_, RLIMIT_NOFILE, nullptr, &saved_) != 0) return;
+        lowered = saved_;
+        lowered.rlim_cur = static_cast<rlim_t>(lowestFree);
+        lowered_ = ::prlimit(pid_, RLIMIT_NOFILE, &lowered, nullptr) == 0;
+    }
+    ~NoDescriptorsLeft() {
+        if (lowered_) ::prlimit(pid_, RLIMIT_NOFILE, &saved_, nullptr);
+    }
+    bool lowered() const { return lowered_; }
+
+  private:
+    pid_t pid_;
+    rlimit saved_{};
+    bool lowered_ = false;
+};
+
+TEST_F(HostTest, AStateFileThatCannotBeReadIsNeverAnsweredAsEmpty) {
+    const std::string books = "{\"books\":\"real\"}";
+    ASSERT_EQ(post("/api/state", books).status, 200);
+    const std::string tag = tagFor(books);
+    fs::path kept = host->root() / "kept.json";
+
+    // Each way of making state.json unreadable, with its undoing.
+    struct Case {
+        const char* what;
+        std::function<void()> make, undo;
+    };
+    const Case cases[] = {
+        {"a directory in its place",
+         [&] {
+             fs::rename(stateFile(), kept);
+             fs::create_directories(stateFile() / "inside");
+         },
+         [&] {
+             fs::remove_all(stateFile());
+             fs::rename(kept, stateFile());
+         }},
+        {"a pipe in its place (opening it for reading would wait for a writer)",
+         [&] {
+             fs::rename(stateFile(), kept);
+             ASSERT_EQ(::mkfifo(stateFile().c_str(), 0600), 0);
+         },
+         [&] {
+             fs::remove(stateFile());
+             fs::rename(kept, stateFile());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        expectError(get("/api/state"), 500, "READ_FAILED");
+        // A save that names the version it replaces cannot be checked.
+        expectError(post("/api/state", "{}", {"If-Match: " + tag}), 500, "READ_FAILED");
+        HttpReply beat = post("/api/heartbeat", "");
+        EXPECT_EQ(beat.body, "OK");
+        EXPECT_EQ(beat.header("X-State-ETag"), nullptr);
+        c.undo();
+        EXPECT_EQ(stored(), books);
+        EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+    }
+
+    // No descriptors left: the connection is open before the limit falls.
+    for (const std::string method : {"GET", "POST"}) {
+        SCOPED_TRACE("no descriptors left, " + method);
+        fs::remove(stateFile());
+        std::ofstream(stateFile(), std::ios::binary) << books;  // a version this host has not read
+        HttpConnection conn(port);
+        ASSERT_TRUE(conn.send("POST /api/heartbeat HTTP/1.1\r\nHost: 127.0.0.1:" +
+                              std::to_string(port) + "\r\nContent-Length: 0\r\n\r\n"));
+        ASSERT_TRUE(conn.read());  // accepted and served once
+        NoDescriptorsLeft limit(host->pid());
+        if (!limit.lowered()) GTEST_SKIP() << "cannot lower the host's descriptor limit";
+        std::string request = method == "GET" ? rawRequest("GET", "/api/state", port)
+                                              : rawRequest("POST", "/api/state", port,
+                                                           {"If-Match: " + tag}, std::string("[]"));
+        ASSERT_TRUE(conn.send(request));
+        auto r = conn.read();
+        ASSERT_TRUE(r);
+        if (method == "GET") {
+            expectError(*r, 500, "READ_FAILED");
+        } else {
+            // Saving needs a descriptor before anything else.
+            expectError(*r, 500, "SAVE_FAILED");
+        }
+    }
+    EXPECT_EQ(stored(), books);
+}
+
+TEST_F(HostTest, TemporaryFilesOfACrashAreRemovedAtStartUpNeverFollowingLinks) {
+    // A fresh host on a data directory prepared before it starts.
+    host.reset();
+    HostProcess fresh(HOST_BINARY);
+    fs::path dir = fresh.dataDir();
+    fs::path victim = fresh.root() / "victim.txt", linked = fresh.root() / "linked.txt";
+    std::ofstream(victim) << "another file";
+    std::ofstream(linked) << "a file with a second name";
+    fs::create_symlink(victim, dir / "state.json.tmp");
+    fs::create_hard_link(linked, dir / "state.json.0123456789abcdef.tmp");
+    std::ofstream(dir / "state.json.fedcba9876543210.tmp") << "{\"half\":";
+    std::ofstream(dir / "notes.tmp") << "not ours";
+    std::string why;
+    ASSERT_TRUE(fresh.start(&why)) << why;
+    EXPECT_EQ(temporaryFiles(dir), std::vector<std::string>{"notes.tmp"});
+    EXPECT_EQ(readFileBytes(victim), "another file");
+    EXPECT_EQ(readFileBytes(linked), "a file with a second name");
+
+    // A link planted under the old fixed name while the host runs: a save
+    // writes a file of its own and the link's target stays untouched.
+    fs::create_symlink(victim, dir / "state.json.tmp");
+    const std::string doc = "{\"saved\":1}";
+    EXPECT_EQ(exchange(fresh.port(), "POST", "/api/state", {}, doc).status, 200);
+    EXPECT_EQ(readFileBytes(dir / "state.json"), doc);
+    EXPECT_EQ(readFileBytes(victim), "another file");
+    EXPECT_TRUE(fs::is_symlink(dir / "state.json.tmp"));
+}
+
+// Two host processes on one data directory (the app started twice), saving
+// at the same moment, while another program reads state.json over and over.
+TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalfWritten) {
+    HostProcess first(HOST_BINARY);
+    HostProcess second(first, HostProcess::SameDataDirectory{});
+    std::string why;
+    ASSERT_TRUE(first.start(&why)) << why;
+    ASSERT_TRUE(second.start(&why)) << why;
+    ASSERT_NE(first.port(), second.port());
+    fs::path file = first.dataDir() / "state.json";
+
+    // Documents of 2 MB, each its own letter.
+    std::vector<std::string> docs;
+    for (char c = 'a'; c <= 'z'; ++c) docs.push_back("\"" + std::string(2000000, c) + "\"");
+    const std::set<std::string> all(docs.begin(), docs.end());
+
+    std::atomic<bool> reading{true};
+    std::atomic<int> reads{0}, badReads{0};
+    std::thread reader([&] {
+        while (reading) {
+            if (!fs::exists(file)) continue;
+            std::string seen = readFileBytes(file);
+            ++reads;
+            if (all.count(seen) == 0) ++badReads;
+        }
+    });
+
+    std::size_t next = 0;
+    const std::uint16_t ports[2] = {first.port(), second.port()};
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        // Even rounds: both name the version they both loaded; odd rounds: neither does.
+        bool named = round % 2 == 0;
+        std::string tag = headerOf(exchange(ports[0], "GET", "/api/state"), "ETag");
+        EXPECT_EQ(headerOf(exchange(ports[1], "GET", "/api/state"), "ETag"), tag);
+        HttpReply replies[2];
+        std::string sent[2] = {docs[next++ % docs.size()], docs[next++ % docs.size()]};
+        std::thread savers[2];
+        for (int i = 0; i < 2; ++i)
+            savers[i] = std::thread([&, i] {
+                std::vector<std::string> headers;
+                if (named) headers.push_back("If-Match: " + tag);
+                replies[i] = exchange(ports[i], "POST", "/api/state", headers, sent[i]);
+            });
+        for (auto& t : savers) t.join();
+
+        std::string storedNow = readFileBytes(file);
+        std::string storedTag = headerOf(exchange(ports[round % 2], "GET", "/api/state"), "ETag");
+        EXPECT_EQ(storedTag, tagFor(storedNow));
+        int stored = 0;
+        for (int i = 0; i < 2; ++i) {
+            if (replies[i].status == 200) {
+                ++stored;
+                EXPECT_EQ(headerOf(replies[i], "ETag"), tagFor(sent[i]));
+            } else {
+                expectError(replies[i], 409, "STATE_CONFLICT");
+            }
+        }
+        if (named) {
+            ASSERT_EQ(stored, 1) << "exactly one of two saves of the same version may win";
+            int winner = replies[0].status == 200 ? 0 : 1;
+            EXPECT_TRUE(storedNow == sent[winner]);
+        } else {
+            EXPECT_EQ(stored, 2);
+            EXPECT_TRUE(storedNow == sent[0] || storedNow == sent[1]);
+        }
+        // Each host's heartbeat tells its page of the version now stored.
+        for (std::uint16_t p : ports)
+            EXPECT_EQ(headerOf(exchange(p, "POST", "/api/heartbeat"), "X-State-ETag"), storedTag);
+    }
+    reading = false;
+    reader.join();
+    EXPECT_GT(reads.load(), 0);
+    EXPECT_EQ(badReads.load(), 0) << "a reader saw state.json empty, short or mixed";
+    EXPECT_TRUE(temporaryFiles(first.dataDir()).empty());
 }
 
 // ------------------------------------------------------------ refusals

@@ -1,5 +1,5 @@
 // The host's logic without sockets: paths, the watchdog, the data directory,
-// content types, the well-formedness check and the save.
+// content types, tags and the save.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,10 +7,12 @@
 
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
 #include "assets.hpp"
+#include "content_hash.hpp"
 #include "heartbeat.hpp"
 #include "install.hpp"
 #include "launcher.hpp"
@@ -119,26 +121,105 @@ TEST(Watchdog, MoreThanOneHundredWholeSecondsEndTheHost) {
         EXPECT_EQ(heartbeatLost(1700000000 + elapsed, 1700000000), lost) << elapsed;
 }
 
+// The watchdog's clocks for a test: the wall clock in whole seconds and the
+// clock that counts on while the computer sleeps, in milliseconds. A tick
+// moves both; a sleep moves the wall clock and the boot clock together, a
+// change of the system time only the wall clock.
+struct TestClocks {
+    std::int64_t wall = 1700000000;
+    std::int64_t bootMs = 5000;
+    void pass(std::int64_t seconds) {
+        wall += seconds;
+        bootMs += seconds * 1000;
+    }
+    std::function<std::int64_t()> now() {
+        return [this] { return wall; };
+    }
+    std::function<std::int64_t()> sinceBoot() {
+        return [this] { return bootMs; };
+    }
+};
+
 TEST(Watchdog, NoHeartbeatEverEndsTheHostAtTheSeventhCheck) {
-    std::atomic<std::int64_t> last{1700000000};
-    std::int64_t clock = 1700000000;
-    int ticks = watchHeartbeats([&] { clock += 15; }, [&] { return clock; }, last);
+    TestClocks clocks;
+    std::atomic<std::int64_t> last{clocks.wall};
+    int ticks = watchHeartbeats([&] { clocks.pass(15); }, clocks.now(), clocks.sinceBoot(), last);
     EXPECT_EQ(ticks, 7);
 }
 
 TEST(Watchdog, HeartbeatsKeepTheHostUntilTheyStop) {
     // The page sends a heartbeat every 5 s until second 200, then is closed.
-    const std::int64_t start = 1700000000;
+    TestClocks clocks;
+    const std::int64_t start = clocks.wall;
     std::atomic<std::int64_t> last{start};
-    std::int64_t clock = start;
     int ticks = watchHeartbeats(
         [&] {
-            clock += 15;
+            clocks.pass(15);
             std::int64_t closedAt = start + 200;
-            last.store(std::min(clock, closedAt) - (std::min(clock, closedAt) - start) % 5);
+            std::int64_t upTo = std::min(clocks.wall, closedAt);
+            last.store(upTo - (upTo - start) % 5);
         },
-        [&] { return clock; }, last);
+        clocks.now(), clocks.sinceBoot(), last);
     EXPECT_EQ(ticks, 21);  // 315 - 200 > 100 at the 21st check; 300 - 200 is not
+}
+
+TEST(Watchdog, ExactlyOneHundredSecondsAtACheckKeepTheHostAndOneHundredAndOneEndIt) {
+    for (std::int64_t silence : {100, 101}) {
+        // The last heartbeat `silence` seconds before the third check.
+        TestClocks clocks;
+        std::atomic<std::int64_t> last{clocks.wall + 45 - silence};
+        int ticks =
+            watchHeartbeats([&] { clocks.pass(15); }, clocks.now(), clocks.sinceBoot(), last);
+        EXPECT_EQ(ticks, silence == 100 ? 4 : 3) << silence;
+    }
+}
+
+TEST(Watchdog, ATickLateFromASleepStartsAFreshGraceAndAClockSetForwardDoesNot) {
+    struct Case {
+        const char* what;
+        std::int64_t wallJump, bootJump;  // before the third tick, beyond its period
+        bool heartbeatAfter;              // the page beats again 20 s after that tick
+        int wantTicks;
+    };
+    const Case cases[] = {
+        // Slept 10 minutes: the page too is woken and beats again; the host stays.
+        {"slept, page beats again", 600, 600, true, 0},
+        // Slept, and the page never beats again: 100 s of grace from the late
+        // tick, so the end comes at the seventh tick after it.
+        {"slept, page gone", 600, 600, false, 3 + 7},
+        // The system time set forward by 10 minutes: the next check ends the host.
+        {"clock set forward", 600, 0, true, 3},
+        // A tick a little late (a busy machine) changes nothing.
+        {"tick 10 s late", 10, 10, false, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestClocks clocks;
+        std::atomic<std::int64_t> last{clocks.wall};
+        std::optional<std::int64_t> beatAt;
+        int tick = 0;
+        int ticks = watchHeartbeats(
+            [&] {
+                ++tick;
+                clocks.pass(15);
+                if (tick == 3) {
+                    clocks.wall += c.wallJump;
+                    clocks.bootMs += c.bootJump * 1000;
+                    if (c.heartbeatAfter) beatAt = clocks.wall + 20;
+                }
+                if (tick == 40) beatAt.reset();  // the page closes at last
+                // After the page woke, it beats every 5 s.
+                if (beatAt && clocks.wall >= *beatAt)
+                    last.store(clocks.wall - (clocks.wall - *beatAt) % 5);
+                if (tick == 40) last.store(clocks.wall - 1000);  // ends the loop at once
+            },
+            clocks.now(), clocks.sinceBoot(), last);
+        if (c.wantTicks == 0) {
+            EXPECT_EQ(ticks, 40);  // still running until the test let it go
+        } else {
+            EXPECT_EQ(ticks, c.wantTicks);
+        }
+    }
 }
 
 // ------------------------------------------------------------ content types
@@ -168,74 +249,50 @@ TEST(ClientFiles, TheFiveNamesAreEmbedded) {
     }
 }
 
-// ------------------------------------------------------------ well-formedness
+// ------------------------------------------------------------ tags
 
-TEST(WellFormedJson, OneValueWithOptionalSpacePasses) {
-    const char* good[] = {
-        "{}",
-        "[]",
-        "null",
-        "true",
-        "false",
-        "0",
-        "-0",
-        "1.5e-3",
-        "-12E+2",
-        "\"\"",
-        " \t\r\n{\"a\" : [1, {\"b\": null}] }\n ",
-        "\"\\u00e9\\n\\\"\"",
-        "\"ভেস্কো\"",
-        "\"\xf0\x9f\x94\xa8\"",
-        "[[[[[]]]]]",
-        "{\"a\":{\"a\":{}}}",
+TEST(ContentHash, GivesTheAlgorithmsKnownValuesWhateverThePieces) {
+    // Published xxHash64 values (seed 0).
+    const std::pair<std::string, std::uint64_t> known[] = {
+        {"", 0xEF46DB3751D8E999ull},
+        {"a", 0xD24EC4F1A98C6E5Bull},
+        {"abc", 0x44BC2CF5AD770999ull},
     };
-    for (const char* text : good) EXPECT_TRUE(isWellFormedJson(text)) << text;
+    for (const auto& [text, want] : known) EXPECT_EQ(hashOf(text), want) << text;
+
+    std::string text;
+    for (int i = 0; i < 1000; ++i) text += static_cast<char>(i * 31 % 251);
+    std::uint64_t whole = hashOf(text);
+    for (std::size_t piece : {1, 3, 7, 31, 32, 33, 64, 999}) {
+        ContentHash hash;
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            hash.update(std::string_view(text).substr(at, piece));
+        EXPECT_EQ(hash.digest(), whole) << piece;
+    }
+    std::string changed = text;
+    changed[500] ^= 1;
+    EXPECT_NE(hashOf(changed), whole);
+    EXPECT_EQ(tagOf(0x0123456789abcdefull), "\"0123456789abcdef\"");
 }
 
-TEST(WellFormedJson, AnythingElseFails) {
-    const char* bad[] = {
-        "",
-        " ",
-        "{} {}",
-        "1 2",
-        "{",
-        "[1,]",
-        "{\"a\":1,}",
-        "{\"a\"}",
-        "{a:1}",
-        "[01]",
-        "[1.]",
-        "[.5]",
-        "[1e]",
-        "[+1]",
-        "nul",
-        "True",
-        "'x'",
-        "\"\\x\"",
-        "\"\\u12\"",
-        "\"a\nb\"",
-        "\"\xff\"",
-        "\"\xc0\x80\"",
-        "\"\xed\xa0\x80\"",
-        "\"\xf4\x90\x80\x80\"",
-        "[1]]",
-        "]",
-        "{\"a\":1}}",
-        "[\"a\",]",
-        "\"abc",
+TEST(IfMatch, AcceptsTheStarOrAListNamingTheCurrentStrongTag) {
+    const std::string current = "\"00000000000000aa\"";
+    const std::pair<std::string, bool> cases[] = {
+        {"*", true},
+        {" * ", true},
+        {current, true},
+        {"\"x\", " + current, true},
+        {current + ",\"y\"", true},
+        {"\"00000000000000ab\"", false},
+        {"W/" + current, false},
+        {"00000000000000aa", false},
+        {"\"0\"", false},
+        {"", false},
+        {"**", false},
+        {"\"\"", false},
     };
-    for (const char* text : bad) EXPECT_FALSE(isWellFormedJson(text)) << text;
-}
-
-TEST(WellFormedJson, DepthIsCheckedWithoutRecursion) {
-    const std::size_t depth = 10'000'000;
-    std::string open(depth, '[');
-    EXPECT_FALSE(isWellFormedJson(open));
-    EXPECT_TRUE(isWellFormedJson(open + std::string(depth, ']')));
-    std::string objects;
-    for (int i = 0; i < 1'000'000; ++i) objects += "{\"a\":";
-    EXPECT_FALSE(isWellFormedJson(objects + "1"));
-    EXPECT_TRUE(isWellFormedJson(objects + "1" + std::string(1'000'000, '}')));
+    for (const auto& [header, accepted] : cases)
+        EXPECT_EQ(ifMatchAccepts(header, current), accepted) << header;
 }
 
 // ------------------------------------------------------------ data directory
