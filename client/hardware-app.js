@@ -206,7 +206,9 @@ function callByName(name, ...args) {
 
 // ---- Shop data document
 
-const COLLECTIONS = ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns'];
+const COLLECTIONS = [
+  'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
+];
 
 // A fresh sample shop, new objects on every call. Its balances are set values,
 // not sums of its records.
@@ -272,6 +274,7 @@ function seed() {
       { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
     ],
     returns: [],
+    cashDays: [],
   };
 }
 
@@ -309,14 +312,101 @@ let storageMode = 'Browser Local Database';
 let ready = false;
 
 // The compact JSON text of the document as last stored (or as adopted at
-// start-up). A failed save puts `state` back to it.
-let savedText = null;
+// start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
+let savedParts = null;
 
 // The adopted document's text is taken once the dashboard is on screen, or
 // before the first change if that comes sooner: writing out a large document
 // takes a while, and start-up shows the dashboard without waiting for it.
 function keepAdoptedText() {
-  if (ready && savedText === null) savedText = JSON.stringify(state);
+  if (ready && savedParts === null) savedParts = documentParts();
+}
+
+// The lists whose records are added, replaced or removed but never changed
+// in place: their text is kept between saves in pieces of LIST_PIECE
+// records, counted from the oldest record (the end of the list), so that a
+// new record at the front leaves every older piece as it was. A piece is
+// used again while the list holds exactly the same record objects at its
+// places; anything else is written out afresh. An operation that changes a
+// record of these lists must put a new object in its place (`upsert`).
+const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses'];
+const LIST_PIECE = 2000;
+
+// By list key: the pieces as last written, from the end: [{ records, text }].
+let listPieces = new Map();
+
+// Lets go of the kept list texts (the document was replaced as a whole).
+function forgetDocumentParts() {
+  listPieces = new Map();
+}
+
+// The records of `list` from `start` to `end`, as their JSON text without the
+// brackets; the same text JSON.stringify gives them inside the list.
+function recordsText(list, start, end) {
+  return JSON.stringify(list.slice(start, end)).slice(1, -1);
+}
+
+function samePlaces(list, start, records) {
+  for (let i = 0; i < records.length; i++) if (list[start + i] !== records[i]) return false;
+  return true;
+}
+
+// A kept list's JSON text in pieces, reusing the pieces whose records are
+// where they were.
+function listParts(key, list) {
+  const kept = listPieces.get(key) || [];
+  const pieces = [];
+  const parts = [];
+  for (let end = list.length, j = 0; end > 0; end -= LIST_PIECE, j++) {
+    const start = Math.max(0, end - LIST_PIECE);
+    const old = kept[j];
+    let piece;
+    if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
+    else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
+    pieces.push(piece);
+    parts.push(piece.text);
+  }
+  listPieces.set(key, pieces);
+  parts.reverse();
+  for (let i = parts.length - 1; i > 0; i--) parts.splice(i, 0, ',');
+  return ['[', ...parts, ']'];
+}
+
+// The document's compact JSON text as a list of strings whose concatenation
+// is exactly JSON.stringify(state): the members in their order, each kept
+// list from its pieces, every other member written out afresh.
+function documentParts() {
+  const parts = ['{'];
+  for (const key of Object.keys(state)) {
+    const value = state[key];
+    let text;
+    if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
+    else {
+      const single = JSON.stringify(value);
+      if (single === undefined) continue;
+      text = [single];
+    }
+    parts.push(`${parts.length > 1 ? ',' : ''}${JSON.stringify(key)}:`, ...text);
+  }
+  for (const key of KEPT_LISTS) {
+    if (!(Array.isArray(state[key]) && state[key].length > LIST_PIECE)) listPieces.delete(key);
+  }
+  parts.push('}');
+  return parts;
+}
+
+// The saved document's size that earns a warning: 80 % of the host's body
+// limit (256 MiB), once in a session.
+const BODY_LIMIT = 268435456;
+const BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
+let bodyWarned = false;
+
+function warnOfSize(bytes) {
+  if (bodyWarned || bytes <= BODY_WARNING) return;
+  bodyWarned = true;
+  // After the save's own confirmation has had its time.
+  setTimeout(() => toast(`খাতার আকার ${numText(Math.round(bytes / 1048576))} MB: সীমার (২৫৬ MB) কাছাকাছি। ` +
+    'ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।', true), 2600);
 }
 
 // One request to the page's own origin. A failure status fails with the body
@@ -328,7 +418,8 @@ async function api(path, options) {
     throw new Error(text || response.statusText);
   }
   const type = response.headers.get('content-type') || '';
-  return type.includes('json') ? response.json() : response.text();
+  // A large document decodes fastest as bytes through one decoder.
+  return type.includes('json') ? JSON.parse(new TextDecoder().decode(await response.arrayBuffer())) : response.text();
 }
 
 // The only way to load: the host's document, or the browser's. The host's
@@ -343,15 +434,19 @@ async function persist() {
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
     normalize();
-    const text = JSON.stringify(state);
+    // The text of JSON.stringify(state), built from the unchanged pieces of
+    // the last save and the changed rest; sent as a Blob of those pieces.
+    const parts = documentParts();
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
-      await api('/api/state', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body: text });
+      const body = new Blob(parts, { type: 'application/json' });
+      await api('/api/state', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body });
+      warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      await webSave(state);
+      await webSave(state, parts);
     }
-    savedText = text;
+    savedParts = parts;
   } catch (error) {
     rollback();
     throw error;
@@ -360,7 +455,7 @@ async function persist() {
 }
 
 function rollback() {
-  if (savedText !== null) state = JSON.parse(savedText);
+  if (savedParts !== null) state = JSON.parse(savedParts.join(''));
 }
 
 let commitQueue = Promise.resolve();
@@ -439,7 +534,7 @@ async function webLoad() {
 // fails only when no store took the document; once the database holds it, a
 // full or switched-off localStorage is not a failure (the database is what
 // the next load reads).
-async function webSave(data) {
+async function webSave(data, parts) {
   let stored = false;
   try {
     const db = await openDB();
@@ -459,7 +554,7 @@ async function webSave(data) {
     // no database, or a failing one: localStorage alone keeps the document
   }
   try {
-    localStorage.setItem(DB_KEY, JSON.stringify(data));
+    localStorage.setItem(DB_KEY, parts ? parts.join('') : JSON.stringify(data));
   } catch (error) {
     if (!stored) throw error;
   }
@@ -507,7 +602,8 @@ async function init() {
     const loaded = await storageRead();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
-    savedText = null;
+    savedParts = null;
+    forgetDocumentParts();
     storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
     setReady();
     applySettings();
@@ -542,7 +638,15 @@ function setReady() {
   for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
 }
 
+// Pages reached from another page's buttons, not from the menu: their
+// titles and the menu entry that stays marked while they are on show.
+const SUBPAGES = {
+  ledger: { bn: 'খতিয়ান', en: 'Ledger', menu: () => (ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : 'customers') },
+  cashbook: { bn: 'ক্যাশ বই', en: 'Cash book', menu: () => 'reports' },
+};
+
 function pageTitle(id) {
+  if (SUBPAGES[id]) return SUBPAGES[id][lang === 'bn' ? 'bn' : 'en'];
   if (lang === 'bn') {
     const row = MENUS.find(([menuId]) => menuId === id);
     return row ? row[2] : id;
@@ -553,7 +657,7 @@ function pageTitle(id) {
 function renderNav() {
   $('#sidebar').innerHTML =
     MENUS.map(([id, icon, label]) =>
-      `<button type="button" class="navbtn${id === current ? ' active' : ''}" data-page="${id}">` +
+      `<button type="button" class="navbtn${id === (SUBPAGES[current] ? SUBPAGES[current].menu() : current) ? ' active' : ''}" data-page="${id}">` +
       `<span aria-hidden="true">${icon}</span><span>${lang === 'bn' ? label : EN[id]}</span></button>`).join('') +
     '<div class="side-note"><b>🔒 Local Data Only</b><br>দোকানের কোনো ব্যবসার তথ্য এই মেশিন থেকে কোথাও পাঠানো হয় না।</div>';
   for (const el of $$('[data-page]')) el.onclick = () => openPage(el.dataset.page);
@@ -948,6 +1052,59 @@ function drawList(el, key, { before = '', heads, row, bind, wrapStyle = '' }) {
   bindMore();
 }
 
+// ---- Filter over a long drop-down
+// A small text box above the drop-down of products or parties in a form:
+// typing part of a name, brand, code or phone (Bengali or Latin; Bengali
+// digits find Latin ones) narrows the entries to those that contain every
+// word typed, and the first of them is chosen. Emptying the box brings every
+// entry back. The drop-down itself, and what it submits, stay as they are.
+
+// `describe(value)` gives the further text an entry is found by.
+function addChoiceFilter(select, label, describe) {
+  if (!select) return;
+  const all = Array.from(select.options);
+  const texts = all.map((o) => latinDigits(`${o.text}\n${describe(o.value) || ''}`.toLowerCase()));
+  const input = document.createElement('input');
+  input.type = 'search';
+  input.className = 'choicefilter';
+  input.placeholder = 'খুঁজুন…';
+  input.autocomplete = 'off';
+  input.setAttribute('aria-label', label);
+  input.setAttribute('aria-controls', select.id);
+  select.before(input);
+  input.oninput = () => {
+    const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
+    const before = select.value;
+    const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
+    select.replaceChildren(...keep);
+    if (!words.length && keep.some((o) => o.value === before)) select.value = before;
+    else if (keep.length) select.value = keep[0].value;
+    if (select.value !== before) select.dispatchEvent(new Event('change', { bubbles: true }));
+  };
+}
+
+// The filter boxes over the product and party drop-downs of the open form.
+function addTradeFilters(partyKey) {
+  const body = $('#modalBody');
+  const products = new Map();
+  for (const f of state.fabrics) {
+    if (!f) continue;
+    const text = [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n');
+    products.set(String(f.id), text);
+    products.set(productChoice(f), text);
+  }
+  addChoiceFilter($('select[name="fabric"]', body), 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => products.get(value));
+  const parties = new Map();
+  for (const p of state[partyKey]) {
+    if (!p) continue;
+    const text = [p.name, p.phone].filter((v) => v !== undefined && v !== null).join('\n');
+    parties.set(String(p.id), text);
+    parties.set(String(p.name), text);
+  }
+  const field = partyKey === 'customers' ? 'customer' : 'supplier';
+  addChoiceFilter($(`select[name="${field}"]`, body), 'নাম বা ফোন দিয়ে খুঁজুন', (value) => parties.get(value));
+}
+
 // ---- Stores and products
 // renderGodowns(el), renderFabrics(el) and their forms.
 
@@ -1137,6 +1294,7 @@ function purchaseForm() {
     recordPurchase);
   const form = $('#modalForm');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
+  addTradeFilters('suppliers');
 }
 
 // Where a trade form shows the chosen product's own rate and stock.
@@ -1186,6 +1344,7 @@ function recordPurchase(data) {
   const paid = Math.min(total, entered);
   const due = toPaisa(total - paid);
   const invoice = nextInvoice('PUR', state.purchases);
+  keepOpeningRate(product);
   product.yards = num(product.yards) + units;
   product.rolls = num(product.rolls) + boxes;
   product.buyRate = rate;
@@ -1256,6 +1415,7 @@ function saleForm() {
     () => offerPrint(sold));
   const form = $('#modalForm');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
+  addTradeFilters('customers');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
@@ -1294,6 +1454,7 @@ function recordSale(data) {
   const due = toPaisa(total - paid);
   const oldUnits = num(product.yards);
   if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
+  const cost = saleCost(product, units, data.get('date'));
   const invoice = nextInvoice('INV', state.sales);
   product.yards = oldUnits - units;
   if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
@@ -1313,6 +1474,7 @@ function recordSale(data) {
     total,
     paid,
     due,
+    cost,
   });
   return state.sales[0].id;
 }
@@ -1669,16 +1831,51 @@ const PARTIES = {
   supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
 };
 
+// The customers in list order, or (sorted by due age) those who owe first,
+// the longest owed first, then the rest in list order.
+function customerOrderedList(since) {
+  if (customerOrder !== 'age') return state.customers;
+  const owing = state.customers.filter((c) => c && since.has(c.id));
+  const rest = state.customers.filter((c) => !(c && since.has(c.id)));
+  const key = (c) => since.get(c.id) || '0000-00-00';
+  owing.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
+  return owing.concat(rest);
+}
+
+// How long a due has been owed: the day and the number of days to today.
+function dueAgeText(since, day) {
+  if (since === undefined) return '';
+  if (!since) return 'পুরোনো বাকি';
+  return `${esc(fmtDate(since))} (${numText(Math.max(0, daysBetween(since, day)))} দিন)`;
+}
+
+// How the customer list is ordered: as stored, or the oldest dues first.
+let customerOrder = 'list';
+
 function renderCustomers(el) {
-  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>');
-  const rows = state.customers.map((c) => '<tr>' +
+  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
+    `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
+    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>`);
+  const since = dueSinceMap();
+  const day = today();
+  const customers = customerOrderedList(since);
+  const rows = customers.map((c) => '<tr>' +
     `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
     `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
+    `<td>${dueAgeText(since.get(c.id), day)}</td>` +
     `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
+    `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
+    `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'অ্যাকশন'], rows)}</div>`;
+  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
   $('#addCustomer').onclick = () => customerForm();
+  $('#sortByDueAge').onclick = () => {
+    customerOrder = customerOrder === 'age' ? 'list' : 'age';
+    renderPage();
+  };
+  bindRowButtons(el, 'ledger-customer', (id) => openLedger('customer', id));
+  bindRowButtons(el, 'remind-customer', (id) => copyReminder(id));
   bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
   bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
   bindRowButtons(el, 'del-customer', (id) => del('customers', id));
@@ -1690,11 +1887,13 @@ function renderSuppliers(el) {
     `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
     `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
+    `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
   $('#addSupplier').onclick = () => supplierForm();
   bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
+  bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
   bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
   bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
 }
@@ -1782,6 +1981,312 @@ function supplierPaymentForm(id) {
   paymentForm('supplier', id);
 }
 
+// ---- Party ledger, statement, due age and reminder
+// openLedger(type, id) shows a party's ledger (page `ledger`, drawn by
+// renderLedger(el)); printStatement() prints it. A record belongs to a party
+// by the party's id where the record keeps one, else by the name it keeps.
+//
+// The stored `due` is what the ledger ends on. Whatever of it the records do
+// not explain (a due typed into the party form, an opening balance, figures
+// from before the records were kept) is one adjustment that stands before
+// every record, so it is part of the balance brought forward.
+
+const LEDGERS = {
+  customer: {
+    list: 'customers', trades: 'sales', idKey: 'customerId', nameKey: 'customer', menu: 'customers',
+    who: 'ক্রেতা', trade: 'বিক্রয়', pay: 'আদায়',
+  },
+  supplier: {
+    list: 'suppliers', trades: 'purchases', idKey: 'supplierId', nameKey: 'supplier', menu: 'suppliers',
+    who: 'সাপ্লায়ার', trade: 'ক্রয়', pay: 'পরিশোধ',
+  },
+};
+
+// The ledger on show: { type, id, from, to, paper }.
+let ledgerView = null;
+
+// A YYYY-MM-DD day moved by whole months, the day of the month kept where the
+// month has it (31 May less three months is 28 or 29 February).
+function shiftMonths(day, months) {
+  const [y, m, d] = String(day).split('-').map(Number);
+  const first = new Date(Date.UTC(y, m - 1 + months, 1));
+  const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
+  first.setUTCDate(Math.min(d, last));
+  return first.toISOString().slice(0, 10);
+}
+
+// Whole days from one YYYY-MM-DD day to another.
+function daysBetween(from, to) {
+  const a = Date.parse(`${from}T00:00:00Z`);
+  const b = Date.parse(`${to}T00:00:00Z`);
+  return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 86400000);
+}
+
+// Whether a record is the party's: by id where the record keeps one.
+function belongsTo(record, idKey, nameKey, party) {
+  const id = record[idKey];
+  return id !== undefined && id !== null && id !== '' ? id === party.id : record[nameKey] === party.name;
+}
+
+// The id of the sale or purchase a return was made against.
+function returnSourceId(r) {
+  return r.saleId ?? r.purchaseId;
+}
+
+// Which party a refund (money paid back because goods came back) is with:
+// "customer" for a refund paid to a customer, "supplier" for one a supplier
+// paid back; null for any other payment.
+const REFUND_TYPES = { customerRefund: 'customer', supplierRefund: 'supplier' };
+
+function refundType(p) {
+  return REFUND_TYPES[p.type] || null;
+}
+
+// Every movement of the party's balance, oldest first: a bill (one line per
+// invoice, its items together), a return, a payment or a refund. `debit`
+// raises what the party owes (or is owed, for a supplier), `credit` lowers it.
+function partyMovements(type, party) {
+  const kind = LEDGERS[type];
+  const lines = [];
+  const bills = new Map();
+  const mine = new Set();
+  const trades = state[kind.trades] || [];
+  for (let i = trades.length - 1; i >= 0; i--) {
+    const t = trades[i];
+    if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
+    mine.add(t.id);
+    const key = t.invoiceId ? String(t.invoiceId) : null;
+    let line = key ? bills.get(key) : undefined;
+    if (!line) {
+      line = { date: t.date || '', rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
+      lines.push(line);
+      if (key) bills.set(key, line);
+    }
+    line.items += 1;
+    line.debit += num(t.total);
+    line.credit += num(t.paid);
+  }
+  for (const line of lines) {
+    line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ''}`;
+  }
+  const returns = state.returns || [];
+  for (let i = returns.length - 1; i >= 0; i--) {
+    const r = returns[i];
+    if (!r || !mine.has(returnSourceId(r))) continue;
+    const reason = r.reason ? ` (${r.reason})` : '';
+    lines.push({
+      date: r.date || '', rank: 1, seq: lines.length, invoice: r.invoice,
+      text: `${r.kind === 'cancel' ? 'বাতিল' : 'ফেরত'}: ${r.fabric ?? ''}${reason}`, debit: 0, credit: num(r.amount),
+    });
+  }
+  const payments = state.payments || [];
+  for (let i = payments.length - 1; i >= 0; i--) {
+    const p = payments[i];
+    if (!p || !belongsTo(p, 'partyId', 'party', party)) continue;
+    const refund = refundType(p);
+    if (refund === type) {
+      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: p.invoice || '',
+        text: type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ', debit: num(p.amount), credit: 0 });
+    } else if (!refund && p.type === type) {
+      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: '',
+        text: p.note ? `${kind.pay}: ${p.note}` : kind.pay, debit: 0, credit: num(p.amount) });
+    }
+  }
+  lines.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+  return lines;
+}
+
+// The ledger of a party between two days (either may be empty: no bound):
+// the balance brought forward, the lines of the period with their running
+// balance, the closing balance, and the adjustment that ties the records to
+// the stored due.
+function partyLedger(type, party, from, to) {
+  const movements = partyMovements(type, party);
+  const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
+  let opening = adjustment;
+  const lines = [];
+  for (const m of movements) {
+    if (from && m.date < from) opening += m.debit - m.credit;
+    else if (!to || m.date <= to) lines.push(m);
+  }
+  let balance = opening;
+  for (const line of lines) {
+    balance += line.debit - line.credit;
+    line.balance = balance;
+  }
+  return { opening, lines, closing: balance, adjustment };
+}
+
+function openLedger(type, id) {
+  const day = today();
+  // The paper last chosen here, else the one the settings choose for invoices.
+  const paper = ledgerView ? ledgerView.paper : state.settings.invoiceLayout === 'receipt' ? '80mm' : 'a4';
+  ledgerView = { type, id, from: shiftMonths(day, -3), to: day, paper };
+  openPage('ledger');
+}
+
+function renderLedger(el) {
+  const view = ledgerView;
+  const kind = view && LEDGERS[view.type];
+  const party = kind && recordWithId(kind.list, view.id);
+  setActions('<button type="button" class="secondary" data-act="back">← ফিরে যান</button>' +
+    (party ? '<button type="button" class="primary" data-act="statement">প্রিন্ট</button>' : ''));
+  $('#pageActions [data-act="back"]').onclick = () => openPage(kind ? kind.menu : 'customers');
+  if (!party) {
+    el.innerHTML = '<div class="empty">এই পার্টির তথ্য পাওয়া যায়নি</div>';
+    return;
+  }
+  $('#pageActions [data-act="statement"]').onclick = () => printStatement();
+  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` +
+    ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td>` +
+      `<td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ''}</td>` +
+      `<td>${l.credit ? money(l.credit) : ''}</td><td><b>${money(l.balance)}</b></td></tr>`).join('') +
+    `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
+  const note = ledger.adjustment
+    ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>`
+    : '';
+  el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
+    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
+    '<div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+    `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
+    `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
+    '<div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper">' +
+    `<option value="a4"${view.paper === 'a4' ? ' selected' : ''}>A4</option>` +
+    `<option value="80mm"${view.paper === '80mm' ? ' selected' : ''}>৮০ মিমি রসিদ</option></select></div></div></div>` +
+    `<div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'], rows)}</div>${note}`;
+  $('#ledgerFrom').onchange = (event) => { view.from = event.target.value; renderPage(); };
+  $('#ledgerTo').onchange = (event) => { view.to = event.target.value; renderPage(); };
+  $('#ledgerPaper').onchange = (event) => { view.paper = event.target.value; };
+}
+
+// The ledger on show as a statement in a window of its own, A4 or an 80 mm
+// receipt (72 mm printed, one column, plain black text), printed at once.
+function printStatement() {
+  const view = ledgerView;
+  const kind = view && LEDGERS[view.type];
+  const party = kind && recordWithId(kind.list, view.id);
+  if (!party) return;
+  const win = window.open('', '_blank', 'width=720,height=760');
+  if (!win) {
+    toast('বিবরণী উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
+    return;
+  }
+  const shop = state.settings;
+  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const receipt = view.paper === '80mm';
+  const style = receipt
+    ? '@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}' +
+      'h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;' +
+      'border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}'
+    : 'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}' +
+      'th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}';
+  const period = `${fmtDate(view.from) || 'শুরু'} — ${fmtDate(view.to) || 'আজ'}`;
+  const heads = receipt ? ['তারিখ', 'বিবরণ', 'পরিমাণ', 'ব্যালেন্স'] : ['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'];
+  const rows = ledger.lines.map((l) => {
+    const cells = receipt
+      ? [esc(fmtDate(l.date)), esc(l.text), money(l.debit - l.credit), money(l.balance)]
+      : [esc(fmtDate(l.date)), esc(l.text), esc(l.invoice), l.debit ? money(l.debit) : '', l.credit ? money(l.credit) : '', money(l.balance)];
+    return `<tr>${cells.map((c, i) => `<td${i >= 2 ? ' class="n"' : ''}>${c}</td>`).join('')}</tr>`;
+  }).join('');
+  win.document.open();
+  win.document.write('<!doctype html><html><head><meta charset="utf-8">' +
+    `<title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body>` +
+    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
+    `<h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ''}</p>` +
+    `<p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p>` +
+    `<table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ''}>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>` +
+    `<p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>` +
+    '<script>print()<\/script></body></html>');
+  win.document.close();
+}
+
+// For each customer who owes something, the day the oldest unpaid sale was
+// made: payments pay the oldest sales first, so what is still owed is the
+// newest sales (by their dates), walked back until they cover the due. A due
+// larger than all the recorded sales (set by hand, or older than the
+// records) dates from the oldest sale or the stored last-purchase day,
+// whichever is earlier.
+function dueSinceMap() {
+  const returned = new Map();
+  for (const r of state.returns || []) {
+    const id = r && returnSourceId(r);
+    if (id !== undefined) returned.set(id, (returned.get(id) || 0) + num(r.amount));
+  }
+  const owing = state.customers.filter((c) => c && num(c.due) > 0);
+  const salesOf = new Map(owing.map((c) => [c, []]));
+  const byId = new Map();
+  const byName = new Map();
+  for (const c of owing) {
+    if (!byId.has(c.id)) byId.set(c.id, c);
+    if (!byName.has(c.name)) byName.set(c.name, c);
+  }
+  for (const s of state.sales) {
+    if (!s) continue;
+    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
+    if (c) salesOf.get(c).push(s);
+  }
+  const result = new Map();
+  for (const c of owing) {
+    // Newest first by date; on one day, as the list has them (newest first).
+    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
+    let left = num(c.due);
+    let day;
+    for (const s of sales) {
+      left -= num(s.total) - (returned.get(s.id) || 0);
+      if (left <= 0.000001) {
+        day = s.date || '';
+        break;
+      }
+    }
+    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
+    result.set(c.id, day);
+  }
+  return result;
+}
+
+// The short reminder a customer gets by SMS or WhatsApp.
+function reminderText(customer, since) {
+  const shop = state.settings;
+  return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` +
+    (since ? ` (${fmtDate(since)} থেকে)` : '') + '। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ' +
+    `${shop.businessName}${shop.phone ? ` ${shop.phone}` : ''}`;
+}
+
+// Puts a text on the clipboard; true when it got there.
+async function copyText(text) {
+  try {
+    await navigator.clipboard.writeText(text);
+    return true;
+  } catch (error) {
+    // no clipboard access here: the old way below
+  }
+  const area = document.createElement('textarea');
+  area.value = text;
+  document.body.appendChild(area);
+  area.select();
+  let copied = false;
+  try {
+    copied = document.execCommand('copy');
+  } catch (error) {
+    copied = false;
+  }
+  area.remove();
+  return copied;
+}
+
+async function copyReminder(id) {
+  const customer = recordWithId('customers', id);
+  if (!customer) return;
+  if (!(num(customer.due) > 0)) {
+    toast('এই ক্রেতার কোনো বাকি নেই', true);
+    return;
+  }
+  const text = reminderText(customer, dueSinceMap().get(customer.id));
+  if (await copyText(text)) toast('বার্তা কপি হয়েছে');
+  else toast('বার্তা কপি করা যায়নি', true);
+}
+
 // ---- Expenses
 // renderExpenses(el) and its form.
 
@@ -1790,9 +2295,9 @@ const EXPENSE_CATEGORIES = ['পরিবহন', 'কর্মচারী', '�
 // The sum of the amounts per category, the categories in the order in which
 // they are first met in the list (so by each one's newest record). Only the
 // categories that occur have an entry. The reports page shows the same totals.
-function expenseTotals() {
+function expenseTotals(expenses = state.expenses) {
   const totals = new Map();
-  for (const e of state.expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
+  for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
   return totals;
 }
 
@@ -1835,22 +2340,23 @@ function expenseForm(id) {
 // Neither page changes the document; every figure is computed afresh from
 // `state` at each drawing, missing or non-numeric fields counting as 0.
 
-// The figures that both pages show.
+// The figures that both pages show; the dated lists are read from `books`
+// (the reports page passes them narrowed to its period).
 // Sales and purchases count net of their returns: a return's amount comes off
 // the total, and what was paid back of it off the money received or paid.
-function shopFigures() {
-  const saleReturns = returnsOf('sale');
-  const purchaseReturns = returnsOf('purchase');
-  const salesTotal = sum(state.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
-  const purchasesTotal = sum(state.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
-  const expensesTotal = sum(state.expenses, (e) => e.amount);
+function shopFigures(books = state) {
+  const saleReturns = (books.returns || []).filter((r) => r && r.type === 'sale');
+  const purchaseReturns = (books.returns || []).filter((r) => r && r.type === 'purchase');
+  const salesTotal = sum(books.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
+  const purchasesTotal = sum(books.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
+  const expensesTotal = sum(books.expenses, (e) => e.amount);
   return {
     units: sum(state.fabrics, (f) => f.yards),
     boxes: sum(state.fabrics, (f) => f.rolls),
     salesTotal,
-    salesReceived: sum(state.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
+    salesReceived: sum(books.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
     purchasesTotal,
-    purchasesPaid: sum(state.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
+    purchasesPaid: sum(books.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
     expensesTotal,
     customerDues: sum(state.customers, (c) => c.due),
     supplierDues: sum(state.suppliers, (s) => s.due),
@@ -1903,7 +2409,7 @@ function renderDashboard(el) {
     '</div><div class="grid g4" style="margin-top:10px">' +
     stat('মোট বিক্রয়', money(f.salesTotal), 'সব চালান') +
     stat('মোট ক্রয়', money(f.purchasesTotal), 'সব ক্রয়', 'var(--pink)') +
-    stat('আনুমানিক মার্জিন', money(f.margin), 'বিক্রয় - ক্রয় - খরচ', 'var(--green)') +
+    stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)') +
     stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
@@ -1938,18 +2444,23 @@ function reportBlocks(lines) {
 
 function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
-    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>');
+    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
+    '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
-  const f = shopFigures();
+  $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+  const books = periodBooks(periodBounds());
+  const f = shopFigures(books);
   // Each product's sales, summed in list order in one pass over the sales.
   const salesByProduct = new Map();
-  for (const s of state.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
-  for (const r of returnsOf('sale')) salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
+  for (const s of books.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
+  for (const r of books.returns || []) {
+    if (r && r.type === 'sale') salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
+  }
   const productLines = reportBlocks(state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
     money(salesByProduct.get(p.id) ?? 0))));
-  const expenseLines = Array.from(expenseTotals(), ([category, total]) => reportLine(esc(category), money(total))).join('');
-  el.innerHTML = '<div class="grid g3">' +
+  const expenseLines = Array.from(expenseTotals(books.expenses), ([category, total]) => reportLine(esc(category), money(total))).join('');
+  el.innerHTML = periodBar() + '<div class="grid g3">' +
     reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
       reportLine('আদায়', money(f.salesReceived)) + reportLine('পার্টির বাকি', money(f.customerDues))) +
     reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
@@ -1959,7 +2470,9 @@ function renderReports(el) {
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    '</div>';
+    '</div>' + profitSection(books);
+  bindPeriodBar();
+  bindProfitReports(el);
 }
 
 // Hands a text to the browser as a download of a file with this name and
@@ -2008,6 +2521,475 @@ function exportCSV() {
   const rows = [CSV_HEADER, ...state.sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
   const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(',')).join('\n');
   downloadText('hardware-shop-sales.csv', `\uFEFF${text}`, 'text/csv');
+}
+
+// ---- Cost of goods and profit
+// Each product's average purchase cost moves with its purchases: the stock
+// on hand at its average plus the units bought at their rate, over the units
+// then held. A sale costs its units at the average of its moment; a sale made
+// here keeps that figure as `cost`, and an older sale without it gets the
+// same figure by replaying the product's history in date order. Stock held
+// before the first recorded purchase (what the product form entered) counts
+// at the product's buy rate: the rate kept in `openingRate` when the first
+// purchase replaced it, or the buy rate itself while the product has no
+// purchase; for products bought before that rate was kept, the first
+// purchase's rate, the nearest figure the records hold.
+
+// The rate at which the stock entered with the product form is valued; kept
+// once, just before the first purchase of the product replaces its buy rate.
+function keepOpeningRate(product) {
+  if (product.openingRate !== undefined) return;
+  if (state.purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
+  product.openingRate = num(product.buyRate);
+}
+
+// The events of every product, grouped by product: purchases, purchase
+// returns, sales and sale returns, oldest first (on one day: purchases, then
+// their returns, then sales, then theirs; within a list, as recorded).
+function productEvents(books = state) {
+  const ids = new Set(state.fabrics.map((f) => f && f.id));
+  const byLabel = new Map();
+  for (const f of state.fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
+  const keyOf = (r) => (r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`);
+  const groups = new Map();
+  const add = (key, event) => {
+    let list = groups.get(key);
+    if (!list) groups.set(key, (list = []));
+    event.seq = list.length;
+    list.push(event);
+  };
+  const sources = new Map();
+  for (let i = books.purchases.length - 1; i >= 0; i--) {
+    const p = books.purchases[i];
+    if (!p) continue;
+    const key = keyOf(p);
+    sources.set(p.id, { kind: 'purchase', key, record: p });
+    add(key, { date: p.date || '', rank: 0, kind: 'purchase', record: p, units: num(p.yards) });
+  }
+  for (let i = books.sales.length - 1; i >= 0; i--) {
+    const s = books.sales[i];
+    if (!s) continue;
+    const key = keyOf(s);
+    sources.set(s.id, { kind: 'sale', key, record: s });
+    add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
+  }
+  const returns = books.returns || [];
+  for (let i = returns.length - 1; i >= 0; i--) {
+    const r = returns[i];
+    const source = r && sources.get(returnSourceId(r));
+    if (!source) continue;
+    add(source.key, {
+      date: r.date || '', rank: source.kind === 'sale' ? 3 : 1, kind: `${source.kind}Return`,
+      record: r, source: source.record, units: num(r.yards),
+    });
+  }
+  for (const list of groups.values()) {
+    list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+  }
+  return groups;
+}
+
+// Replays one product's events (all of them, or those up to and including
+// the day `upto`). Gives the average cost at the end, each sale's cost and
+// each sale return's cost (its units at the unit cost of the sale it undoes).
+function replayCosts(product, events, upto) {
+  let held = num(product && product.yards);
+  for (const e of events) {
+    if (e.kind === 'purchase' || e.kind === 'saleReturn') held -= e.units;
+    else held += e.units;
+  }
+  let openingRate;
+  if (product && typeof product.openingRate === 'number') openingRate = product.openingRate;
+  else {
+    const first = events.find((e) => e.kind === 'purchase');
+    openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
+  }
+  let units = Math.max(0, held);
+  let value = units * openingRate;
+  let average = openingRate;
+  const soldCost = new Map();
+  const returnCost = new Map();
+  for (const e of events) {
+    if (upto !== undefined && e.date > upto) break;
+    if (e.kind === 'purchase') {
+      const rate = num(e.record.rate);
+      if (units <= 0) {
+        units = e.units;
+        value = e.units * rate;
+      } else {
+        units += e.units;
+        value += e.units * rate;
+      }
+      average = units > 0 ? value / units : rate;
+    } else if (e.kind === 'sale') {
+      const stored = e.record.cost;
+      const cost = typeof stored === 'number' && Number.isFinite(stored) ? stored : e.units * average;
+      soldCost.set(e.record, cost);
+      units -= e.units;
+      value = units > 0 ? value - e.units * average : 0;
+    } else if (e.kind === 'saleReturn') {
+      const soldUnits = num(e.source.yards);
+      const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
+      returnCost.set(e.record, e.units * unitCost);
+      units += e.units;
+      value += e.units * unitCost;
+      average = units > 0 ? value / units : average;
+    } else {
+      units -= e.units;
+      value = units > 0 ? value - e.units * average : 0;
+    }
+  }
+  return { average, soldCost, returnCost };
+}
+
+// The cost of selling `units` of a product on `day`: at its average cost then.
+function saleCost(product, units, day) {
+  const label = productLabel(product);
+  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+  const books = { purchases: state.purchases.filter(mine), sales: state.sales.filter(mine), returns: state.returns || [] };
+  const events = productEvents(books).get(product.id) || [];
+  return units * replayCosts(product, events, day).average;
+}
+
+let costCache = null;
+
+// Every sale's cost and every sale return's cost, for the whole document.
+// Worked out again only when the document has changed in a way that moves
+// them (records added, stock or buy rates edited).
+function costBookKey() {
+  return [state.sales.length, state.purchases.length, (state.returns || []).length, state.fabrics.length,
+    sum(state.fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
+}
+
+// Whether costBook() has its figures for the document as it is.
+function costBookFresh() {
+  return Boolean(costCache && costCache.state === state && costCache.key === costBookKey());
+}
+
+function costBook() {
+  const key = costBookKey();
+  if (costCache && costCache.state === state && costCache.key === key) return costCache;
+  const products = new Map(state.fabrics.map((f) => [f && f.id, f]));
+  const saleCostMap = new Map();
+  const returnCostMap = new Map();
+  for (const [id, events] of productEvents()) {
+    const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
+    for (const [k, v] of sc) saleCostMap.set(k, v);
+    for (const [k, v] of rc) returnCostMap.set(k, v);
+  }
+  costCache = { state, key, sale: saleCostMap, saleReturn: returnCostMap };
+  return costCache;
+}
+
+// The figures of profit on cost for the records of a period (`books`, the
+// document's lists narrowed to it): sales, sale returns, the cost of the
+// goods sold (sales' cost less the cost of the goods returned), gross profit
+// and, less the expenses, net profit.
+function profitFigures(books) {
+  const costs = costBook();
+  const saleIds = new Set(state.sales.map((s) => s && s.id));
+  const saleReturns = (books.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
+  const sales = sum(books.sales, (s) => s.total);
+  const returned = sum(saleReturns, (r) => r.amount);
+  const cost = sum(books.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
+  const gross = sales - returned - cost;
+  const expenses = sum(books.expenses, (e) => e.amount);
+  return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
+}
+
+// Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return
+// counts with the sale it undoes (by product, by customer), or with its own
+// day (by month, `returnKeyOf`).
+function profitBy(books, keyOf, returnKeyOf) {
+  const costs = costBook();
+  const rows = new Map();
+  const row = (key) => {
+    let r = rows.get(key);
+    if (!r) rows.set(key, (r = { key, sales: 0, returned: 0, cost: 0 }));
+    return r;
+  };
+  for (const s of books.sales) {
+    if (!s) continue;
+    const r = row(keyOf(s));
+    r.sales += num(s.total);
+    r.cost += costs.sale.get(s) ?? 0;
+  }
+  const sales = new Map(state.sales.map((s) => [s && s.id, s]));
+  for (const ret of books.returns || []) {
+    const sale = ret && sales.get(returnSourceId(ret));
+    if (!sale) continue;
+    const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
+    r.returned += num(ret.amount);
+    r.cost -= costs.saleReturn.get(ret) ?? 0;
+  }
+  for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
+  return Array.from(rows.values());
+}
+
+// ---- Report periods
+// The reports page reads its lists through periodBooks(): the whole document
+// for "all", else the document with its dated lists narrowed to the period.
+
+const REPORT_PERIODS = [
+  ['all', 'সব সময়'], ['today', 'আজ'], ['month', 'এই মাস'], ['lastMonth', 'গত মাস'], ['year', 'এই বছর'], ['range', 'নির্দিষ্ট সময়'],
+];
+
+let reportPeriod = { choice: 'all', from: '', to: '' };
+
+// The last day of the month of a YYYY-MM-DD day.
+function monthEnd(day) {
+  const [y, m] = day.split('-').map(Number);
+  return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
+}
+
+// The first and last day of a period (null for all time; an empty bound is open).
+function periodBounds(period = reportPeriod, day = today()) {
+  switch (period.choice) {
+    case 'today':
+      return { from: day, to: day };
+    case 'month':
+      return { from: `${day.slice(0, 7)}-01`, to: monthEnd(day) };
+    case 'lastMonth': {
+      const first = shiftMonths(`${day.slice(0, 7)}-01`, -1);
+      return { from: first, to: monthEnd(first) };
+    }
+    case 'year':
+      return { from: `${day.slice(0, 4)}-01-01`, to: `${day.slice(0, 4)}-12-31` };
+    case 'range':
+      return { from: period.from || '', to: period.to || '' };
+    default:
+      return null;
+  }
+}
+
+// The document with its dated lists narrowed to the period (the document
+// itself for all time). Parties, products and stores stay whole.
+function periodBooks(bounds) {
+  if (!bounds) return state;
+  const inside = (r) => r && (!bounds.from || (r.date || '') >= bounds.from) && (!bounds.to || (r.date || '') <= bounds.to);
+  return {
+    ...state,
+    purchases: state.purchases.filter(inside),
+    sales: state.sales.filter(inside),
+    payments: state.payments.filter(inside),
+    expenses: state.expenses.filter(inside),
+    returns: (state.returns || []).filter(inside),
+  };
+}
+
+// The period choice at the head of the reports page.
+function periodBar() {
+  const p = reportPeriod;
+  const options = REPORT_PERIODS.map(([value, text]) =>
+    `<option value="${value}"${value === p.choice ? ' selected' : ''}>${text}</option>`).join('');
+  const range = p.choice === 'range'
+    ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div>` +
+      `<div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>`
+    : '';
+  const bounds = periodBounds();
+  const shown = bounds ? `${fmtDate(bounds.from) || 'শুরু'} — ${fmtDate(bounds.to) || 'আজ'}` : 'সব লেনদেন';
+  return '<div class="card period-bar" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+    `<div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div>` +
+    `<div class="small">${esc(shown)}</div></div>`;
+}
+
+function bindPeriodBar() {
+  $('#reportPeriod').onchange = (event) => {
+    reportPeriod = { ...reportPeriod, choice: event.target.value };
+    renderPage();
+  };
+  for (const [id, key] of [['#periodFrom', 'from'], ['#periodTo', 'to']]) {
+    const input = $(id);
+    if (input) input.onchange = () => {
+      reportPeriod = { ...reportPeriod, [key]: input.value };
+      renderPage();
+    };
+  }
+}
+
+// How many rows a breakdown shows before "সব দেখুন".
+const BREAKDOWN_ROWS = 20;
+const breakdownOpen = new Set();
+
+function breakdownCard(name, heading, heads, rows) {
+  const open = breakdownOpen.has(name);
+  const shown = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
+  const more = rows.length > BREAKDOWN_ROWS
+    ? `<button type="button" class="secondary" data-breakdown="${name}" style="margin-top:8px">${open ? 'কম দেখুন' : `সব দেখুন (${numText(rows.length)})`}</button>`
+    : '';
+  const body = shown.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`).join('');
+  return `<div class="card"><h3>${heading}</h3><div class="tablewrap">${ledgerTable(heads, body)}</div>${more}</div>`;
+}
+
+const MONTH_FORMAT = new Intl.DateTimeFormat('bn-BD', { month: 'long', year: 'numeric', timeZone: 'UTC' });
+
+// The profit cards of the reports page for the period's records.
+function profitReports(books) {
+  const p = profitFigures(books);
+  const card = reportCard('লাভ-ক্ষতি (ক্রয়মূল্যে)',
+    reportLine('বিক্রয়', money(p.sales)) +
+    reportLine('ফেরত', money(p.returned)) +
+    reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
+    reportLine('মোট লাভ', money(p.gross), 'var(--green)') +
+    reportLine('খরচ', money(p.expenses), 'var(--red)') +
+    reportLine('নিট লাভ', money(p.net), 'var(--green)'));
+  const labels = new Map(state.fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
+  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
+    .sort((a, b) => b.sales - a.sales);
+  const customerNames = new Map(state.customers.map((c) => [c && c.id, c && c.name]));
+  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''))
+    .sort((a, b) => b.sales - a.sales);
+  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7))
+    .sort((a, b) => (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
+  const monthName = (key) => (/^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(new Date(`${key}-01T00:00:00Z`)) : key);
+  const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
+  const heads = ['বিক্রয়', 'ফেরত', 'ক্রয়মূল্য', 'লাভ'];
+  return `<div class="grid g2" style="margin-top:10px">${card}` +
+    breakdownCard('month', 'মাস অনুযায়ী বিক্রয় ও লাভ', ['মাস', ...heads], byMonth.map((r) => [esc(monthName(r.key)), ...figures(r)])) +
+    '</div><div class="grid g2" style="margin-top:10px">' +
+    breakdownCard('product', 'পণ্য অনুযায়ী বিক্রয় ও লাভ', ['পণ্য', ...heads], byProduct.map((r) => [esc(r.key), ...figures(r)])) +
+    breakdownCard('customer', 'ক্রেতা অনুযায়ী বিক্রয় ও লাভ', ['ক্রেতা', ...heads], byCustomer.map((r) => [esc(r.key), ...figures(r)])) +
+    '</div>';
+}
+
+// The profit cards in their place on the reports page. Working out every
+// sale's cost takes a while on years of records, so the first drawing shows
+// the other reports at once and fills these in after that frame; once the
+// costs are known, redrawing shows them at once.
+function profitSection(books) {
+  if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
+  requestAnimationFrame(() => setTimeout(() => {
+    const holder = $('#profitReports');
+    if (!holder || current !== 'reports') return;
+    holder.innerHTML = profitReports(books);
+    bindProfitReports(holder);
+  }, 0));
+  return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
+}
+
+function bindProfitReports(el) {
+  bindRowButtons(el, 'breakdown', (name) => {
+    if (breakdownOpen.has(name)) breakdownOpen.delete(name);
+    else breakdownOpen.add(name);
+    renderPage();
+  });
+}
+
+// ---- Cash book
+// renderCashbook(el): one day's cash, reached from the reports page. Opening
+// cash is the cash counted at the close of the latest earlier day that was
+// counted (or what the owner enters); in come the cash taken at sales and the
+// collections, out go the cash paid at purchases, the supplier payments, the
+// expenses and the refunds. The count the owner enters is kept with the day
+// in `cashDays`, with the opening, the expected closing and the difference.
+
+let cashbookDay = null;
+
+function openCashbook() {
+  if (!cashbookDay) cashbookDay = today();
+  openPage('cashbook');
+}
+
+// The kept count of a day, if any.
+function cashDayRecord(day) {
+  return state.cashDays.find((d) => d && d.date === day);
+}
+
+// The day's cash figures; `opening` given overrides the derived one.
+function cashFigures(day, opening) {
+  const on = (r) => r && r.date === day;
+  const payments = state.payments.filter(on);
+  const refunds = payments.filter((p) => refundType(p));
+  const plain = payments.filter((p) => !refundType(p));
+  const cashIn = [
+    ['বিক্রয়ে নগদ', sum(state.sales.filter(on), (s) => s.paid)],
+    ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
+  ];
+  const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
+  if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
+  const cashOut = [
+    ['ক্রয়ে পরিশোধ', sum(state.purchases.filter(on), (p) => p.paid)],
+    ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
+    ['খরচ', sum(state.expenses.filter(on), (e) => e.amount)],
+    ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
+  ];
+  const kept = cashDayRecord(day);
+  let source;
+  if (opening !== undefined) source = 'entered';
+  else if (kept) {
+    opening = num(kept.opening);
+    source = 'kept';
+  } else {
+    const before = state.cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
+      .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
+    opening = before ? num(before.counted) : 0;
+    source = before ? before.date : '';
+  }
+  const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+  const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+  const expected = opening + totalIn - totalOut;
+  const counted = kept ? num(kept.counted) : undefined;
+  return {
+    opening, source, cashIn, cashOut, totalIn, totalOut, expected,
+    counted, difference: counted === undefined ? undefined : counted - expected,
+  };
+}
+
+function renderCashbook(el) {
+  const day = cashbookDay || today();
+  setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button>' +
+    '<button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
+  $('#pageActions [data-act="back"]').onclick = () => openPage('reports');
+  $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
+  const f = cashFigures(day);
+  const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
+    : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
+  const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
+  const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
+    `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
+  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+    `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
+    '<div class="grid g3">' +
+    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
+    reportCard('নগদ ব্যয়', f.cashOut.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট ব্যয়', money(f.totalOut), 'var(--red)')) +
+    reportCard('দিনের ক্যাশ',
+      reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) +
+      reportLine('মোট আয়', money(f.totalIn)) + reportLine('মোট ব্যয়', money(f.totalOut)) +
+      reportLine('প্রত্যাশিত সমাপনী ক্যাশ', money(f.expected)) +
+      reportLine('গণনাকৃত ক্যাশ', f.counted === undefined ? 'গণনা হয়নি' : money(f.counted)) +
+      reportLine('পার্থক্য', f.difference === undefined ? '—' : money(f.difference), diffColor)) +
+    '</div>' +
+    `<div class="card" style="margin-top:10px"><h3>গণনা করা দিন</h3><div class="tablewrap">${ledgerTable(
+      ['তারিখ', 'প্রারম্ভিক', 'প্রত্যাশিত', 'গণনাকৃত', 'পার্থক্য'], kept)}</div></div>`;
+  $('#cashDay').onchange = (event) => {
+    cashbookDay = event.target.value || today();
+    renderPage();
+  };
+}
+
+// The count of a day's cash: opening (as derived, to be changed where it is
+// wrong) and the cash counted; kept in `cashDays`, one record per day.
+function cashCountForm(day) {
+  const f = cashFigures(day);
+  const kept = cashDayRecord(day);
+  modal(`ক্যাশ গণনা — ${fmtDate(day)}`,
+    field('প্রারম্ভিক ক্যাশ', 'opening', f.opening, 'number') +
+      field('গণনাকৃত ক্যাশ', 'counted', kept ? kept.counted : '', 'number'),
+    (data) => {
+      const opening = num(data.get('opening'));
+      const counted = num(data.get('counted'));
+      const now = cashFigures(day, opening);
+      const stored = cashDayRecord(day);
+      const record = {
+        id: stored ? stored.id : uid('CD'), date: day, opening, counted,
+        expected: now.expected, difference: counted - now.expected,
+      };
+      if (stored) state.cashDays[state.cashDays.indexOf(stored)] = record;
+      else {
+        const at = state.cashDays.findIndex((d) => d && d.date < day);
+        state.cashDays.splice(at < 0 ? state.cashDays.length : at, 0, record);
+      }
+    });
 }
 
 // ---- Settings, backup and restore

@@ -91,7 +91,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     settings: { businessName: 'দোকান', address: 'ঠিকানা', owner: 'মালিক', phone: '০১৭', lowStock: 2, theme: 'dark' },
     godowns: [],
     fabrics: [{ id: 'f1', name: '"পাইপ"\\ <১>', rolls: 1.5, tags: [] }],
-    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+    customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
     extra: {},
   };
   await openBooks(page, web.url, doc, SALE_DAY);
@@ -124,6 +124,7 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "payments": [],',
     '  "expenses": [],',
     '  "returns": [],',
+    '  "cashDays": [],',
     '  "extra": {}',
     '}',
   ].join('\n');
@@ -179,7 +180,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
     const empty = {
-      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+      godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);

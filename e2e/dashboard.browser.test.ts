@@ -40,7 +40,7 @@ test('the dashboard shows the sample shop\'s figures, with today\'s sales only o
       ['পার্টির বাকি', '৪০,৫০০ ৳', '2 জন'],
       ['মোট বিক্রয়', '২৭,২০০ ৳', 'সব চালান'],
       ['মোট ক্রয়', '৬৫,০০০ ৳', 'সব ক্রয়'],
-      ['আনুমানিক মার্জিন', '-৮৩,৩০০ ৳', 'বিক্রয় - ক্রয় - খরচ'],
+      ['আনুমানিক মার্জিন', '-৮৩,৩০০ ৳', 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)'],
       ['সাপ্লায়ার বাকি', '৫২,০০০ ৳', '1 জন'],
     ]);
   }
@@ -59,7 +59,7 @@ test('the dashboard shows the sample shop\'s figures, with today\'s sales only o
 test('the reports page shows the sample shop\'s summaries, sales per product and expenses per category', async ({ page, web }) => {
   await openBooks(page, web.url);
   await openMenu(page, 'রিপোর্ট');
-  await expect(page.locator('#pageActions button')).toHaveText(['পিডিএফ/প্রিন্ট', 'CSV এক্সপোর্ট']);
+  await expect(page.locator('#pageActions button')).toHaveText(['পিডিএফ/প্রিন্ট', 'CSV এক্সপোর্ট', 'ক্যাশ বই']);
   expect(await reportCards(page)).toEqual({
     'বিক্রয় সারাংশ': [['মোট বিক্রয়', '২৭,২০০ ৳'], ['আদায়', '২২,৮০০ ৳'], ['পার্টির বাকি', '৪০,৫০০ ৳']],
     'ক্রয় সারাংশ': [['মোট ক্রয়', '৬৫,০০০ ৳'], ['পরিশোধ', '১৩,০০০ ৳'], ['সাপ্লায়ার বাকি', '৫২,০০০ ৳']],
@@ -108,7 +108,7 @@ test('figures of a small shop: exact dates, dues below zero, the stock limit, st
     ['পার্টির বাকি', '৩০০ ৳', '1 জন'],
     ['মোট বিক্রয়', '১,৩৫০ ৳', 'সব চালান'],
     ['মোট ক্রয়', '২,০০০ ৳', 'সব ক্রয়'],
-    ['আনুমানিক মার্জিন', '-৭৫০ ৳', 'বিক্রয় - ক্রয় - খরচ'],
+    ['আনুমানিক মার্জিন', '-৭৫০ ৳', 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)'],
     ['সাপ্লায়ার বাকি', '১০ ৳', '1 জন'],
   ]);
   expect(await dashboardLists(page)).toEqual({

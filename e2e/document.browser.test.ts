@@ -14,7 +14,7 @@ test('the sample shop is fresh on every call and holds the set figures', async (
     return {
       fresh: b.fabrics[0].yards === 12 && a.settings !== b.settings,
       keys: Object.keys(doc),
-      counts: ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns']
+      counts: ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays']
         .map((k) => doc[k].length),
       settings: [doc.settings.businessName, doc.settings.owner, doc.settings.lowStock, doc.settings.theme],
       low: doc.fabrics.filter((f: any) => f.rolls <= doc.settings.lowStock).map((f: any) => f.code),
@@ -28,8 +28,9 @@ test('the sample shop is fresh on every call and holds the set figures', async (
   });
   expect(facts).toEqual({
     fresh: true,
-    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns'],
-    counts: [2, 5, 3, 2, 1, 2, 0, 3, 0],
+    keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns',
+      'cashDays'],
+    counts: [2, 5, 3, 2, 1, 2, 0, 3, 0, 0],
     settings: ['ভেস্কো হিসাব', 'দোকান মালিক', 5, 'dark'],
     low: ['SCREW-2-SS'],
     storesOfProducts: [0, 1, 1, 0, 0],
@@ -42,7 +43,7 @@ test('repair turns every collection that is not a list into an empty one and lay
   await loaded(page);
   const sample = (await sampleDoc(page)).settings as Record<string, unknown>;
   const empty = {
-    godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [],
+    godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
   };
   const cases: [string, unknown, unknown][] = [
     ['only a low-stock limit of 0', { settings: { lowStock: 0 } }, { ...empty, settings: { ...sample, lowStock: 0 } }],

@@ -188,10 +188,11 @@ test('a document stored before returns and bills existed loads with every figure
   await openBooks(page, web.url, undefined, SALE_DAY);
   const old = await sampleDoc(page);
   delete old.returns;
+  delete old.cashDays;
   const want = {
     'আজকের বিক্রয়': ['২৭,২০০ ৳', '2টি চালান'], 'মোট শাখা/গুদাম': ['২ টি', '2টি চালু'], 'মোট পণ্য': ['৭১২ ইউনিট', '৪৮ বক্স'],
     'পার্টির বাকি': ['৪০,৫০০ ৳', '2 জন'], 'মোট বিক্রয়': ['২৭,২০০ ৳', 'সব চালান'], 'মোট ক্রয়': ['৬৫,০০০ ৳', 'সব ক্রয়'],
-    'আনুমানিক মার্জিন': ['-৮৩,৩০০ ৳', 'বিক্রয় - ক্রয় - খরচ'], 'সাপ্লায়ার বাকি': ['৫২,০০০ ৳', '1 জন'],
+    'আনুমানিক মার্জিন': ['-৮৩,৩০০ ৳', 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)'], 'সাপ্লায়ার বাকি': ['৫২,০০০ ৳', '1 জন'],
   };
   await openBooks(page, web.url, old, SALE_DAY);
   expect(await dashboard(page)).toEqual(want);
@@ -212,7 +213,8 @@ test('a document stored before returns and bills existed loads with every figure
   await expect(page.locator('#toast')).toHaveText('সেটিংস সংরক্ষণ হয়েছে');
   const saved = await stored(page);
   expect(saved.returns).toEqual([]);
-  const { returns, settings, ...rest } = saved;
+  expect(saved.cashDays).toEqual([]);
+  const { returns, cashDays, settings, ...rest } = saved;
   const { settings: oldSettings, ...oldRest } = old;
   expect(rest).toEqual(oldRest);
 });

@@ -119,9 +119,12 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
       id: doc.sales[0].id, invoice: `INV-${year}-${number}`, date, customerId: 'c1',
       customer: 'মেসার্স রহমান কনস্ট্রাকশন', fabricId: sold.id, fabric: `${sold.name} (${sold.color})`,
       yards: Number(units), rate: 7200, total, paid: cash, due: total - cash,
+      // What the units cost: the drills all at 6,500 (the stock before the
+      // one purchase counts at its rate), the screws at their buy rate of 6.
+      cost: Number(units) * (product === DRILL ? 6500 : 6),
     });
     expect(Object.keys(doc.sales[0])).toEqual(['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
-      'yards', 'rate', 'total', 'paid', 'due']);
+      'yards', 'rate', 'total', 'paid', 'due', 'cost']);
   }
   await expect(page.locator('#content th')).toHaveText(
     ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন']);
