@@ -3,9 +3,9 @@
 // Plain functions over the one in-memory shop data document, `state`, in the
 // order the page needs them: mode and heartbeat, helpers, the document,
 // persistence, the frame, the form dialog, then one section per page or piece.
-// A page is drawn by `render` + its menu id (renderSales, ...); the frame finds
-// renderers and form openers by name when it needs them, so a page is added by
-// writing its functions into its section and nothing else.
+// A page is drawn by `render` + its menu id (renderSales, ...); each menu entry
+// holds its page's renderer, and every button is bound to the function it
+// runs, so that a search for a function's name finds every caller.
 'use strict';
 
 // ---- Mode and heartbeat
@@ -195,13 +195,6 @@ function toast(message, isError = false) {
 // The message an error toast shows for a failure.
 function errText(error) {
   return (error && error.message) || 'সংরক্ষণ হয়নি';
-}
-
-// Calls a function of the script that a later section may define (a page
-// renderer, a form opener); does nothing while it does not exist.
-function callByName(name, ...args) {
-  const fn = globalThis[name];
-  return typeof fn === 'function' ? fn(...args) : undefined;
 }
 
 // ---- Shop data document
@@ -562,18 +555,19 @@ async function webSave(data, parts) {
 
 // ---- Frame
 
+// The menu, in order: page id, icon, Bengali label and the page's renderer.
 const MENUS = [
-  ['dashboard', '⌂', 'ড্যাশবোর্ড'],
-  ['godowns', '▦', 'শাখা ও গুদাম'],
-  ['fabrics', '🔨', 'পণ্য মজুত'],
-  ['purchases', '⇣', 'ক্রয় হিসাব'],
-  ['sales', '৳', 'বিক্রয় হিসাব'],
-  ['customers', '♙', 'গ্রাহক/ক্রেতা'],
-  ['suppliers', '♟', 'সাপ্লায়ার'],
-  ['payments', '✓', 'বাকি আদায়/পরিশোধ'],
-  ['expenses', '▥', 'খরচ হিসাব'],
-  ['reports', '◫', 'রিপোর্ট'],
-  ['settings', '⚙', 'সেটিংস'],
+  ['dashboard', '⌂', 'ড্যাশবোর্ড', renderDashboard],
+  ['godowns', '▦', 'শাখা ও গুদাম', renderGodowns],
+  ['fabrics', '🔨', 'পণ্য মজুত', renderFabrics],
+  ['purchases', '⇣', 'ক্রয় হিসাব', renderPurchases],
+  ['sales', '৳', 'বিক্রয় হিসাব', renderSales],
+  ['customers', '♙', 'গ্রাহক/ক্রেতা', renderCustomers],
+  ['suppliers', '♟', 'সাপ্লায়ার', renderSuppliers],
+  ['payments', '✓', 'বাকি আদায়/পরিশোধ', renderPayments],
+  ['expenses', '▥', 'খরচ হিসাব', renderExpenses],
+  ['reports', '◫', 'রিপোর্ট', renderReports],
+  ['settings', '⚙', 'সেটিংস', renderSettings],
 ];
 
 const EN = {
@@ -673,15 +667,15 @@ function openPage(id) {
   renderPage();
 }
 
-// Draws the current page into #content. A page whose renderer is not there
-// shows an empty content area.
+// Draws the current page into #content with its menu entry's renderer; an id
+// that no entry has shows an empty content area.
 function renderPage() {
   searchTexts = new WeakMap();
   updateStatusUI();
   setActions();
   const content = $('#content');
-  const renderer = globalThis[`render${current.charAt(0).toUpperCase()}${current.slice(1)}`];
-  if (typeof renderer === 'function') renderer(content);
+  const row = MENUS.find(([id]) => id === current);
+  if (row) row[3](content);
   else content.innerHTML = '';
 }
 
@@ -787,21 +781,36 @@ function modal(title, body, onSubmit, saved) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
-    try {
-      await commit(() => onSubmit(data));
-    } catch (error) {
-      toast(errText(error), true);
+    const ok = await commitAndShow(() => onSubmit(data), 'তথ্য সংরক্ষণ হয়েছে', () => {
+      if (seq === modalSeq) {
+        submit.disabled = false;
+        hideModal();
+      }
+      renderPage();
+    });
+    if (!ok) {
       if (seq === modalSeq) submit.disabled = false;
       return;
     }
-    if (seq === modalSeq) {
-      submit.disabled = false;
-      hideModal();
-    }
-    renderPage();
-    toast('তথ্য সংরক্ষণ হয়েছে');
     if (saved) saved();
   };
+}
+
+// The one way a control saves a change and says so: `change` runs through
+// commit(); once it is saved, `after` runs (by default the redraw of the
+// current page) and the toast `done` confirms it. A refusal or a failed save
+// shows an error toast instead, whose text `failure` gives. Gives whether the
+// change was saved.
+async function commitAndShow(change, done, after = renderPage, failure = errText) {
+  try {
+    await commit(change);
+  } catch (error) {
+    toast(failure(error), true);
+    return false;
+  }
+  after();
+  toast(done);
+  return true;
 }
 
 // Escape closes the dialog as its close button does: nothing is saved.
@@ -893,16 +902,9 @@ function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
 // keeps the record and shows the error.
 async function del(key, id) {
   if (!confirm('এই তথ্য মুছবেন?')) return;
-  try {
-    await commit(() => {
-      state[key] = state[key].filter((record) => !(record && record.id === id));
-    });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
-  renderPage();
-  toast('মুছে ফেলা হয়েছে');
+  await commitAndShow(() => {
+    state[key] = state[key].filter((record) => !(record && record.id === id));
+  }, 'মুছে ফেলা হয়েছে');
 }
 
 // ---- Long lists
@@ -2422,8 +2424,8 @@ function renderDashboard(el) {
 function bindTopActions() {
   const sale = $('[data-act="sale"]');
   const purchase = $('[data-act="purchase"]');
-  if (sale) sale.onclick = () => callByName('saleForm');
-  if (purchase) purchase.onclick = () => callByName('purchaseForm');
+  if (sale) sale.onclick = () => saleForm();
+  if (purchase) purchase.onclick = () => purchaseForm();
 }
 
 // Report lines in blocks of REPORT_BLOCK that the browser lays out and
@@ -3030,38 +3032,29 @@ function renderSettings(el) {
 // The settings from the form; an empty limit is 0. Other settings stay.
 // The page is not redrawn: the form keeps what was typed.
 async function saveSettings(data) {
-  try {
-    await commit(() => {
-      Object.assign(state.settings, {
-        businessName: data.get('businessName'),
-        address: data.get('address'),
-        owner: data.get('owner'),
-        phone: data.get('phone'),
-        lowStock: num(data.get('lowStock')),
-        invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
-      });
+  await commitAndShow(() => {
+    Object.assign(state.settings, {
+      businessName: data.get('businessName'),
+      address: data.get('address'),
+      owner: data.get('owner'),
+      phone: data.get('phone'),
+      lowStock: num(data.get('lowStock')),
+      invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
     });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
-  applySettings();
-  toast('সেটিংস সংরক্ষণ হয়েছে');
+  }, 'সেটিংস সংরক্ষণ হয়েছে', applySettings);
 }
 
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
-  try {
-    await commit(() => {
-      state = seed();
-    });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
+  await commitAndShow(() => {
+    state = seed();
+  }, 'ডেমো ডেটা রিসেট হয়েছে', showWholeDocument);
+}
+
+// After the whole document was replaced: the shop's details and the page.
+function showWholeDocument() {
   applySettings();
   renderPage();
-  toast('ডেমো ডেটা রিসেট হয়েছে');
 }
 
 // The whole document in memory as hardware-shop-backup-<today>.json: two-space
@@ -3080,18 +3073,16 @@ async function restoreBackup(event) {
   const input = event && event.target;
   const file = input && input.files && input.files[0];
   if (!file) return;
+  const refused = () => 'ব্যাকআপ ফাইল সঠিক নয়';
   try {
     const doc = JSON.parse(await file.text());
     if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    await commit(() => {
+    await commitAndShow(() => {
       state = doc;
       normalize();
-    });
-    applySettings();
-    renderPage();
-    toast('রিস্টোর সম্পন্ন');
+    }, 'রিস্টোর সম্পন্ন', showWholeDocument, refused);
   } catch (error) {
-    toast('ব্যাকআপ ফাইল সঠিক নয়', true);
+    toast(refused(), true);
   } finally {
     input.value = '';
   }
@@ -3312,17 +3303,17 @@ $('#printOfferClose').onclick = hidePrintOffer;
 $('#printOffer').addEventListener('keydown', (event) => {
   if (event.key === 'Escape') hidePrintOffer();
 });
-$('#backupBtn').onclick = () => callByName('backup');
-$('#restoreInput').onchange = (event) => callByName('restoreBackup', event);
+$('#backupBtn').onclick = () => backup();
+$('#restoreInput').onchange = (event) => restoreBackup(event);
 $('#bnBtn').onclick = () => setLanguage('bn');
 $('#enBtn').onclick = () => setLanguage('en');
-for (const el of $$('[data-quick]')) {
-  el.onclick = () => {
-    const action = el.dataset.quick;
-    if (action === 'report') openPage('reports');
-    else if (ready) callByName(action === 'sale' ? 'saleForm' : 'purchaseForm');
-  };
-}
+// The quick actions; the two forms open only once the document is loaded.
+const QUICK_ACTIONS = {
+  sale: () => ready && saleForm(),
+  purchase: () => ready && purchaseForm(),
+  report: () => openPage('reports'),
+};
+for (const el of $$('[data-quick]')) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
 $('.qgrid button:not([data-quick])').onclick = () => window.print();
 setInterval(tickClock, 1000);
 
