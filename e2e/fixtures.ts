@@ -228,6 +228,19 @@ export async function loaded(page: Page): Promise<void> {
   await expect(page.locator('#sidebar .navbtn.active')).toHaveCount(1);
 }
 
+// Opens the app as a user finds it, the one way every browser test starts:
+// on a fixed day when `day` is given, with `doc` as the stored document that
+// start-up adopts when given, and on the page of the menu label `menu`.
+export async function openApp(
+  page: Page, url: string, options: { doc?: unknown; menu?: string; day?: Date } = {},
+): Promise<void> {
+  if (options.day) await page.clock.setFixedTime(options.day);
+  await page.goto(url);
+  await loaded(page);
+  if (options.doc !== undefined) await adopt(page, options.doc);
+  if (options.menu) await openMenu(page, options.menu);
+}
+
 // Opens a page from the menu.
 export async function openMenu(page: Page, label: string): Promise<void> {
   await page.locator('#sidebar').getByRole('button', { name: label, exact: true }).click();
