@@ -1,11 +1,39 @@
 // Vesko Hardware Shop: the client's one script.
 //
 // Plain functions over the one in-memory shop data document, `state`, in the
-// order the page needs them: mode and heartbeat, helpers, the document,
-// persistence, the frame, the form dialog, then one section per page or piece.
+// order the page needs them: mode and heartbeat, helpers, the document and the
+// product rules, persistence, the frame and its in-page window, the form
+// dialog, then one section per page or piece.
 // A page is drawn by `render` + its menu id (renderSales, ...); each menu entry
 // holds its page's renderer, and every button is bound to the function it
 // runs, so that a search for a function's name finds every caller.
+//
+// Contents:
+//   Mode and heartbeat
+//   Helpers
+//   Shop data document
+//   Product rules
+//   Persistence
+//   Frame
+//   In-page window
+//   Form dialog and record operations
+//   Number inputs, in every form
+//   Long lists
+//   Filter over a long drop-down
+//   Stores and products
+//   Purchases
+//   Sales and invoice
+//   Amount in words
+//   Returns and cancellations
+//   Customers, suppliers and payments
+//   Party ledger, statement, due age and reminder
+//   Expenses
+//   Dashboard and reports
+//   Cost of goods and profit
+//   Report periods
+//   Cash book
+//   Settings, backup and restore
+//   Start-up
 'use strict';
 
 // ---- Mode and heartbeat
@@ -289,6 +317,48 @@ function normalize() {
 // A loaded value replaces the sample data only when it has truthy settings.
 function acceptable(loaded) {
   return loaded !== null && loaded !== undefined && Boolean(loaded.settings);
+}
+
+// ---- Product rules
+// How a product is labelled, listed and chosen in the forms, and when it is low.
+
+// A product is low when its box count is at or below the shop's limit.
+function isLowStock(product) {
+  return num(product.rolls) <= num(state.settings.lowStock);
+}
+
+// How the purchase and sale forms list a product: name — brand.
+function productChoice(product) {
+  return `${product.name} — ${product.color}`;
+}
+
+// How purchase and sale records keep the product: name (brand).
+function productLabel(product) {
+  return `${product.name} (${product.color})`;
+}
+
+// What a list entry for a record submits: its id, or, for a record without
+// a usable id (as a hand-made document may hold), the text it shows.
+function choiceValue(record, text) {
+  return typeof record.id === 'string' && record.id !== '' ? record.id : text;
+}
+
+// The record of `key` that a form's list chose: the first with that id, else
+// the first whose shown text (`text(record)`) is the value, as forms that
+// submitted names and list entries sent it.
+function chosenRecord(key, value, text) {
+  const list = (state[key] || []).filter(Boolean);
+  return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
+}
+
+// The list entries of products for the trade forms: [id, name — brand].
+function productOptions() {
+  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+}
+
+// The product that a trade form chose (by id, or by its list entry).
+function productByChoice(value) {
+  return chosenRecord('fabrics', value, productChoice);
 }
 
 // ---- Persistence
@@ -726,6 +796,209 @@ function tickClock() {
   $('#clock').textContent = new Date().toLocaleString('bn-BD', CLOCK_FORMAT);
 }
 
+// ---- In-page window
+
+// #appWindow behaves as a desktop window drawn inside the page: a normal size
+// centred in the viewport, maximised, closed behind the launcher, dragged by
+// its title bar, resized from its four corners, kept inside a viewport that
+// changes, with its drawn size in the title bar. Nothing of it is saved: every
+// load starts in the normal size. The state is the window's classes: neither
+// (normal), `maximized` or `closed`.
+
+// While the title bar is dragged: the pointer's start and the window's start.
+let windowDrag = null;
+// While a corner is dragged: the corner, the pointer's start and the box's start.
+let windowResize = null;
+
+function viewportSize() {
+  return { W: window.innerWidth, H: window.innerHeight };
+}
+
+// The size label: the drawn box to the nearest pixel, as "1180 × 720".
+function writeWindowSize() {
+  const box = $('#appWindow').getBoundingClientRect();
+  $('#windowDimension').textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
+}
+
+// Puts explicit pixel values in place of the style sheet's centring shift.
+function placeWindow(place) {
+  const win = $('#appWindow');
+  for (const key of ['left', 'top', 'width', 'height']) {
+    if (key in place) win.style[key] = `${place[key]}px`;
+  }
+  win.style.transform = 'none';
+}
+
+// Holds a box of the given size inside the viewport; a box larger than the
+// viewport stays pinned at 0.
+function insideViewport(left, top, size) {
+  const { W, H } = viewportSize();
+  return {
+    left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
+    top: Math.min(Math.max(0, top), Math.max(0, H - size.height)),
+  };
+}
+
+function normalWindow() {
+  const win = $('#appWindow');
+  win.classList.remove('maximized', 'closed');
+  $('#appLauncher').classList.add('hidden');
+  const { W, H } = viewportSize();
+  const width = Math.max(300, Math.min(1180, W - 12));
+  // A narrow viewport gets its full height less 12, without the 720 cap.
+  const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
+  placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
+  writeWindowSize();
+}
+
+function maximizeWindow() {
+  const win = $('#appWindow');
+  win.classList.remove('closed');
+  win.classList.add('maximized');
+  $('#appLauncher').classList.add('hidden');
+  Object.assign(win.style, { left: '0px', top: '0px', width: '100%', height: '100%', transform: 'none' });
+  writeWindowSize();
+}
+
+// Hides the window behind the launcher; reopening starts again centred.
+function closeWindow() {
+  $('#appWindow').classList.add('closed');
+  $('#appLauncher').classList.remove('hidden');
+}
+
+function capturePointer(el, event) {
+  try {
+    if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
+  } catch (error) {
+    // no capture: moves arrive only while the pointer is over the element
+  }
+}
+
+// One step of a corner resize, from the recorded start box.
+function resizeWindowTo(event) {
+  const { W, H } = viewportSize();
+  const start = windowResize;
+  const dx = event.clientX - start.x;
+  const dy = event.clientY - start.y;
+  const minWidth = Math.min(520, Math.max(300, W - 12));
+  const minHeight = Math.min(430, Math.max(360, H - 12));
+  let { left, top, width, height } = start;
+  if (start.corner.includes('e')) width = start.width + dx;
+  if (start.corner.includes('s')) height = start.height + dy;
+  if (start.corner.includes('w')) {
+    width = start.width - dx;
+    left = start.left + dx;
+  }
+  if (start.corner.includes('n')) {
+    height = start.height - dy;
+    top = start.top + dy;
+  }
+  // Below the minimum a west or north corner gives the shortfall back, so
+  // that the opposite edge stays where it was.
+  if (width < minWidth) {
+    if (start.corner.includes('w')) left -= minWidth - width;
+    width = minWidth;
+  }
+  if (height < minHeight) {
+    if (start.corner.includes('n')) top -= minHeight - height;
+    height = minHeight;
+  }
+  width = Math.min(width, W);
+  height = Math.min(height, H);
+  left = Math.min(Math.max(0, left), W - width);
+  top = Math.min(Math.max(0, top), H - height);
+  placeWindow({ left, top, width, height });
+  writeWindowSize();
+}
+
+// A viewport change: a maximised window fills the new viewport, a normal one
+// keeps its size and is moved back inside, a closed one is left alone.
+function windowViewportChanged() {
+  const win = $('#appWindow');
+  if (win.classList.contains('closed')) return;
+  if (win.classList.contains('maximized')) {
+    maximizeWindow();
+    return;
+  }
+  const box = win.getBoundingClientRect();
+  placeWindow(insideViewport(box.left, box.top, box));
+}
+
+function initAppWindow() {
+  const win = $('#appWindow');
+  const bar = $('#appTitlebar');
+  const maximized = () => win.classList.contains('maximized');
+  const onButton = (event) => event.target instanceof Element && event.target.closest('button') !== null;
+  const endPointer = () => {
+    windowDrag = null;
+    windowResize = null;
+  };
+
+  endPointer();
+  normalWindow();
+
+  $('#normalWindowBtn').onclick = normalWindow;
+  $('#maxWindowBtn').onclick = maximizeWindow;
+  $('#closeWindowBtn').onclick = closeWindow;
+  $('#reopenApp').onclick = normalWindow;
+
+  bar.addEventListener('dblclick', (event) => {
+    if (onButton(event)) return;
+    if (maximized()) normalWindow();
+    else maximizeWindow();
+  });
+  bar.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || onButton(event) || maximized()) return;
+    const box = win.getBoundingClientRect();
+    windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
+    capturePointer(bar, event);
+  });
+  bar.addEventListener('pointermove', (event) => {
+    if (!windowDrag) return;
+    const box = win.getBoundingClientRect();
+    const left = windowDrag.left + (event.clientX - windowDrag.x);
+    const top = windowDrag.top + (event.clientY - windowDrag.y);
+    placeWindow(insideViewport(left, top, box));
+  });
+  bar.addEventListener('pointerup', endPointer);
+  bar.addEventListener('pointercancel', endPointer);
+
+  // The handles lie above the title bar: a press on a top corner resizes and
+  // never starts a drag.
+  for (const handle of $$('[data-resize]', win)) {
+    handle.addEventListener('pointerdown', (event) => {
+      if (maximized()) return;
+      event.preventDefault();
+      event.stopPropagation();
+      const box = win.getBoundingClientRect();
+      windowResize = {
+        corner: handle.dataset.resize,
+        x: event.clientX,
+        y: event.clientY,
+        left: box.left,
+        top: box.top,
+        width: box.width,
+        height: box.height,
+      };
+      capturePointer(handle, event);
+    });
+    handle.addEventListener('pointermove', (event) => {
+      if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
+    });
+    handle.addEventListener('pointerup', endPointer);
+    handle.addEventListener('pointercancel', endPointer);
+  }
+
+  // A closed window has no drawn size; reopening writes the label again.
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(() => {
+      if (!win.classList.contains('closed')) writeWindowSize();
+    }).observe(win, { box: 'border-box' });
+  }
+  window.addEventListener('resize', windowViewportChanged);
+  writeWindowSize();
+}
+
 // ---- Form dialog and record operations
 
 let fieldSeq = 0;
@@ -1115,45 +1388,6 @@ const STORE_STATUSES = [STORE_OPEN, 'সাময়িক বন্ধ'];
 const PRODUCT_CATEGORIES = [
   'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
 ];
-
-// A product is low when its box count is at or below the shop's limit.
-function isLowStock(product) {
-  return num(product.rolls) <= num(state.settings.lowStock);
-}
-
-// How the purchase and sale forms list a product: name — brand.
-function productChoice(product) {
-  return `${product.name} — ${product.color}`;
-}
-
-// How purchase and sale records keep the product: name (brand).
-function productLabel(product) {
-  return `${product.name} (${product.color})`;
-}
-
-// What a list entry for a record submits: its id, or, for a record without
-// a usable id (as a hand-made document may hold), the text it shows.
-function choiceValue(record, text) {
-  return typeof record.id === 'string' && record.id !== '' ? record.id : text;
-}
-
-// The record of `key` that a form's list chose: the first with that id, else
-// the first whose shown text (`text(record)`) is the value, as forms that
-// submitted names and list entries sent it.
-function chosenRecord(key, value, text) {
-  const list = (state[key] || []).filter(Boolean);
-  return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
-}
-
-// The list entries of products for the trade forms: [id, name — brand].
-function productOptions() {
-  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
-}
-
-// The product that a trade form chose (by id, or by its list entry).
-function productByChoice(value) {
-  return chosenRecord('fabrics', value, productChoice);
-}
 
 // The marker colour as a swatch fill. Only a colour written as "#" and hex
 // digits goes into the style; anything else leaves the swatch unfilled.
@@ -3086,209 +3320,6 @@ async function restoreBackup(event) {
   } finally {
     input.value = '';
   }
-}
-
-// ---- In-page window
-
-// #appWindow behaves as a desktop window drawn inside the page: a normal size
-// centred in the viewport, maximised, closed behind the launcher, dragged by
-// its title bar, resized from its four corners, kept inside a viewport that
-// changes, with its drawn size in the title bar. Nothing of it is saved: every
-// load starts in the normal size. The state is the window's classes: neither
-// (normal), `maximized` or `closed`.
-
-// While the title bar is dragged: the pointer's start and the window's start.
-let windowDrag = null;
-// While a corner is dragged: the corner, the pointer's start and the box's start.
-let windowResize = null;
-
-function viewportSize() {
-  return { W: window.innerWidth, H: window.innerHeight };
-}
-
-// The size label: the drawn box to the nearest pixel, as "1180 × 720".
-function writeWindowSize() {
-  const box = $('#appWindow').getBoundingClientRect();
-  $('#windowDimension').textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
-}
-
-// Puts explicit pixel values in place of the style sheet's centring shift.
-function placeWindow(place) {
-  const win = $('#appWindow');
-  for (const key of ['left', 'top', 'width', 'height']) {
-    if (key in place) win.style[key] = `${place[key]}px`;
-  }
-  win.style.transform = 'none';
-}
-
-// Holds a box of the given size inside the viewport; a box larger than the
-// viewport stays pinned at 0.
-function insideViewport(left, top, size) {
-  const { W, H } = viewportSize();
-  return {
-    left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
-    top: Math.min(Math.max(0, top), Math.max(0, H - size.height)),
-  };
-}
-
-function normalWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('maximized', 'closed');
-  $('#appLauncher').classList.add('hidden');
-  const { W, H } = viewportSize();
-  const width = Math.max(300, Math.min(1180, W - 12));
-  // A narrow viewport gets its full height less 12, without the 720 cap.
-  const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
-  placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
-  writeWindowSize();
-}
-
-function maximizeWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('closed');
-  win.classList.add('maximized');
-  $('#appLauncher').classList.add('hidden');
-  Object.assign(win.style, { left: '0px', top: '0px', width: '100%', height: '100%', transform: 'none' });
-  writeWindowSize();
-}
-
-// Hides the window behind the launcher; reopening starts again centred.
-function closeWindow() {
-  $('#appWindow').classList.add('closed');
-  $('#appLauncher').classList.remove('hidden');
-}
-
-function capturePointer(el, event) {
-  try {
-    if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
-  } catch (error) {
-    // no capture: moves arrive only while the pointer is over the element
-  }
-}
-
-// One step of a corner resize, from the recorded start box.
-function resizeWindowTo(event) {
-  const { W, H } = viewportSize();
-  const start = windowResize;
-  const dx = event.clientX - start.x;
-  const dy = event.clientY - start.y;
-  const minWidth = Math.min(520, Math.max(300, W - 12));
-  const minHeight = Math.min(430, Math.max(360, H - 12));
-  let { left, top, width, height } = start;
-  if (start.corner.includes('e')) width = start.width + dx;
-  if (start.corner.includes('s')) height = start.height + dy;
-  if (start.corner.includes('w')) {
-    width = start.width - dx;
-    left = start.left + dx;
-  }
-  if (start.corner.includes('n')) {
-    height = start.height - dy;
-    top = start.top + dy;
-  }
-  // Below the minimum a west or north corner gives the shortfall back, so
-  // that the opposite edge stays where it was.
-  if (width < minWidth) {
-    if (start.corner.includes('w')) left -= minWidth - width;
-    width = minWidth;
-  }
-  if (height < minHeight) {
-    if (start.corner.includes('n')) top -= minHeight - height;
-    height = minHeight;
-  }
-  width = Math.min(width, W);
-  height = Math.min(height, H);
-  left = Math.min(Math.max(0, left), W - width);
-  top = Math.min(Math.max(0, top), H - height);
-  placeWindow({ left, top, width, height });
-  writeWindowSize();
-}
-
-// A viewport change: a maximised window fills the new viewport, a normal one
-// keeps its size and is moved back inside, a closed one is left alone.
-function windowViewportChanged() {
-  const win = $('#appWindow');
-  if (win.classList.contains('closed')) return;
-  if (win.classList.contains('maximized')) {
-    maximizeWindow();
-    return;
-  }
-  const box = win.getBoundingClientRect();
-  placeWindow(insideViewport(box.left, box.top, box));
-}
-
-function initAppWindow() {
-  const win = $('#appWindow');
-  const bar = $('#appTitlebar');
-  const maximized = () => win.classList.contains('maximized');
-  const onButton = (event) => event.target instanceof Element && event.target.closest('button') !== null;
-  const endPointer = () => {
-    windowDrag = null;
-    windowResize = null;
-  };
-
-  endPointer();
-  normalWindow();
-
-  $('#normalWindowBtn').onclick = normalWindow;
-  $('#maxWindowBtn').onclick = maximizeWindow;
-  $('#closeWindowBtn').onclick = closeWindow;
-  $('#reopenApp').onclick = normalWindow;
-
-  bar.addEventListener('dblclick', (event) => {
-    if (onButton(event)) return;
-    if (maximized()) normalWindow();
-    else maximizeWindow();
-  });
-  bar.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || onButton(event) || maximized()) return;
-    const box = win.getBoundingClientRect();
-    windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
-    capturePointer(bar, event);
-  });
-  bar.addEventListener('pointermove', (event) => {
-    if (!windowDrag) return;
-    const box = win.getBoundingClientRect();
-    const left = windowDrag.left + (event.clientX - windowDrag.x);
-    const top = windowDrag.top + (event.clientY - windowDrag.y);
-    placeWindow(insideViewport(left, top, box));
-  });
-  bar.addEventListener('pointerup', endPointer);
-  bar.addEventListener('pointercancel', endPointer);
-
-  // The handles lie above the title bar: a press on a top corner resizes and
-  // never starts a drag.
-  for (const handle of $$('[data-resize]', win)) {
-    handle.addEventListener('pointerdown', (event) => {
-      if (maximized()) return;
-      event.preventDefault();
-      event.stopPropagation();
-      const box = win.getBoundingClientRect();
-      windowResize = {
-        corner: handle.dataset.resize,
-        x: event.clientX,
-        y: event.clientY,
-        left: box.left,
-        top: box.top,
-        width: box.width,
-        height: box.height,
-      };
-      capturePointer(handle, event);
-    });
-    handle.addEventListener('pointermove', (event) => {
-      if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
-    });
-    handle.addEventListener('pointerup', endPointer);
-    handle.addEventListener('pointercancel', endPointer);
-  }
-
-  // A closed window has no drawn size; reopening writes the label again.
-  if (typeof ResizeObserver === 'function') {
-    new ResizeObserver(() => {
-      if (!win.classList.contains('closed')) writeWindowSize();
-    }).observe(win, { box: 'border-box' });
-  }
-  window.addEventListener('resize', windowViewportChanged);
-  writeWindowSize();
 }
 
 // ---- Start-up
