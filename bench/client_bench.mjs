@@ -266,8 +266,13 @@ async function main() {
     row(`drawing the page "${page}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
       limit === null ? '' : verdict(drawn <= limit));
   }
-  const longest = Math.max(...answers.map((a) => a.longest));
-  row('longest task on the page\'s thread (any page load above)', ms(longest), '', '', '<= 2000 ms',
+  // The longest task of each kind of page load, and of them all.
+  const longestOf = (kind) => Math.max(0, ...answers.filter((a) => a.task.kind === kind).map((a) => a.longest));
+  const worstDraw = answers.filter((a) => a.task.kind === 'draw').reduce((w, a) => (a.longest > w.longest ? a : w));
+  const longest = Math.max(longestOf('startUp'), longestOf('work'), longestOf('draw'));
+  row('longest task on the page\'s thread (any page load above)',
+    `${ms(longest)} (start-up ${longestOf('startUp').toFixed(0)}, saves and search ${longestOf('work').toFixed(0)}, ` +
+    `page draws ${worstDraw.longest.toFixed(0)} on "${worstDraw.task.page}")`, '', '', '<= 2000 ms',
     verdict(longest <= 2000));
 }
 

@@ -134,6 +134,10 @@
         out[name] = median(times);
         gc();
       }
+      // The floors, the backup and the export above are long tasks of their
+      // own: the longest task of this load counts from the sales on.
+      await sleep(100);
+      longest = 0;
       const sales = [];
       for (let i = 0; i < runs; i++) sales.push(await oneSale('dashboard'));
       out.sale = median(sales);

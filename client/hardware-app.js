@@ -366,6 +366,10 @@ function productByChoice(value) {
 const DB_KEY = 'vesko_hardware_shop_local_v1';
 const DB_NAME = 'VeskoHardwareShopDB';
 const DB_STORE = 'app';
+const DB_VERSION = 2;
+const BACKUP_STORE = 'backups';
+// Lists the copies' names and sizes without reading the copies themselves.
+const BACKUP_SIZE_INDEX = 'bytes';
 
 let storageMode = 'Browser Local Database';
 
@@ -473,9 +477,11 @@ function warnOfSize(bytes) {
 }
 
 // One request to the page's own origin. A failure status fails with the body
-// text (or the status text when the body is empty).
-async function api(path, options) {
+// text (or the status text when the body is empty). `seen`, when given, is
+// shown the answer first.
+async function api(path, options, seen) {
   const response = await fetch(path, options);
+  if (seen) seen(response);
   if (!response.ok) {
     const text = await response.text();
     throw new Error(text || response.statusText);
@@ -493,7 +499,9 @@ function storageRead() {
 
 // The only way to save: the whole document, repaired first. On failure the
 // in-memory document returns to the last stored one and the error goes on.
-async function persist() {
+// `restore` marks a save that replaces the books wholesale: the store then
+// keeps a copy of the books it replaces (see "Automatic copies").
+async function persist({ restore = false } = {}) {
   if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
   try {
     normalize();
@@ -503,13 +511,18 @@ async function persist() {
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
       const body = new Blob(parts, { type: 'application/json' });
-      await api('/api/state', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body });
+      const headers = { 'Content-Type': 'application/json' };
+      if (restore) headers['X-Restore'] = '1';
+      await api('/api/state', { method: 'POST', headers, body }, (response) => {
+        if (response.ok && response.headers.get('X-Backup') === 'failed') warnBackupFailed();
+      });
       warnOfSize(body.size);
     } else {
       storageMode = 'Browser Local Database';
-      await webSave(state, parts);
+      await webSave(state, parts, { restore });
     }
     savedParts = parts;
+    tellBackupFailed();
   } catch (error) {
     rollback();
     throw error;
@@ -524,6 +537,7 @@ function rollback() {
 let commitQueue = Promise.resolve();
 
 // Runs one change of the document and saves it; changes run one at a time.
+// `options` go to persist() (`restore` for a wholesale replacement).
 // When the change refuses or the save fails, `state` is put back to the last
 // stored document (a new object) and the error goes on: a failed operation
 // leaves nothing behind, and trying again applies it once.
@@ -531,7 +545,7 @@ let commitQueue = Promise.resolve();
 // Because of that, an operation must look up the records it changes (by id,
 // or by the name or label chosen in the form) inside `change`, on the current
 // `state`; it must never hold on to records taken when its form was opened.
-function commit(change) {
+function commit(change, options) {
   const run = commitQueue.then(async () => {
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
     keepAdoptedText();
@@ -541,19 +555,20 @@ function commit(change) {
       rollback();
       throw error;
     }
-    await persist();
+    await persist(options);
   });
   commitQueue = run.catch(() => {});
   return run;
 }
 
-// The browser database, version 1, with the object store "app".
+// The browser database, version 2: the object store "app" (version 1) and
+// "backups", the automatic copies, added beside it.
 function openDB() {
   return new Promise((resolve, reject) => {
     let request;
     try {
       if (!globalThis.indexedDB) throw new Error('IndexedDB unavailable');
-      request = indexedDB.open(DB_NAME, 1);
+      request = indexedDB.open(DB_NAME, DB_VERSION);
     } catch (error) {
       reject(error);
       return;
@@ -561,6 +576,9 @@ function openDB() {
     request.onupgradeneeded = () => {
       const db = request.result;
       if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+      if (!db.objectStoreNames.contains(BACKUP_STORE)) {
+        db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, 'bytes');
+      }
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);
@@ -593,17 +611,19 @@ async function webLoad() {
   }
 }
 
-// Browser mode save: the database first, then the localStorage copy. The save
+// Browser mode save: the database first, then the localStorage copy. The
+// database keeps its automatic copy in the same transaction. The save
 // fails only when no store took the document; once the database holds it, a
 // full or switched-off localStorage is not a failure (the database is what
 // the next load reads).
-async function webSave(data, parts) {
+async function webSave(data, parts, { restore = false } = {}) {
   let stored = false;
   try {
     const db = await openDB();
     try {
       await new Promise((resolve, reject) => {
-        const tx = db.transaction(DB_STORE, 'readwrite');
+        const tx = db.transaction([DB_STORE, BACKUP_STORE], 'readwrite');
+        keepWebBackup(tx, restore);
         tx.objectStore(DB_STORE).put(data, 'state');
         tx.oncomplete = () => resolve();
         tx.onerror = () => reject(tx.error);
@@ -621,6 +641,173 @@ async function webSave(data, parts) {
   } catch (error) {
     if (!stored) throw error;
   }
+}
+
+// ---- Automatic copies
+// Before a save replaces the books, the books as they stood are kept as a
+// copy: once a day ("state-YYYY-MM-DD.json", local date) and before every
+// wholesale replacement ("state-YYYY-MM-DD-HHMMSS.json"). The desktop host
+// keeps them in its data folder; browser mode in the database store
+// "backups", written in the transaction that saves the document. Old copies
+// are thinned out by the same rule in both.
+
+const BACKUP_DAYS = 30;
+const BACKUP_MONTHS = 12;
+const BACKUP_NAME = /^state-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.json$/;
+
+// A copy's name read: { date: 'YYYY-MM-DD', time: 'HH:MM:SS' or '', age } with
+// `age` ordering copies from oldest to newest (a date's daily copy before
+// its timed ones); null for any other name.
+function parseBackupName(name) {
+  const m = BACKUP_NAME.exec(String(name));
+  if (!m) return null;
+  const [, y, mo, d, h, mi, se] = m;
+  if (+mo < 1 || +mo > 12 || +d < 1 || +d > 31) return null;
+  if (h !== undefined && (+h > 23 || +mi > 59 || +se > 59)) return null;
+  const date = `${y}-${mo}-${d}`;
+  const time = h === undefined ? '' : `${h}:${mi}:${se}`;
+  return { date, time, age: `${date} ${time ? `1${time}` : '0'}` };
+}
+
+function twoDigits(n) {
+  return String(n).padStart(2, '0');
+}
+
+// The name of a copy made now (local time): the daily copy, or a timed one.
+function backupName(now, timed) {
+  const date = `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
+  return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
+}
+
+// The names the rule removes, given today's date (YYYY-MM-DD): the copies of
+// the 30 newest dates stay; of the older ones, the newest of each calendar
+// month for the 12 newest such months; copies of today or later always stay;
+// other names are never chosen.
+function backupsToRemove(names, todayDate) {
+  const copies = names.map((name) => ({ name, parsed: parseBackupName(name) })).filter((c) => c.parsed);
+  copies.sort((a, b) => (a.parsed.age < b.parsed.age ? 1 : a.parsed.age > b.parsed.age ? -1 : 0));
+  const dates = new Set();
+  const months = new Set();
+  const removed = [];
+  for (const { name, parsed } of copies) {
+    dates.add(parsed.date);
+    if (parsed.date >= todayDate || dates.size <= BACKUP_DAYS) continue;
+    const month = parsed.date.slice(0, 7);
+    if (!months.has(month) && months.size < BACKUP_MONTHS) {
+      months.add(month);
+      continue;
+    }
+    removed.push(name);
+  }
+  return removed;
+}
+
+// Within a readwrite transaction over "app" and "backups", before the
+// document is put: copies the stored document into "backups" when the day
+// has no copy yet, or always when `restore`, then thins the copies out. A
+// copy that fails does not fail the save; it is reported once.
+function keepWebBackup(tx, restore) {
+  const copies = tx.objectStore(BACKUP_STORE);
+  const failed = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    warnBackupFailed();
+  };
+  const now = new Date();
+  let name = backupName(now, restore);
+  const day = name.slice(6, 16);
+  const previous = tx.objectStore(DB_STORE).get('state');
+  previous.onerror = failed;
+  previous.onsuccess = () => {
+    if (!previous.result) return;
+    const keys = copies.getAllKeys();
+    keys.onerror = failed;
+    keys.onsuccess = () => {
+      const names = keys.result.map(String);
+      if (!restore && names.some((n) => (parseBackupName(n) || {}).date === day)) return;
+      // Two replacements within one second: the later copy takes the next
+      // free second of the day instead of overwriting the earlier one.
+      for (let later = new Date(now); names.includes(name);) {
+        later = new Date(later.getTime() + 1000);
+        if (backupName(later, true).slice(6, 16) !== day) break;
+        name = backupName(later, true);
+      }
+      const text = JSON.stringify(previous.result);
+      const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+      put.onerror = failed;
+      put.onsuccess = () => {
+        const all = names.includes(name) ? names : names.concat(name);
+        for (const old of backupsToRemove(all, day)) copies.delete(old);
+      };
+    };
+  };
+}
+
+// The copies, newest first, as [{ name, date, bytes }] (date as the host
+// gives it: YYYY-MM-DD, with THH:MM:SS for a timed copy).
+async function listBackups() {
+  if (IS_DESKTOP) return api('/api/backups', { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const found = await new Promise((resolve, reject) => {
+      const list = [];
+      const cursor = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE)
+        .index(BACKUP_SIZE_INDEX).openKeyCursor();
+      cursor.onsuccess = () => {
+        const at = cursor.result;
+        if (!at) {
+          resolve(list);
+          return;
+        }
+        const parsed = parseBackupName(at.primaryKey);
+        if (parsed) {
+          list.push({
+            name: at.primaryKey, date: parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date, bytes: at.key, age: parsed.age,
+          });
+        }
+        at.continue();
+      };
+      cursor.onerror = () => reject(cursor.error);
+    });
+    found.sort((a, b) => (a.age < b.age ? 1 : a.age > b.age ? -1 : 0));
+    return found.map(({ name, date, bytes }) => ({ name, date, bytes }));
+  } finally {
+    db.close();
+  }
+}
+
+// One copy's document.
+async function readBackup(name) {
+  if (IS_DESKTOP) return api(`/api/backups/${encodeURIComponent(name)}`, { cache: 'no-store' });
+  const db = await openDB();
+  try {
+    const record = await new Promise((resolve, reject) => {
+      const get = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE).get(name);
+      get.onsuccess = () => resolve(get.result);
+      get.onerror = () => reject(get.error);
+    });
+    if (!record) throw new Error('ব্যাকআপ কপি পাওয়া যায়নি');
+    return JSON.parse(record.text);
+  } finally {
+    db.close();
+  }
+}
+
+// A save went through without its automatic copy: said once per session,
+// by tellBackupFailed() once the save is over.
+let backupFailed = false;
+let backupWarned = false;
+
+function warnBackupFailed() {
+  backupFailed = true;
+}
+
+// Shown just after the save's own message, which would otherwise replace it.
+function tellBackupFailed() {
+  if (!backupFailed || backupWarned) return;
+  backupWarned = true;
+  setTimeout(() => toast('সংরক্ষণ হয়েছে, কিন্তু স্বয়ংক্রিয় ব্যাকআপ কপি রাখা যায়নি', true), 0);
 }
 
 // ---- Frame
@@ -1039,12 +1226,15 @@ function hideModal() {
 // is saved. One submission at a time: the submit button stays disabled while
 // the save is under way. A refusal or a failed save leaves the dialog open
 // with the entries and `state` as it was before. `saved`, when given, runs
-// once the change is saved and the dialog has closed.
-function modal(title, body, onSubmit, saved) {
+// once the change is saved and the dialog has closed. `options`: `submitText`
+// for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
+// and `done` to run after a successful save in place of the redraw and toast.
+function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
   const submit = $('button[type="submit"]', form);
   $('#modalTitle').textContent = title;
+  submit.textContent = options.submitText || 'সংরক্ষণ';
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
   submit.disabled = false;
   $('#modal').classList.remove('hidden');
@@ -1054,17 +1244,23 @@ function modal(title, body, onSubmit, saved) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
-    const ok = await commitAndShow(() => onSubmit(data), 'তথ্য সংরক্ষণ হয়েছে', () => {
-      if (seq === modalSeq) {
-        submit.disabled = false;
-        hideModal();
-      }
-      renderPage();
-    });
-    if (!ok) {
+    try {
+      await commit(() => onSubmit(data), options.commit);
+    } catch (error) {
+      toast(errText(error), true);
       if (seq === modalSeq) submit.disabled = false;
       return;
     }
+    if (seq === modalSeq) {
+      submit.disabled = false;
+      hideModal();
+    }
+    if (options.done) {
+      options.done();
+      return;
+    }
+    renderPage();
+    toast('তথ্য সংরক্ষণ হয়েছে');
     if (saved) saved();
   };
 }
@@ -1508,9 +1704,10 @@ function renderPurchases(el) {
   });
 }
 
-// The purchase form. The rate starts at the first product's buy rate and
-// stays there whichever product is chosen; the line under it shows the
-// chosen product's own buy rate and stock.
+// The purchase form: the first item in the form's own fields (the rate
+// starts at the first product's buy rate and stays there whichever product is
+// chosen; the line under it shows the chosen product's own buy rate and
+// stock), further items in rows, and a discount for the whole bill.
 function purchaseForm() {
   if (!state.suppliers.length || !state.fabrics.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
@@ -1526,11 +1723,13 @@ function purchaseForm() {
       field('বক্স', 'rolls', 0, 'number') +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
-      field('পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     recordPurchase);
   const form = $('#modalForm');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
   addTradeFilters('suppliers');
+  bindBill($('#modalForm'), 'purchase');
 }
 
 // Where a trade form shows the chosen product's own rate and stock.
@@ -1563,44 +1762,42 @@ function bindRateLine(select, rate, line, rateKey) {
   show();
 }
 
-// Records a purchase from the form: stock and buy rate of the product, total
-// and due of the supplier, the record first in the list. Money is kept to the
-// paisa. Every check comes before any change.
+// Records a purchase bill from the form: for each item the product's stock
+// and buy rate and one record; the supplier's total and due by the bill. Money
+// is kept to the paisa. Every check, of every item, comes before any change.
 function recordPurchase(data) {
-  const product = productByChoice(data.get('fabric'));
   const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
-  const units = num(data.get('yards'));
-  const boxes = num(data.get('rolls'));
-  const rate = toPaisa(data.get('rate'));
+  const items = formItems(data, 'purchase');
   const entered = toPaisa(data.get('paid'));
-  const total = toPaisa(units * rate);
-  if (!product || !supplier || !(units > 0)) throw new Error('সঠিক ক্রয় তথ্য দিন');
-  checkFigures([['ইউনিট', units, 'units'], ['বক্স', boxes, 'units'], ['দর', rate, 'taka'],
-    ['পরিশোধ', entered, 'taka'], ['মোট', total, 'taka']]);
-  const paid = Math.min(total, entered);
-  const due = toPaisa(total - paid);
-  const invoice = nextInvoice('PUR', state.purchases);
-  keepOpeningRate(product);
-  product.yards = num(product.yards) + units;
-  product.rolls = num(product.rolls) + boxes;
-  product.buyRate = rate;
-  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + total);
-  supplier.due = toPaisa(num(supplier.due) + due);
-  state.purchases.unshift({
-    id: uid('P'),
-    invoice,
-    date: data.get('date'),
-    supplierId: supplier.id,
-    supplier: supplier.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    rolls: boxes,
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
+  const discount = toPaisa(data.get('discount'));
+  if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('PUR', billHeads(state.purchases));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    keepOpeningRate(product);
+    product.yards = num(product.yards) + item.units;
+    product.rolls = num(product.rolls) + item.boxes;
+    product.buyRate = item.rate;
+    return billRecord({
+      id: uid('P'),
+      invoice,
+      date,
+      supplierId: supplier.id,
+      supplier: supplier.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      rolls: item.boxes,
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], {}, invoiceId, discount);
   });
+  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + sum(shares, (b) => b.total));
+  supplier.due = toPaisa(num(supplier.due) + sum(shares, (b) => b.due));
+  state.purchases.unshift(...records);
 }
 
 // ---- Sales and invoice
@@ -1626,9 +1823,11 @@ function renderSales(el) {
   });
 }
 
-// The sale form. The rate starts at the first product's sale rate and stays
-// there whichever product is chosen; the line under it shows the chosen
-// product's own sale rate and stock.
+// The sale form: the first item in the form's own fields (the rate starts at
+// the first product's sale rate and stays there whichever product is chosen;
+// the line under it shows the chosen product's own sale rate and stock),
+// further items in rows, and a discount for the whole bill. Once the sale is
+// saved its invoice is offered for printing.
 function saleForm() {
   if (!state.customers.length || !state.fabrics.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
@@ -1644,7 +1843,8 @@ function saleForm() {
       selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
-      field('নগদ/পরিশোধ', 'paid', 0, 'number'),
+      billFields() +
+      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     (data) => {
       sold = recordSale(data);
     },
@@ -1652,6 +1852,7 @@ function saleForm() {
   const form = $('#modalForm');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
   addTradeFilters('customers');
+  bindBill($('#modalForm'), 'sale');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
@@ -1672,47 +1873,53 @@ function hidePrintOffer() {
   $('#printOffer').classList.add('hidden');
 }
 
-// Records a sale from the form: the units leave the product's stock and its
-// box count shrinks in proportion (halves rounded up); the customer's totals
-// and last purchase date follow; the record goes first in the list. Money is
-// kept to the paisa. Every check comes before any change.
+// Records a sale bill from the form: for each item the units leave the
+// product's stock and its box count shrinks in proportion (halves rounded up),
+// and one record is made; the customer's totals and last purchase date follow
+// the bill. Money is kept to the paisa. Every check, of every item and of the
+// stock for all of them together, comes before any change. Gives the id of
+// the bill's first record.
 function recordSale(data) {
-  const product = productByChoice(data.get('fabric'));
   const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
-  const units = num(data.get('yards'));
-  const rate = toPaisa(data.get('rate'));
+  const items = formItems(data, 'sale');
   const entered = toPaisa(data.get('paid'));
-  const total = toPaisa(units * rate);
-  if (!product || !customer || !(units > 0)) throw new Error('সঠিক বিক্রয় তথ্য দিন');
-  checkFigures([['ইউনিট', units, 'units'], ['দর', rate, 'taka'], ['পরিশোধ', entered, 'taka'],
-    ['মোট', total, 'taka']]);
-  const paid = Math.min(total, entered);
-  const due = toPaisa(total - paid);
-  const oldUnits = num(product.yards);
-  if (units > oldUnits) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
-  const cost = saleCost(product, units, data.get('date'));
-  const invoice = nextInvoice('INV', state.sales);
-  product.yards = oldUnits - units;
-  if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-  customer.totalBuy = toPaisa(num(customer.totalBuy) + total);
-  customer.due = toPaisa(num(customer.due) + due);
-  customer.lastBuy = data.get('date');
-  state.sales.unshift({
-    id: uid('S'),
-    invoice,
-    date: data.get('date'),
-    customerId: customer.id,
-    customer: customer.name,
-    fabricId: product.id,
-    fabric: productLabel(product),
-    yards: units,
-    rate,
-    total,
-    paid,
-    due,
-    cost,
+  const discount = toPaisa(data.get('discount'));
+  if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক বিক্রয় তথ্য দিন');
+  checkBill(items, entered, discount);
+  const wanted = new Map();
+  for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
+  for (const [product, units] of wanted) {
+    if (units > num(product.yards)) {
+      throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
+    }
+  }
+  const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
+  const shares = splitBill(items.map((i) => i.amount), discount, entered);
+  const invoice = nextInvoice('INV', billHeads(state.sales));
+  const invoiceId = uid('B');
+  const date = data.get('date');
+  const records = items.map((item, i) => {
+    const { product } = item;
+    const oldUnits = num(product.yards);
+    product.yards = oldUnits - item.units;
+    if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
+    return billRecord({
+      id: uid('S'),
+      invoice,
+      date,
+      customerId: customer.id,
+      customer: customer.name,
+      fabricId: product.id,
+      fabric: productLabel(product),
+      yards: item.units,
+      rate: item.rate,
+    }, shares[i], { cost: costs[i] }, invoiceId, discount);
   });
-  return state.sales[0].id;
+  customer.totalBuy = toPaisa(num(customer.totalBuy) + sum(shares, (b) => b.total));
+  customer.due = toPaisa(num(customer.due) + sum(shares, (b) => b.due));
+  customer.lastBuy = date;
+  state.sales.unshift(...records);
+  return records[0].id;
 }
 
 // The sale's bill as one page in a window of its own, which opens the print
@@ -1822,6 +2029,173 @@ const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
   '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
   '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
   '@media screen{body{margin:10px auto}}';
+
+// ---- Bills of several items
+// The sale and purchase forms keep their own fields for the first item and
+// take more items in rows added by "+ আরও পণ্য", with one discount for the
+// whole bill. Each item is stored as one sale or purchase record, as a bill of
+// one item is, and the records of a bill share its invoice number and
+// `invoiceId`. The discount is shared out over the items in proportion to
+// their amounts (to the paisa, the rounding rest on the last item) and the
+// amount paid is allotted to the items in order, so that every record's
+// total, paid and due are true on their own.
+
+// The items' shares of a bill: from each item's amount (units × rate), the
+// bill's discount and the amount paid, each item's discount, total, paid and
+// due. The paid amount counts up to the bill's total.
+function splitBill(amounts, discount, paid) {
+  const whole = amounts.reduce((a, b) => a + b, 0);
+  let discountLeft = discount;
+  let paidLeft = Math.min(paid, toPaisa(whole - discount));
+  return amounts.map((amount, i) => {
+    const last = i === amounts.length - 1;
+    const share = last ? toPaisa(discountLeft) : (whole > 0 ? toPaisa((discount * amount) / whole) : 0);
+    discountLeft = toPaisa(discountLeft - share);
+    const total = toPaisa(amount - share);
+    const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
+    paidLeft = toPaisa(paidLeft - itemPaid);
+    return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+  });
+}
+
+// How many bills a list holds: records sharing an `invoiceId` are one bill.
+// New invoice numbers count bills, so that a bill of three items takes one
+// number and the next bill the next one.
+function billCount(list) {
+  const bills = new Set();
+  for (const record of list) if (record) bills.add(record.invoiceId || record.id);
+  return bills.size;
+}
+
+// The first record of each bill in a list, in list order: what new invoice
+// numbers count, so that a bill of three items takes one number and the next
+// bill the next one. Records without `invoiceId` are bills of their own.
+function billHeads(list) {
+  const seen = new Set();
+  return list.filter((record) => {
+    if (!record) return true;
+    const key = record.invoiceId || record.id;
+    if (seen.has(key)) return false;
+    seen.add(key);
+    return true;
+  });
+}
+
+// The markup under the first item of a sale or purchase form: the rows of
+// further items, the button that adds one, and the whole bill's discount.
+function billFields() {
+  return '<div class="items full" data-items></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
+}
+
+// The line under the paid amount: the bill's sums as they stand.
+const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+
+// One further item row: product, (boxes,) units and rate, as the first item
+// has them, with the row's amount and a button that takes the row away.
+function itemRow(kind) {
+  const first = state.fabrics.find(Boolean) || {};
+  return '<div class="item-row full" data-item><div class="formgrid">' +
+    selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
+    field('ইউনিট', 'yards', 0, 'number') +
+    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number') +
+    '</div><div class="item-foot"><span class="item-amount"></span>' +
+    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+}
+
+// The items a sale or purchase form holds, in order: the first item's fields
+// and every row's, read by their names.
+function formItems(data, kind) {
+  const products = data.getAll('fabric');
+  const units = data.getAll('yards');
+  const rates = data.getAll('rate');
+  const boxes = data.getAll('rolls');
+  return products.map((value, i) => {
+    const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
+    if (kind === 'purchase') item.boxes = num(boxes[i]);
+    item.amount = toPaisa(item.units * item.rate);
+    return item;
+  });
+}
+
+// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
+// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
+// away, and the bill's sums under the paid amount follow every entry. In a
+// row the rate follows the product chosen until a rate is typed into it.
+function bindBill(form, kind) {
+  const rows = $('[data-items]', form);
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  const showTotal = () => {
+    const data = new FormData(form);
+    const items = formItems(data, kind);
+    const amounts = items.map((i) => i.amount);
+    const discount = toPaisa(data.get('discount'));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const total = sum(bill, (b) => b.total);
+    $$('[data-item]', rows).forEach((row, i) => {
+      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+    });
+    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
+      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+  };
+  const renumber = () => {
+    $$('[data-item]', rows).forEach((row, i) => {
+      for (const label of $$('label', row)) {
+        if (!label.dataset.text) label.dataset.text = label.textContent;
+        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+      }
+      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+    });
+  };
+  $('[data-add-item]', form).onclick = () => {
+    rows.insertAdjacentHTML('beforeend', itemRow(kind));
+    const row = rows.lastElementChild;
+    const select = $('select', row);
+    const rate = $('[name="rate"]', row);
+    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
+    select.addEventListener('change', () => {
+      const product = productByChoice(select.value);
+      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    });
+    addChoiceFilter(select, 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => {
+      const f = productByChoice(value);
+      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
+    });
+    $('[data-remove-item]', row).onclick = () => {
+      row.remove();
+      renumber();
+      showTotal();
+    };
+    renumber();
+    showTotal();
+    select.focus();
+  };
+  // The dialog's body is new with every form, the form element is not.
+  const body = $('#modalBody .formgrid');
+  body.addEventListener('input', showTotal);
+  body.addEventListener('change', showTotal);
+  showTotal();
+}
+
+// The checks of a bill's figures before anything changes: a discount that
+// is not negative and no larger than the bill's amount.
+function checkBill(items, entered, discount) {
+  checkFigures([...items.flatMap((i) => [['ইউনিট', i.units, 'units'], ['বক্স', i.boxes || 0, 'units'],
+    ['দর', i.rate, 'taka']]), ['পরিশোধ', entered, 'taka'], ...items.map((i) => ['মোট', i.amount, 'taka'])]);
+  if (discount < 0) throw new Error('ছাড় ঋণাত্মক হতে পারে না');
+  if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error('ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না');
+}
+
+// A bill's record: the item's own fields, then its share of the bill (total,
+// paid, due), the fields that follow them (`after`), the bill's id, and its
+// share of the discount when the bill has one.
+function billRecord(fields, share, after, invoiceId, discount) {
+  const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
+  if (discount > 0) record.discount = share.discount;
+  return record;
+}
 
 // ---- Amount in words
 // takaInWords(amount): an amount as Bengali words for the invoice, in the
@@ -2384,7 +2758,7 @@ function renderLedger(el) {
     : '';
   el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
     `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
-    '<div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+    '<div class="grid g3">' +
     `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
     `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
     '<div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper">' +
@@ -3024,7 +3398,7 @@ function periodBar() {
     : '';
   const bounds = periodBounds();
   const shown = bounds ? `${fmtDate(bounds.from) || 'শুরু'} — ${fmtDate(bounds.to) || 'আজ'}` : 'সব লেনদেন';
-  return '<div class="card period-bar" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+  return '<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div>` +
     `<div class="small">${esc(shown)}</div></div>`;
 }
@@ -3090,16 +3464,17 @@ function profitReports(books) {
 
 // The profit cards in their place on the reports page. Working out every
 // sale's cost takes a while on years of records, so the first drawing shows
-// the other reports at once and fills these in after that frame; once the
-// costs are known, redrawing shows them at once.
+// the other reports at once and fills these in once that frame is on the
+// screen (a frame later); once the costs are known, redrawing shows them at
+// once.
 function profitSection(books) {
   if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
-  requestAnimationFrame(() => setTimeout(() => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
     const holder = $('#profitReports');
     if (!holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
-  }, 0));
+  }, 0)));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
@@ -3183,7 +3558,7 @@ function renderCashbook(el) {
   const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
   const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
     `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
-  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="formgrid" style="grid-template-columns:repeat(3,minmax(0,1fr))">' +
+  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
     '<div class="grid g3">' +
     reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
@@ -3255,40 +3630,169 @@ function renderSettings(el) {
       `<option value="${value}"${(s.invoiceLayout || 'a4') === value ? ' selected' : ''}>${label}</option>`).join('') +
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
-    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>';
+    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
+    backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
+  $('#emptyBooksBtn').onclick = () => startEmptyBooks();
+  showBackupList();
 }
 
 // The settings from the form; an empty limit is 0. Other settings stay.
 // The page is not redrawn: the form keeps what was typed.
 async function saveSettings(data) {
-  await commitAndShow(() => {
-    Object.assign(state.settings, {
-      businessName: data.get('businessName'),
-      address: data.get('address'),
-      owner: data.get('owner'),
-      phone: data.get('phone'),
-      lowStock: num(data.get('lowStock')),
-      invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
+  try {
+    await commit(() => {
+      Object.assign(state.settings, {
+        businessName: data.get('businessName'),
+        address: data.get('address'),
+        owner: data.get('owner'),
+        phone: data.get('phone'),
+        lowStock: num(data.get('lowStock')),
+        invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
+      });
     });
-  }, 'সেটিংস সংরক্ষণ হয়েছে', applySettings);
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  applySettings();
+  toast('সেটিংস সংরক্ষণ হয়েছে');
+  if ($('#backupList')) showBackupList();
 }
 
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
-  await commitAndShow(() => {
-    state = seed();
-  }, 'ডেমো ডেটা রিসেট হয়েছে', showWholeDocument);
-}
-
-// After the whole document was replaced: the shop's details and the page.
-function showWholeDocument() {
+  try {
+    await commit(() => {
+      state = seed();
+    }, { restore: true });
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
   applySettings();
   renderPage();
+  toast('ডেমো ডেটা রিসেট হয়েছে');
+}
+
+const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
+
+// The card of automatic copies; showBackupList() fills its list.
+function backupCard() {
+  const where = IS_DESKTOP ? 'অ্যাপের ডেটা ফোল্ডারের backups ফোল্ডারে' : 'এই ব্রাউজারের ডেটাবেসে';
+  return '<div id="backupCard" class="card settings"><h3>স্বয়ংক্রিয় ব্যাকআপ</h3>' +
+    `<p class="muted">প্রতিদিনের প্রথম সংরক্ষণের আগে, আর প্রতিটি রিস্টোর বা নতুন খাতার আগে, খাতার একটি কপি ${where} ` +
+    'রাখা হয়। শেষ ৩০ দিনের কপি থাকে; তার আগের ১২ মাসের প্রতি মাসের শেষ কপিও থাকে।</p>' +
+    '<div id="backupList"><div class="empty">লোড হচ্ছে…</div></div>' +
+    '<div class="actionrow"><button id="emptyBooksBtn" class="danger" type="button">খালি খাতা শুরু করুন</button></div></div>';
+}
+
+// A copy's date (YYYY-MM-DD, or with THH:MM:SS) in Bengali.
+function backupDateText(date) {
+  const [day, time] = String(date).split('T');
+  const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
+  return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+}
+
+function sizeText(bytes) {
+  const n = num(bytes);
+  if (n < 1024) return `${numText(n)} বাইট`;
+  if (n < 1048576) return `${numText(Math.round((n / 1024) * 10) / 10)} KB`;
+  return `${numText(Math.round((n / 1048576) * 10) / 10)} MB`;
+}
+
+let backupListSeq = 0;
+
+// Fills the card's list, newest copy first, each with its restore button.
+async function showBackupList() {
+  const seq = ++backupListSeq;
+  let html;
+  try {
+    const copies = await listBackups();
+    html = copies.length === 0
+      ? '<div class="empty">এখনও কোনো কপি নেই</div>'
+      : `<div class="tablewrap">${ledgerTable(['তারিখ', 'আকার', ''], copies.map((c) => {
+        const when = esc(backupDateText(c.date));
+        return `<tr><td>${when}</td><td>${esc(sizeText(c.bytes))}</td>` +
+          `<td><button class="secondary" type="button" data-backup-name="${esc(c.name)}" ` +
+          `aria-label="রিস্টোর: ${when}">রিস্টোর</button></td></tr>`;
+      }).join(''))}</div>`;
+  } catch (error) {
+    html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
+  }
+  const el = $('#backupList');
+  if (!el || seq !== backupListSeq) return;
+  el.innerHTML = html;
+  bindRowButtons(el, 'backup-name', (name) => restoreFromCopy(name));
+}
+
+// Counts of a document's sales, purchases, customers and products, and its
+// newest sale's date ('' when none).
+function booksSummary(doc) {
+  const list = (key) => (doc && Array.isArray(doc[key]) ? doc[key] : []);
+  const newest = list('sales').reduce((m, s) => (s && typeof s.date === 'string' && s.date > m ? s.date : m), '');
+  return [list('sales').length, list('purchases').length, list('customers').length, list('fabrics').length, newest];
+}
+
+// What replaces what: the incoming books beside today's.
+function replacementTable(heading, incoming) {
+  const theirs = booksSummary(incoming);
+  const ours = booksSummary(state);
+  const shown = (values, i) => (i < 4 ? numText(values[i]) : fmtDate(values[i]) || '—');
+  const rows = ['বিক্রয়', 'ক্রয়', 'গ্রাহক', 'পণ্য', 'সর্বশেষ বিক্রয়ের তারিখ'].map((label, i) =>
+    `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
+  return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
+    `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
+    '<p class="muted">আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।</p></div>';
+}
+
+// Asks with the comparison first; on confirmation the books become
+// `replacement()` in one wholesale save. Cancel changes nothing.
+function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
+  modal(title, replacementTable(heading, preview), () => {
+    state = replacement();
+    normalize();
+  }, undefined, {
+    submitText,
+    commit: { restore: true },
+    done: () => {
+      applySettings();
+      renderPage();
+      toast(doneText);
+    },
+  });
+}
+
+async function restoreFromCopy(name) {
+  let doc;
+  try {
+    doc = await readBackup(name);
+    if (!doc || typeof doc !== 'object' || Array.isArray(doc)) throw new Error('ব্যাকআপ কপি সঠিক নয়');
+  } catch (error) {
+    toast(errText(error), true);
+    return;
+  }
+  const parsed = parseBackupName(name);
+  const when = parsed ? backupDateText(parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date) : name;
+  replaceBooksAfterAsking(`ব্যাকআপ রিস্টোর: ${when}`, 'ব্যাকআপ কপি', doc, () => structuredClone(doc),
+    'রিস্টোর করুন', 'ব্যাকআপ কপি থেকে রিস্টোর সম্পন্ন');
+}
+
+// An empty shop: the settings kept, every list empty, nothing else.
+function emptyBooks() {
+  const doc = { version: state.version === undefined ? 1 : state.version, settings: { ...state.settings } };
+  for (const key of Object.keys(state)) if (Array.isArray(state[key])) doc[key] = [];
+  for (const key of COLLECTIONS) doc[key] = [];
+  return doc;
+}
+
+function startEmptyBooks() {
+  replaceBooksAfterAsking('খালি খাতা শুরু করুন', 'খালি খাতা', emptyBooks(), emptyBooks,
+    'খালি খাতা শুরু করুন', 'খালি খাতা শুরু হয়েছে');
 }
 
 // The whole document in memory as hardware-shop-backup-<today>.json: two-space
@@ -3307,16 +3811,18 @@ async function restoreBackup(event) {
   const input = event && event.target;
   const file = input && input.files && input.files[0];
   if (!file) return;
-  const refused = () => 'ব্যাকআপ ফাইল সঠিক নয়';
   try {
     const doc = JSON.parse(await file.text());
     if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    await commitAndShow(() => {
+    await commit(() => {
       state = doc;
       normalize();
-    }, 'রিস্টোর সম্পন্ন', showWholeDocument, refused);
+    }, { restore: true });
+    applySettings();
+    renderPage();
+    toast(RESTORED_FROM_FILE);
   } catch (error) {
-    toast(refused(), true);
+    toast('ব্যাকআপ ফাইল সঠিক নয়', true);
   } finally {
     input.value = '';
   }

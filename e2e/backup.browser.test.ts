@@ -147,7 +147,7 @@ test('a backup restores to an equal document with unknown members, saves it and 
   expect(await tableRows(page)).toEqual([]);
   for (let round = 1; round <= 2; round += 1) {
     await chooseRestoreFile(page, file.name, file.bytes);
-    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     await expect(page.locator('#brandName')).toHaveText('ভেস্কো হিসাব');
     expect(await memoryState(page)).toEqual(doc);
     expect(await readDatabase(page)).toEqual(doc);
@@ -178,7 +178,7 @@ test('a file with an empty product list restores an empty shop with the sample s
   await openMenu(page, 'খরচ হিসাব');
   for (const [file, settings] of cases) {
     await chooseRestoreFile(page, 'empty.json', JSON.stringify(file));
-    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+    await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     const empty = {
       godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
     };

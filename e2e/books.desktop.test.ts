@@ -49,7 +49,7 @@ test('failed saves of the settings, the reset and a restore leave the document a
   unblock();
   expect(host.storedText()).toBe(stored);
   await chooseRestoreFile(page, 'backup.json', file);
-  await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন');
+  await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
   await expect(page.locator('#brandName')).toHaveText('ফাইলের দোকান');
   const restored = await memoryState(page);
   expect(restored.extra).toEqual([1]);

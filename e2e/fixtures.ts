@@ -306,10 +306,11 @@ export async function setMemoryState(page: Page, doc: unknown): Promise<void> {
 }
 
 // The browser database's document, read and written as the page keeps it:
-// database "VeskoHardwareShopDB" version 1, store "app", key "state".
+// database "VeskoHardwareShopDB" (at whatever version the page left it, or
+// created at version 1 for the page to upgrade), store "app", key "state".
 export function readDatabase(page: Page): Promise<any> {
   return page.evaluate(() => new Promise((resolve, reject) => {
-    const open = indexedDB.open('VeskoHardwareShopDB', 1);
+    const open = indexedDB.open('VeskoHardwareShopDB');
     open.onupgradeneeded = () => open.result.createObjectStore('app');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {
@@ -323,7 +324,7 @@ export function readDatabase(page: Page): Promise<any> {
 
 export function writeDatabase(page: Page, doc: unknown): Promise<void> {
   return page.evaluate((d) => new Promise<void>((resolve, reject) => {
-    const open = indexedDB.open('VeskoHardwareShopDB', 1);
+    const open = indexedDB.open('VeskoHardwareShopDB');
     open.onupgradeneeded = () => open.result.createObjectStore('app');
     open.onerror = () => reject(open.error);
     open.onsuccess = () => {

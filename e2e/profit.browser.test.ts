@@ -63,8 +63,8 @@ test('each sale keeps its cost at the moving average of the purchases before it,
   await sell(page, '2026-09-15', '8', '150');
   const doc = await stored(page);
   expect(doc.sales.map((s: any) => [s.date, s.total, s.cost])).toEqual([['2026-09-15', 1200, 950], ['2026-09-05', 600, 400]]);
-  // The new field comes last, after the fields every sale has.
-  expect(Object.keys(doc.sales[0]).slice(-2)).toEqual(['due', 'cost']);
+  // The new field comes after the fields every sale has, and before the bill's id.
+  expect(Object.keys(doc.sales[0]).slice(-3)).toEqual(['due', 'cost', 'invoiceId']);
   await openMenu(page, REPORTS);
   expect(await profitLines(page)).toEqual(HISTORY_LINES);
   // The dashboard's cards stay as they are: the margin is sales less all

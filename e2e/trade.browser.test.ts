@@ -28,10 +28,12 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
     id: record.id, invoice: `PUR-${year}-101`, date: '2026-09-22',
     supplierId: 'sp1', supplier: 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন',
     fabricId: 'f1', fabric: 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)',
-    rolls: 1, yards: 2, rate: 7200, total: 14400, paid: 10000, due: 4400,
+    rolls: 1, yards: 2, rate: 7200, total: 14400, paid: 10000, due: 4400, invoiceId: record.invoiceId,
   });
+  // A bill of one item without a discount: the record as ever, and the bill's id.
   expect(Object.keys(record)).toEqual(['id', 'invoice', 'date', 'supplierId', 'supplier', 'fabricId', 'fabric',
-    'rolls', 'yards', 'rate', 'total', 'paid', 'due']);
+    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId']);
+  expect(record.invoiceId).toMatch(/^B-[0-9a-z]{8}-[0-9a-z]{1,5}$/);
   expect(record.id).toMatch(/^P-[0-9a-z]{8}-[0-9a-z]{1,5}$/);
 
   await expect(page.locator('#content th')).toHaveText(
@@ -53,9 +55,9 @@ test('the purchase and sale forms open with their defaults, and the rate stays a
   const day = await page.evaluate(() => (window as any).today());
   // [quick action, title, labels, party label, first party, rate default]
   const forms: [string, string, string[], string, string, string][] = [
-    ['+ ক্রয়', 'নতুন ক্রয়', ['তারিখ', 'সাপ্লায়ার', 'পণ্য', 'বক্স', 'ইউনিট', 'দর/ইউনিট', 'পরিশোধ'],
+    ['+ ক্রয়', 'নতুন ক্রয়', ['তারিখ', 'সাপ্লায়ার', 'পণ্য', 'বক্স', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'পরিশোধ'],
       'সাপ্লায়ার', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '6500'],
-    ['+ বিক্রয়', 'নতুন বিক্রয়', ['তারিখ', 'ক্রেতা', 'পণ্য', 'ইউনিট', 'দর/ইউনিট', 'নগদ/পরিশোধ'],
+    ['+ বিক্রয়', 'নতুন বিক্রয়', ['তারিখ', 'ক্রেতা', 'পণ্য', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'নগদ/পরিশোধ'],
       'ক্রেতা', 'মেসার্স রহমান কনস্ট্রাকশন', '7200'],
   ];
   const chosen = (select: Locator) => select.evaluate((el: HTMLSelectElement) => el.selectedOptions[0].text);
@@ -122,9 +124,13 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
       // What the units cost: the drills all at 6,500 (the stock before the
       // one purchase counts at its rate), the screws at their buy rate of 6.
       cost: Number(units) * (product === DRILL ? 6500 : 6),
+      invoiceId: doc.sales[0].invoiceId,
     });
+    // A bill of one item without a discount: the record as ever, and the bill's id.
     expect(Object.keys(doc.sales[0])).toEqual(['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
-      'yards', 'rate', 'total', 'paid', 'due', 'cost']);
+      'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId']);
+    expect(doc.sales[0].invoiceId).toMatch(/^B-/);
+    expect(doc.sales[0].invoiceId).not.toBe(doc.sales[1].invoiceId);
   }
   await expect(page.locator('#content th')).toHaveText(
     ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন']);

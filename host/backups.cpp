@@ -48,6 +48,19 @@ std::string dateText(const BackupTime& t) {
     return text;
 }
 
+// One second later within the same day; false at the day's last second.
+bool laterSecond(BackupTime& t) {
+    if (t.hour == 23 && t.minute == 59 && t.second == 59) return false;
+    if (++t.second == 60) {
+        t.second = 0;
+        if (++t.minute == 60) {
+            t.minute = 0;
+            ++t.hour;
+        }
+    }
+    return true;
+}
+
 Response jsonResponse(std::string body) {
     Response res;
     res.setHeader("Content-Type", "application/json; charset=utf-8");
@@ -153,6 +166,13 @@ bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) 
             if (entry.date.compare(0, today.size(), today) == 0) return true;
     }
     std::string name = backupName(now, replacing);
+    // Two replacements within one second: the later copy takes the next
+    // free second of the day instead of overwriting the earlier copy.
+    auto taken = [&](const std::string& n) {
+        return std::any_of(existing.begin(), existing.end(),
+                           [&](const BackupEntry& e) { return e.name == n; });
+    };
+    for (BackupTime t = now; replacing && taken(name) && laterSecond(t);) name = backupName(t, true);
     fs::path copy = dir / platform::fromUtf8(name);
     fs::path temporary = dir / platform::fromUtf8(name + ".tmp");
     platform::removeFile(temporary);  // left by an earlier crash, if any

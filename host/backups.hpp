@@ -59,7 +59,9 @@ std::vector<BackupEntry> listBackups(const std::filesystem::path& dir);
 // `now`'s date yet (a daily copy), or always when `replacing` (a timed copy),
 // through a temporary file that is flushed and renamed into place, then
 // removes the copies the rule no longer keeps. Nothing is copied when there is
-// no state.json. False when a copy was due and could not be made.
+// no state.json. A timed copy whose name is taken (a second replacement
+// within the same second) takes the next free second of the day. False when
+// a copy was due and could not be made.
 bool keepBackup(const std::filesystem::path& dataDir, const BackupTime& now, bool replacing);
 
 // Routes "/api/backups" (GET: the listing as a JSON array of

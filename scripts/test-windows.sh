@@ -2,7 +2,8 @@
 # The Windows executable under Wine, headless.
 # Smoke test: started as its install copy in a data directory whose path holds
 # Bengali letters and an apostrophe, it serves the page, stores a document and
-# returns it byte for byte, and the document lands as state.json there.
+# returns it byte for byte, and the document lands as state.json there; the
+# next saves keep the automatic copies in backups\ and the host lists them.
 # Installation and app window: stand-ins of our own for PowerShell, Chrome,
 # Edge and rundll32 record how the executable starts them. A first start from
 # a downloads folder installs and relaunches; a start while the install copy
@@ -195,6 +196,24 @@ answer=$(curl -sS -X POST --data-binary "@$work/doc.json" "$base/api/state")
 curl -sS -o "$work/back.json" "$base/api/state"
 cmp -s "$work/doc.json" "$work/back.json" || fail "GET /api/state did not return the stored bytes"
 cmp -s "$work/doc.json" "$install_dir/state.json" || fail "state.json is not in the data directory"
+
+# The next save keeps the day's copy of the stored document in backups\,
+# named by the local date; the host lists it and serves it byte for byte.
+answer=$(curl -sS -X POST --data-binary '{"next":1}' "$base/api/state")
+[ "$answer" = '{"ok":true}' ] || fail "the second POST /api/state answered: $answer"
+daily="state-$(date +%F).json"
+[ "$(ls "$install_dir/backups")" = "$daily" ] || fail "backups holds: $(ls "$install_dir/backups" | tr '\n' ' ')"
+cmp -s "$work/doc.json" "$install_dir/backups/$daily" || fail "the day's copy is not the stored document"
+listing=$(curl -sS "$base/api/backups")
+[ "$listing" = "[{\"name\":\"$daily\",\"date\":\"$(date +%F)\",\"bytes\":$(stat -c %s "$work/doc.json")}]" ] ||
+    fail "GET /api/backups answered: $listing"
+curl -sS -o "$work/copy.json" "$base/api/backups/$daily"
+cmp -s "$work/doc.json" "$work/copy.json" || fail "GET /api/backups/$daily did not return the copy's bytes"
+# A wholesale replacement keeps a timed copy even so.
+curl -sS -X POST -H 'X-Restore: 1' --data-binary '{"next":2}' "$base/api/state" >/dev/null
+timed=$(ls "$install_dir/backups" | grep -v -x -F "$daily" || true)
+[[ $timed =~ ^state-$(date +%F)-[0-9]{6}\.json$ ]] || fail "no timed copy before a replacement: $timed"
+[ "$(cat "$install_dir/backups/$timed")" = '{"next":1}' ] || fail "the timed copy is not the replaced document"
 
 # A rebound name is refused.
 status=$(curl -sS -o /dev/null -w '%{http_code}' -H "Host: evil.example:$port" "$base/api/state")

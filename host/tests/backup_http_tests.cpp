@@ -107,7 +107,7 @@ TEST_F(BackupHostTest, FirstSaveOfTheDayKeepsTheBooksAsTheyStoodAndLaterSavesOnl
     auto names = namesIn(dir());
     ASSERT_EQ(names.size(), 2u);
     EXPECT_EQ(names[1], daily);
-    const std::string& timed = names[0];
+    const std::string timed = names[0];
     ASSERT_EQ(timed.size(), daily.size() + 7);
     EXPECT_EQ(timed.substr(0, 17), "state-" + today + "-");
     EXPECT_EQ(timed.find_first_not_of("0123456789", 17), 23u);
@@ -126,6 +126,16 @@ TEST_F(BackupHostTest, FirstSaveOfTheDayKeepsTheBooksAsTheyStoodAndLaterSavesOnl
     expectJson(copy);
     EXPECT_EQ(copy.body, kBefore);
     EXPECT_EQ(get("/api/backups/" + timed).body, R"({"step":2})");
+
+    // A second replacement at once (most often within the same second)
+    // keeps a copy of its own beside the first.
+    expectSaved(save(R"({"step":4})", true));
+    names = namesIn(dir());
+    ASSERT_EQ(names.size(), 3u);
+    EXPECT_GT(names[1], timed);
+    EXPECT_EQ(names[1].substr(0, 17), "state-" + today + "-");
+    EXPECT_EQ(readFileBytes(dir() / timed), R"({"step":2})");
+    EXPECT_EQ(readFileBytes(dir() / names[1]), R"({"step":3})");
 }
 
 TEST_F(BackupHostTest, NothingIsCopiedBeforeTheFirstBooksExist) {
