@@ -37,7 +37,7 @@ test('the rate line shows the chosen product\'s own rate and stock, puts that ra
     ['+ ক্রয়', SCREWS, 'ক্রয় দর ৬ ৳ • স্টক ৪০০ ইউনিট, ৪ বক্স', '6', '6500'],
   ];
   const body = page.locator('#modalBody');
-  const line = body.getByRole('status');
+  const line = body.getByRole('status').filter({ hasText: 'স্টক' });
   const rate = body.getByLabel('দর/ইউনিট');
   for (const [quick, product, shown, own, start] of cases) {
     const what = `${quick} ${product}`;
