@@ -20,6 +20,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import hostLauncher from '../e2e/host-launcher.cjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const CHROMIUM = process.env.VESKO_CHROMIUM || '/usr/bin/chromium';
@@ -61,71 +62,13 @@ function row(...cells) {
 
 // ---- the host
 
-// The loopback ports on which a process listens, from its socket inodes.
-function listeningPorts(pid) {
-  const inodes = new Set();
-  let fds = [];
-  try {
-    fds = fs.readdirSync(`/proc/${pid}/fd`);
-  } catch {
-    return [];
-  }
-  for (const fd of fds) {
-    try {
-      const m = /^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`));
-      if (m) inodes.add(m[1]);
-    } catch {
-      // closed meanwhile
-    }
-  }
-  const ports = [];
-  for (const line of fs.readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1)) {
-    const cols = line.trim().split(/\s+/);
-    if (cols.length >= 10 && cols[3] === '0A' && inodes.has(cols[9])) ports.push(parseInt(cols[1].split(':')[1], 16));
-  }
-  return ports;
-}
+const { startHost: launchHost } = hostLauncher;
 
 // The host as its install copy in a temporary data directory holding the
-// document, with do-nothing stand-ins for the browsers it opens its page with.
+// document, started by the same launcher as the browser tests' hosts.
 async function startHost(binary, docFile) {
-  const root = fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-bench-'));
-  const appData = path.join(root, 'appdata');
-  const home = path.join(root, 'home');
-  const bin = path.join(root, 'bin');
-  const dataDir = path.join(appData, 'VeskoHardwareShop');
-  for (const dir of [dataDir, path.join(home, '.config'), bin]) fs.mkdirSync(dir, { recursive: true });
-  const exe = path.join(dataDir, 'VESKO-HARDWARE-SHOP.exe');
-  fs.copyFileSync(binary, exe);
-  fs.chmodSync(exe, 0o755);
-  for (const name of ['xdg-open', 'google-chrome', 'chromium', 'chromium-browser', 'microsoft-edge']) {
-    fs.writeFileSync(path.join(bin, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
-  }
-  fs.copyFileSync(docFile, path.join(dataDir, 'state.json'));
-  const child = spawn(exe, [], {
-    cwd: root,
-    stdio: 'ignore',
-    env: { ...process.env, LOCALAPPDATA: appData, HOME: home, XDG_CONFIG_HOME: path.join(home, '.config'), PATH: `${bin}:${process.env.PATH ?? ''}` },
-  });
-  const stop = async () => {
-    if (child.exitCode === null && child.signalCode === null) {
-      const exited = new Promise((resolve) => child.once('exit', resolve));
-      child.kill('SIGTERM');
-      const timer = setTimeout(() => child.kill('SIGKILL'), 5000);
-      await exited;
-      clearTimeout(timer);
-    }
-    fs.rmSync(root, { recursive: true, force: true });
-  };
-  const deadline = Date.now() + 15000;
-  while (Date.now() < deadline) {
-    if (child.exitCode !== null || child.signalCode !== null) break;
-    const ports = listeningPorts(child.pid);
-    if (ports.length) return { url: `http://127.0.0.1:${ports[0]}/`, stop };
-    await new Promise((r) => setTimeout(r, 20));
-  }
-  await stop();
-  throw new Error('the host did not listen');
+  const host = await launchHost(binary, (dataDir) => fs.copyFileSync(docFile, path.join(dataDir, 'state.json')));
+  return { url: host.url, stop: host.stop };
 }
 
 // ---- the collector and the browser

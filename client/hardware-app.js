@@ -1,11 +1,39 @@
 // Vesko Hardware Shop: the client's one script.
 //
 // Plain functions over the one in-memory shop data document, `state`, in the
-// order the page needs them: mode and heartbeat, helpers, the document,
-// persistence, the frame, the form dialog, then one section per page or piece.
-// A page is drawn by `render` + its menu id (renderSales, ...); the frame finds
-// renderers and form openers by name when it needs them, so a page is added by
-// writing its functions into its section and nothing else.
+// order the page needs them: mode and heartbeat, helpers, the document and the
+// product rules, persistence, the frame and its in-page window, the form
+// dialog, then one section per page or piece.
+// A page is drawn by `render` + its menu id (renderSales, ...); each menu entry
+// holds its page's renderer, and every button is bound to the function it
+// runs, so that a search for a function's name finds every caller.
+//
+// Contents:
+//   Mode and heartbeat
+//   Helpers
+//   Shop data document
+//   Product rules
+//   Persistence
+//   Frame
+//   In-page window
+//   Form dialog and record operations
+//   Number inputs, in every form
+//   Long lists
+//   Filter over a long drop-down
+//   Stores and products
+//   Purchases
+//   Sales and invoice
+//   Amount in words
+//   Returns and cancellations
+//   Customers, suppliers and payments
+//   Party ledger, statement, due age and reminder
+//   Expenses
+//   Dashboard and reports
+//   Cost of goods and profit
+//   Report periods
+//   Cash book
+//   Settings, backup and restore
+//   Start-up
 'use strict';
 
 // ---- Mode and heartbeat
@@ -94,10 +122,29 @@ function toPaisa(value) {
   return (Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15)))) / 100;
 }
 
-// Today's date in UTC as YYYY-MM-DD: the default of every date field and the
-// day whose sales count as today's.
+// Today's date on this computer's calendar as YYYY-MM-DD: the default of
+// every date field and the day whose sales count as today's. (The UTC date
+// would still be yesterday in Bangladesh until 6 in the morning.)
 function today() {
-  return new Date().toISOString().slice(0, 10);
+  const now = new Date();
+  const two = (n) => String(n).padStart(2, '0');
+  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+}
+
+// The largest figures an entry may hold; no shop's sale, purchase or payment
+// comes near them, and beyond them a mistyped number would stay in the books.
+const MAX_TAKA = 1e12;
+const MAX_UNITS = 1e9;
+
+// Refuses figures that no shop means, before anything changes: each of
+// `entries` is [label, value, 'taka' or 'units'] and must be neither
+// negative nor above the largest figure of its kind.
+function checkFigures(entries) {
+  for (const [label, value, kind] of entries) {
+    const max = kind === 'units' ? MAX_UNITS : MAX_TAKA;
+    if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+    if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === 'units' ? yard(max) : money(max)}`);
+  }
 }
 
 const DATE_FORMAT = new Intl.DateTimeFormat('bn-BD', { day: '2-digit', month: 'short', year: 'numeric' });
@@ -180,13 +227,6 @@ function toast(message, isError = false) {
 // The message an error toast shows for a failure.
 function errText(error) {
   return (error && error.message) || 'সংরক্ষণ হয়নি';
-}
-
-// Calls a function of the script that a later section may define (a page
-// renderer, a form opener); does nothing while it does not exist.
-function callByName(name, ...args) {
-  const fn = globalThis[name];
-  return typeof fn === 'function' ? fn(...args) : undefined;
 }
 
 // ---- Shop data document
@@ -281,6 +321,48 @@ function normalize() {
 // A loaded value replaces the sample data only when it has truthy settings.
 function acceptable(loaded) {
   return loaded !== null && loaded !== undefined && Boolean(loaded.settings);
+}
+
+// ---- Product rules
+// How a product is labelled, listed and chosen in the forms, and when it is low.
+
+// A product is low when its box count is at or below the shop's limit.
+function isLowStock(product) {
+  return num(product.rolls) <= num(state.settings.lowStock);
+}
+
+// How the purchase and sale forms list a product: name — brand.
+function productChoice(product) {
+  return `${product.name} — ${product.color}`;
+}
+
+// How purchase and sale records keep the product: name (brand).
+function productLabel(product) {
+  return `${product.name} (${product.color})`;
+}
+
+// What a list entry for a record submits: its id, or, for a record without
+// a usable id (as a hand-made document may hold), the text it shows.
+function choiceValue(record, text) {
+  return typeof record.id === 'string' && record.id !== '' ? record.id : text;
+}
+
+// The record of `key` that a form's list chose: the first with that id, else
+// the first whose shown text (`text(record)`) is the value, as forms that
+// submitted names and list entries sent it.
+function chosenRecord(key, value, text) {
+  const list = (state[key] || []).filter(Boolean);
+  return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
+}
+
+// The list entries of products for the trade forms: [id, name — brand].
+function productOptions() {
+  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+}
+
+// The product that a trade form chose (by id, or by its list entry).
+function productByChoice(value) {
+  return chosenRecord('fabrics', value, productChoice);
 }
 
 // ---- Persistence
@@ -999,18 +1081,19 @@ function tellBackupFailed() {
 
 // ---- Frame
 
+// The menu, in order: page id, icon, Bengali label and the page's renderer.
 const MENUS = [
-  ['dashboard', '⌂', 'ড্যাশবোর্ড'],
-  ['godowns', '▦', 'শাখা ও গুদাম'],
-  ['fabrics', '🔨', 'পণ্য মজুত'],
-  ['purchases', '⇣', 'ক্রয় হিসাব'],
-  ['sales', '৳', 'বিক্রয় হিসাব'],
-  ['customers', '♙', 'গ্রাহক/ক্রেতা'],
-  ['suppliers', '♟', 'সাপ্লায়ার'],
-  ['payments', '✓', 'বাকি আদায়/পরিশোধ'],
-  ['expenses', '▥', 'খরচ হিসাব'],
-  ['reports', '◫', 'রিপোর্ট'],
-  ['settings', '⚙', 'সেটিংস'],
+  ['dashboard', '⌂', 'ড্যাশবোর্ড', renderDashboard],
+  ['godowns', '▦', 'শাখা ও গুদাম', renderGodowns],
+  ['fabrics', '🔨', 'পণ্য মজুত', renderFabrics],
+  ['purchases', '⇣', 'ক্রয় হিসাব', renderPurchases],
+  ['sales', '৳', 'বিক্রয় হিসাব', renderSales],
+  ['customers', '♙', 'গ্রাহক/ক্রেতা', renderCustomers],
+  ['suppliers', '♟', 'সাপ্লায়ার', renderSuppliers],
+  ['payments', '✓', 'বাকি আদায়/পরিশোধ', renderPayments],
+  ['expenses', '▥', 'খরচ হিসাব', renderExpenses],
+  ['reports', '◫', 'রিপোর্ট', renderReports],
+  ['settings', '⚙', 'সেটিংস', renderSettings],
 ];
 
 const EN = {
@@ -1117,15 +1200,15 @@ function openPage(id) {
   renderPage();
 }
 
-// Draws the current page into #content. A page whose renderer is not there
-// shows an empty content area.
+// Draws the current page into #content with its menu entry's renderer; an id
+// that no entry has shows an empty content area.
 function renderPage() {
   searchTexts = new WeakMap();
   updateStatusUI();
   setActions();
   const content = $('#content');
-  const renderer = globalThis[`render${current.charAt(0).toUpperCase()}${current.slice(1)}`];
-  if (typeof renderer === 'function') renderer(content);
+  const row = MENUS.find(([id]) => id === current);
+  if (row) row[3](content);
   else content.innerHTML = '';
   if (halted) disableSaving();
 }
@@ -1177,24 +1260,233 @@ function tickClock() {
   $('#clock').textContent = new Date().toLocaleString('bn-BD', CLOCK_FORMAT);
 }
 
+// ---- In-page window
+
+// #appWindow behaves as a desktop window drawn inside the page: a normal size
+// centred in the viewport, maximised, closed behind the launcher, dragged by
+// its title bar, resized from its four corners, kept inside a viewport that
+// changes, with its drawn size in the title bar. Nothing of it is saved: every
+// load starts in the normal size. The state is the window's classes: neither
+// (normal), `maximized` or `closed`.
+
+// While the title bar is dragged: the pointer's start and the window's start.
+let windowDrag = null;
+// While a corner is dragged: the corner, the pointer's start and the box's start.
+let windowResize = null;
+
+function viewportSize() {
+  return { W: window.innerWidth, H: window.innerHeight };
+}
+
+// The size label: the drawn box to the nearest pixel, as "1180 × 720".
+function writeWindowSize() {
+  const box = $('#appWindow').getBoundingClientRect();
+  $('#windowDimension').textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
+}
+
+// Puts explicit pixel values in place of the style sheet's centring shift.
+function placeWindow(place) {
+  const win = $('#appWindow');
+  for (const key of ['left', 'top', 'width', 'height']) {
+    if (key in place) win.style[key] = `${place[key]}px`;
+  }
+  win.style.transform = 'none';
+}
+
+// Holds a box of the given size inside the viewport; a box larger than the
+// viewport stays pinned at 0.
+function insideViewport(left, top, size) {
+  const { W, H } = viewportSize();
+  return {
+    left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
+    top: Math.min(Math.max(0, top), Math.max(0, H - size.height)),
+  };
+}
+
+function normalWindow() {
+  const win = $('#appWindow');
+  win.classList.remove('maximized', 'closed');
+  $('#appLauncher').classList.add('hidden');
+  const { W, H } = viewportSize();
+  const width = Math.max(300, Math.min(1180, W - 12));
+  // A narrow viewport gets its full height less 12, without the 720 cap.
+  const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
+  placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
+  writeWindowSize();
+}
+
+function maximizeWindow() {
+  const win = $('#appWindow');
+  win.classList.remove('closed');
+  win.classList.add('maximized');
+  $('#appLauncher').classList.add('hidden');
+  Object.assign(win.style, { left: '0px', top: '0px', width: '100%', height: '100%', transform: 'none' });
+  writeWindowSize();
+}
+
+// Hides the window behind the launcher; reopening starts again centred.
+function closeWindow() {
+  $('#appWindow').classList.add('closed');
+  $('#appLauncher').classList.remove('hidden');
+}
+
+function capturePointer(el, event) {
+  try {
+    if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
+  } catch (error) {
+    // no capture: moves arrive only while the pointer is over the element
+  }
+}
+
+// One step of a corner resize, from the recorded start box.
+function resizeWindowTo(event) {
+  const { W, H } = viewportSize();
+  const start = windowResize;
+  const dx = event.clientX - start.x;
+  const dy = event.clientY - start.y;
+  const minWidth = Math.min(520, Math.max(300, W - 12));
+  const minHeight = Math.min(430, Math.max(360, H - 12));
+  let { left, top, width, height } = start;
+  if (start.corner.includes('e')) width = start.width + dx;
+  if (start.corner.includes('s')) height = start.height + dy;
+  if (start.corner.includes('w')) {
+    width = start.width - dx;
+    left = start.left + dx;
+  }
+  if (start.corner.includes('n')) {
+    height = start.height - dy;
+    top = start.top + dy;
+  }
+  // Below the minimum a west or north corner gives the shortfall back, so
+  // that the opposite edge stays where it was.
+  if (width < minWidth) {
+    if (start.corner.includes('w')) left -= minWidth - width;
+    width = minWidth;
+  }
+  if (height < minHeight) {
+    if (start.corner.includes('n')) top -= minHeight - height;
+    height = minHeight;
+  }
+  width = Math.min(width, W);
+  height = Math.min(height, H);
+  left = Math.min(Math.max(0, left), W - width);
+  top = Math.min(Math.max(0, top), H - height);
+  placeWindow({ left, top, width, height });
+  writeWindowSize();
+}
+
+// A viewport change: a maximised window fills the new viewport, a normal one
+// keeps its size and is moved back inside, a closed one is left alone.
+function windowViewportChanged() {
+  const win = $('#appWindow');
+  if (win.classList.contains('closed')) return;
+  if (win.classList.contains('maximized')) {
+    maximizeWindow();
+    return;
+  }
+  const box = win.getBoundingClientRect();
+  placeWindow(insideViewport(box.left, box.top, box));
+}
+
+function initAppWindow() {
+  const win = $('#appWindow');
+  const bar = $('#appTitlebar');
+  const maximized = () => win.classList.contains('maximized');
+  const onButton = (event) => event.target instanceof Element && event.target.closest('button') !== null;
+  const endPointer = () => {
+    windowDrag = null;
+    windowResize = null;
+  };
+
+  endPointer();
+  normalWindow();
+
+  $('#normalWindowBtn').onclick = normalWindow;
+  $('#maxWindowBtn').onclick = maximizeWindow;
+  $('#closeWindowBtn').onclick = closeWindow;
+  $('#reopenApp').onclick = normalWindow;
+
+  bar.addEventListener('dblclick', (event) => {
+    if (onButton(event)) return;
+    if (maximized()) normalWindow();
+    else maximizeWindow();
+  });
+  bar.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || onButton(event) || maximized()) return;
+    const box = win.getBoundingClientRect();
+    windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
+    capturePointer(bar, event);
+  });
+  bar.addEventListener('pointermove', (event) => {
+    if (!windowDrag) return;
+    const box = win.getBoundingClientRect();
+    const left = windowDrag.left + (event.clientX - windowDrag.x);
+    const top = windowDrag.top + (event.clientY - windowDrag.y);
+    placeWindow(insideViewport(left, top, box));
+  });
+  bar.addEventListener('pointerup', endPointer);
+  bar.addEventListener('pointercancel', endPointer);
+
+  // The handles lie above the title bar: a press on a top corner resizes and
+  // never starts a drag.
+  for (const handle of $$('[data-resize]', win)) {
+    handle.addEventListener('pointerdown', (event) => {
+      if (maximized()) return;
+      event.preventDefault();
+      event.stopPropagation();
+      const box = win.getBoundingClientRect();
+      windowResize = {
+        corner: handle.dataset.resize,
+        x: event.clientX,
+        y: event.clientY,
+        left: box.left,
+        top: box.top,
+        width: box.width,
+        height: box.height,
+      };
+      capturePointer(handle, event);
+    });
+    handle.addEventListener('pointermove', (event) => {
+      if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
+    });
+    handle.addEventListener('pointerup', endPointer);
+    handle.addEventListener('pointercancel', endPointer);
+  }
+
+  // A closed window has no drawn size; reopening writes the label again.
+  if (typeof ResizeObserver === 'function') {
+    new ResizeObserver(() => {
+      if (!win.classList.contains('closed')) writeWindowSize();
+    }).observe(win, { box: 'border-box' });
+  }
+  window.addEventListener('resize', windowViewportChanged);
+  writeWindowSize();
+}
+
 // ---- Form dialog and record operations
 
 let fieldSeq = 0;
 let modalSeq = 0;
 
-// One labelled input; every input is required, number inputs take any fraction.
-function field(label, name, value = '', type = 'text', cls = '') {
+// One labelled input; every input is required, number inputs take any
+// fraction. `after` is markup placed under the input, inside its box.
+function field(label, name, value = '', type = 'text', cls = '', after = '') {
   const id = `fld${++fieldSeq}`;
   const step = type === 'number' ? ' step="any"' : '';
   return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
-    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required></div>`;
+    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
 }
 
-// One labelled list; each entry submits exactly its own text.
+// One labelled list. An option is a text, which the entry shows and submits,
+// or a pair [value, text]: the entry shows the text and submits the value
+// (the lists of parties and products submit the record's id). The entry
+// whose value is exactly `value` starts selected.
 function selectField(label, name, options, value, cls = '') {
   const id = `fld${++fieldSeq}`;
-  const entries = (options || []).map((option) =>
-    `<option value="${esc(option)}"${option === value ? ' selected' : ''}>${esc(option)}</option>`).join('');
+  const entries = (options || []).map((option) => {
+    const [optionValue, text] = Array.isArray(option) ? option : [option, option];
+    return `<option value="${esc(optionValue)}"${optionValue === value ? ' selected' : ''}>${esc(text)}</option>`;
+  }).join('');
   return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
     `<select id="${id}" name="${name}">${entries}</select></div>`;
 }
@@ -1251,6 +1543,80 @@ function modal(title, body, onSubmit, saved, options = {}) {
   };
 }
 
+// The one way a control saves a change and says so: `change` runs through
+// commit(); once it is saved, `after` runs (by default the redraw of the
+// current page) and the toast `done` confirms it. A refusal or a failed save
+// shows an error toast instead, whose text `failure` gives. Gives whether the
+// change was saved.
+async function commitAndShow(change, done, after = renderPage, failure = errText) {
+  let merged;
+  try {
+    merged = await commit(change);
+  } catch (error) {
+    toast(failure(error), true);
+    return false;
+  }
+  after();
+  savedToast(done, merged);
+  return true;
+}
+
+// Escape closes the dialog as its close button does: nothing is saved.
+function closeModalOnEscape(event) {
+  if (event.key !== 'Escape' || $('#modal').classList.contains('hidden')) return;
+  event.preventDefault();
+  hideModal();
+}
+
+// ---- Number inputs, in every form
+
+const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
+
+function isNumberInput(el) {
+  return el instanceof HTMLInputElement && el.type === 'number';
+}
+
+// A number as typed or pasted, with Bengali digits read as Latin ones.
+function latinDigits(text) {
+  return text.replace(/[০-৯]/g, (digit) => String(BENGALI_DIGITS.indexOf(digit)));
+}
+
+// Bengali digits typed into a number input go in as Latin digits, which the
+// input understands (it would take them as no number at all).
+function typeLatinDigits(event) {
+  if (!isNumberInput(event.target) || typeof event.data !== 'string' || !/[০-৯]/.test(event.data)) return;
+  event.preventDefault();
+  document.execCommand('insertText', false, latinDigits(event.data));
+}
+
+// A number pasted into a number input: Bengali digits read as Latin ones, and
+// the grouping commas, blanks and taka sign of an amount copied from a page
+// left out.
+function pasteLatinDigits(event) {
+  if (!isNumberInput(event.target) || !event.clipboardData) return;
+  const text = event.clipboardData.getData('text');
+  const plain = latinDigits(text).replace(/[\s,৳]/g, '');
+  if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
+  event.preventDefault();
+  document.execCommand('insertText', false, plain);
+}
+
+// The wheel never changes a number: over a focused number input it scrolls
+// what lies around the input instead of stepping the value.
+function keepNumberOnWheel(event) {
+  const input = event.target;
+  if (!isNumberInput(input) || document.activeElement !== input) return;
+  event.preventDefault();
+  for (let el = input.parentElement; el; el = el.parentElement) {
+    const style = getComputedStyle(el);
+    if (/(auto|scroll)/.test(style.overflowY + style.overflowX) &&
+        (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth)) {
+      el.scrollBy(event.deltaX, event.deltaY);
+      return;
+    }
+  }
+}
+
 // Puts a record into the list `key`: in place of the one with its id, or first.
 function upsert(key, value) {
   const list = state[key];
@@ -1284,17 +1650,9 @@ function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
 // keeps the record and shows the error.
 async function del(key, id) {
   if (!confirm('এই তথ্য মুছবেন?')) return;
-  let merged;
-  try {
-    merged = await commit(() => {
-      state[key] = state[key].filter((record) => !(record && record.id === id));
-    });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
-  renderPage();
-  savedToast('মুছে ফেলা হয়েছে', merged);
+  await commitAndShow(() => {
+    state[key] = state[key].filter((record) => !(record && record.id === id));
+  }, 'মুছে ফেলা হয়েছে');
 }
 
 // ---- Long lists
@@ -1506,26 +1864,6 @@ const PRODUCT_CATEGORIES = [
   'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
 ];
 
-// A product is low when its box count is at or below the shop's limit.
-function isLowStock(product) {
-  return num(product.rolls) <= num(state.settings.lowStock);
-}
-
-// How the purchase and sale forms list a product: name — brand.
-function productChoice(product) {
-  return `${product.name} — ${product.color}`;
-}
-
-// How purchase and sale records keep the product: name (brand).
-function productLabel(product) {
-  return `${product.name} (${product.color})`;
-}
-
-// The first product whose list entry is the chosen one.
-function productByChoice(choice) {
-  return state.fabrics.find((f) => f && productChoice(f) === choice);
-}
-
 // The marker colour as a swatch fill. Only a colour written as "#" and hex
 // digits goes into the style; anything else leaves the swatch unfilled.
 function swatchStyle(colorHex) {
@@ -1655,25 +1993,59 @@ function purchaseForm() {
     return;
   }
   const first = state.fabrics[0] || {};
+  const suppliers = state.suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
+  const products = productOptions();
   modal('নতুন ক্রয়',
     field('তারিখ', 'date', today(), 'date') +
-      selectField('সাপ্লায়ার', 'supplier', state.suppliers.map((s) => s && s.name), (state.suppliers[0] || {}).name) +
-      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       field('বক্স', 'rolls', 0, 'number') +
       field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.buyRate, 'number') +
+      field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
       billFields() +
       field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     recordPurchase);
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
   addTradeFilters('suppliers');
   bindBill($('#modalForm'), 'purchase');
+}
+
+// Where a trade form shows the chosen product's own rate and stock.
+const RATE_LINE = '<div class="rate-line" role="status"></div>';
+
+// Keeps `line` telling the product chosen in `select`: its own rate
+// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
+// that rate into `rate`. While the rate typed differs from the product's
+// own, the line says so in amber. The rate field itself is left alone.
+function bindRateLine(select, rate, line, rateKey) {
+  const show = () => {
+    const product = productByChoice(select.value);
+    if (!product) {
+      line.innerHTML = '';
+      return;
+    }
+    const own = toPaisa(product[rateKey]);
+    const differs = rate.value === '' || toPaisa(rate.value) !== own;
+    line.classList.toggle('differs', differs);
+    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
+      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
+      (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
+    $('button', line).onclick = () => {
+      rate.value = String(own);
+      show();
+    };
+  };
+  select.addEventListener('change', show);
+  rate.addEventListener('input', show);
+  show();
 }
 
 // Records a purchase bill from the form: for each item the product's stock
 // and buy rate and one record; the supplier's total and due by the bill. Money
 // is kept to the paisa. Every check, of every item, comes before any change.
 function recordPurchase(data) {
-  const supplier = state.suppliers.find((s) => s && s.name === data.get('supplier'));
+  const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
   const items = formItems(data, 'purchase');
   const entered = toPaisa(data.get('paid'));
   const discount = toPaisa(data.get('discount'));
@@ -1741,19 +2113,23 @@ function saleForm() {
     return;
   }
   const first = state.fabrics[0] || {};
+  const customers = state.customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
+  const products = productOptions();
   let sold = null;
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
-      selectField('ক্রেতা', 'customer', state.customers.map((c) => c && c.name), (state.customers[0] || {}).name) +
-      selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+      selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.saleRate, 'number') +
+      field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
       billFields() +
       field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
     (data) => {
       sold = recordSale(data);
     },
     () => offerPrint(sold));
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
   addTradeFilters('customers');
   bindBill($('#modalForm'), 'sale');
 }
@@ -1783,7 +2159,7 @@ function hidePrintOffer() {
 // stock for all of them together, comes before any change. Gives the id of
 // the bill's first record.
 function recordSale(data) {
-  const customer = state.customers.find((c) => c && c.name === data.get('customer'));
+  const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
   const items = formItems(data, 'sale');
   const entered = toPaisa(data.get('paid'));
   const discount = toPaisa(data.get('discount'));
@@ -2085,6 +2461,8 @@ function bindBill(form, kind) {
 // The checks of a bill's figures before anything changes: a discount that
 // is not negative and no larger than the bill's amount.
 function checkBill(items, entered, discount) {
+  checkFigures([...items.flatMap((i) => [['ইউনিট', i.units, 'units'], ['বক্স', i.boxes || 0, 'units'],
+    ['দর', i.rate, 'taka']]), ['পরিশোধ', entered, 'taka'], ...items.map((i) => ['মোট', i.amount, 'taka'])]);
   if (discount < 0) throw new Error('ছাড় ঋণাত্মক হতে পারে না');
   if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error('ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না');
 }
@@ -2472,10 +2850,11 @@ function paymentForm(type, id) {
       field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
       field('নোট', 'note', ''),
     (data) => {
-      const amount = num(data.get('amount'));
+      const amount = toPaisa(data.get('amount'));
       const current = recordWithId(kind.list, id);
       if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
-      current.due = num(current.due) - amount;
+      checkFigures([[kind.amountLabel, amount, 'taka']]);
+      current.due = toPaisa(num(current.due) - amount);
       state.payments.unshift({
         id: uid('PAY'), type, partyId: current.id, party: current.name,
         date: data.get('date'), amount, note: data.get('note'),
@@ -2932,8 +3311,8 @@ function renderDashboard(el) {
 function bindTopActions() {
   const sale = $('[data-act="sale"]');
   const purchase = $('[data-act="purchase"]');
-  if (sale) sale.onclick = () => callByName('saleForm');
-  if (purchase) purchase.onclick = () => callByName('purchaseForm');
+  if (sale) sale.onclick = () => saleForm();
+  if (purchase) purchase.onclick = () => purchaseForm();
 }
 
 // Report lines in blocks of REPORT_BLOCK that the browser lays out and
@@ -3584,7 +3963,6 @@ async function resetToSample() {
 }
 
 const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
-const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
 
 // The card of automatic copies; showBackupList() fills its list.
 function backupCard() {
@@ -3733,228 +4111,29 @@ async function restoreBackup(event) {
   }
 }
 
-// ---- In-page window
-
-// #appWindow behaves as a desktop window drawn inside the page: a normal size
-// centred in the viewport, maximised, closed behind the launcher, dragged by
-// its title bar, resized from its four corners, kept inside a viewport that
-// changes, with its drawn size in the title bar. Nothing of it is saved: every
-// load starts in the normal size. The state is the window's classes: neither
-// (normal), `maximized` or `closed`.
-
-// While the title bar is dragged: the pointer's start and the window's start.
-let windowDrag = null;
-// While a corner is dragged: the corner, the pointer's start and the box's start.
-let windowResize = null;
-
-function viewportSize() {
-  return { W: window.innerWidth, H: window.innerHeight };
-}
-
-// The size label: the drawn box to the nearest pixel, as "1180 × 720".
-function writeWindowSize() {
-  const box = $('#appWindow').getBoundingClientRect();
-  $('#windowDimension').textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
-}
-
-// Puts explicit pixel values in place of the style sheet's centring shift.
-function placeWindow(place) {
-  const win = $('#appWindow');
-  for (const key of ['left', 'top', 'width', 'height']) {
-    if (key in place) win.style[key] = `${place[key]}px`;
-  }
-  win.style.transform = 'none';
-}
-
-// Holds a box of the given size inside the viewport; a box larger than the
-// viewport stays pinned at 0.
-function insideViewport(left, top, size) {
-  const { W, H } = viewportSize();
-  return {
-    left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
-    top: Math.min(Math.max(0, top), Math.max(0, H - size.height)),
-  };
-}
-
-function normalWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('maximized', 'closed');
-  $('#appLauncher').classList.add('hidden');
-  const { W, H } = viewportSize();
-  const width = Math.max(300, Math.min(1180, W - 12));
-  // A narrow viewport gets its full height less 12, without the 720 cap.
-  const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
-  placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
-  writeWindowSize();
-}
-
-function maximizeWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('closed');
-  win.classList.add('maximized');
-  $('#appLauncher').classList.add('hidden');
-  Object.assign(win.style, { left: '0px', top: '0px', width: '100%', height: '100%', transform: 'none' });
-  writeWindowSize();
-}
-
-// Hides the window behind the launcher; reopening starts again centred.
-function closeWindow() {
-  $('#appWindow').classList.add('closed');
-  $('#appLauncher').classList.remove('hidden');
-}
-
-function capturePointer(el, event) {
-  try {
-    if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
-  } catch (error) {
-    // no capture: moves arrive only while the pointer is over the element
-  }
-}
-
-// One step of a corner resize, from the recorded start box.
-function resizeWindowTo(event) {
-  const { W, H } = viewportSize();
-  const start = windowResize;
-  const dx = event.clientX - start.x;
-  const dy = event.clientY - start.y;
-  const minWidth = Math.min(520, Math.max(300, W - 12));
-  const minHeight = Math.min(430, Math.max(360, H - 12));
-  let { left, top, width, height } = start;
-  if (start.corner.includes('e')) width = start.width + dx;
-  if (start.corner.includes('s')) height = start.height + dy;
-  if (start.corner.includes('w')) {
-    width = start.width - dx;
-    left = start.left + dx;
-  }
-  if (start.corner.includes('n')) {
-    height = start.height - dy;
-    top = start.top + dy;
-  }
-  // Below the minimum a west or north corner gives the shortfall back, so
-  // that the opposite edge stays where it was.
-  if (width < minWidth) {
-    if (start.corner.includes('w')) left -= minWidth - width;
-    width = minWidth;
-  }
-  if (height < minHeight) {
-    if (start.corner.includes('n')) top -= minHeight - height;
-    height = minHeight;
-  }
-  width = Math.min(width, W);
-  height = Math.min(height, H);
-  left = Math.min(Math.max(0, left), W - width);
-  top = Math.min(Math.max(0, top), H - height);
-  placeWindow({ left, top, width, height });
-  writeWindowSize();
-}
-
-// A viewport change: a maximised window fills the new viewport, a normal one
-// keeps its size and is moved back inside, a closed one is left alone.
-function windowViewportChanged() {
-  const win = $('#appWindow');
-  if (win.classList.contains('closed')) return;
-  if (win.classList.contains('maximized')) {
-    maximizeWindow();
-    return;
-  }
-  const box = win.getBoundingClientRect();
-  placeWindow(insideViewport(box.left, box.top, box));
-}
-
-function initAppWindow() {
-  const win = $('#appWindow');
-  const bar = $('#appTitlebar');
-  const maximized = () => win.classList.contains('maximized');
-  const onButton = (event) => event.target instanceof Element && event.target.closest('button') !== null;
-  const endPointer = () => {
-    windowDrag = null;
-    windowResize = null;
-  };
-
-  endPointer();
-  normalWindow();
-
-  $('#normalWindowBtn').onclick = normalWindow;
-  $('#maxWindowBtn').onclick = maximizeWindow;
-  $('#closeWindowBtn').onclick = closeWindow;
-  $('#reopenApp').onclick = normalWindow;
-
-  bar.addEventListener('dblclick', (event) => {
-    if (onButton(event)) return;
-    if (maximized()) normalWindow();
-    else maximizeWindow();
-  });
-  bar.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || onButton(event) || maximized()) return;
-    const box = win.getBoundingClientRect();
-    windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
-    capturePointer(bar, event);
-  });
-  bar.addEventListener('pointermove', (event) => {
-    if (!windowDrag) return;
-    const box = win.getBoundingClientRect();
-    const left = windowDrag.left + (event.clientX - windowDrag.x);
-    const top = windowDrag.top + (event.clientY - windowDrag.y);
-    placeWindow(insideViewport(left, top, box));
-  });
-  bar.addEventListener('pointerup', endPointer);
-  bar.addEventListener('pointercancel', endPointer);
-
-  // The handles lie above the title bar: a press on a top corner resizes and
-  // never starts a drag.
-  for (const handle of $$('[data-resize]', win)) {
-    handle.addEventListener('pointerdown', (event) => {
-      if (maximized()) return;
-      event.preventDefault();
-      event.stopPropagation();
-      const box = win.getBoundingClientRect();
-      windowResize = {
-        corner: handle.dataset.resize,
-        x: event.clientX,
-        y: event.clientY,
-        left: box.left,
-        top: box.top,
-        width: box.width,
-        height: box.height,
-      };
-      capturePointer(handle, event);
-    });
-    handle.addEventListener('pointermove', (event) => {
-      if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
-    });
-    handle.addEventListener('pointerup', endPointer);
-    handle.addEventListener('pointercancel', endPointer);
-  }
-
-  // A closed window has no drawn size; reopening writes the label again.
-  if (typeof ResizeObserver === 'function') {
-    new ResizeObserver(() => {
-      if (!win.classList.contains('closed')) writeWindowSize();
-    }).observe(win, { box: 'border-box' });
-  }
-  window.addEventListener('resize', windowViewportChanged);
-  writeWindowSize();
-}
-
 // ---- Start-up
 
 $('#modalClose').onclick = hideModal;
 $('#modalCancel').onclick = hideModal;
+document.addEventListener('keydown', closeModalOnEscape);
+document.addEventListener('beforeinput', typeLatinDigits);
+document.addEventListener('paste', pasteLatinDigits);
+document.addEventListener('wheel', keepNumberOnWheel, { passive: false });
 $('#printOfferClose').onclick = hidePrintOffer;
 $('#printOffer').addEventListener('keydown', (event) => {
   if (event.key === 'Escape') hidePrintOffer();
 });
-$('#backupBtn').onclick = () => callByName('backup');
-$('#restoreInput').onchange = (event) => callByName('restoreBackup', event);
+$('#backupBtn').onclick = () => backup();
+$('#restoreInput').onchange = (event) => restoreBackup(event);
 $('#bnBtn').onclick = () => setLanguage('bn');
 $('#enBtn').onclick = () => setLanguage('en');
-for (const el of $$('[data-quick]')) {
-  el.onclick = () => {
-    const action = el.dataset.quick;
-    if (action === 'report') openPage('reports');
-    else if (ready) callByName(action === 'sale' ? 'saleForm' : 'purchaseForm');
-  };
-}
+// The quick actions; the two forms open only once the document is loaded.
+const QUICK_ACTIONS = {
+  sale: () => ready && saleForm(),
+  purchase: () => ready && purchaseForm(),
+  report: () => openPage('reports'),
+};
+for (const el of $$('[data-quick]')) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
 $('.qgrid button:not([data-quick])').onclick = () => window.print();
 setInterval(tickClock, 1000);
 

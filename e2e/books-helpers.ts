@@ -2,7 +2,7 @@
 // dashboard and reports, settings, backup and restore.
 import fs from 'node:fs';
 import type { Locator, Page } from '@playwright/test';
-import { adopt, loaded, sampleDoc } from './fixtures';
+import { adopt, openApp, sampleDoc } from './fixtures';
 
 // A day on which the sample sales (dated 2026-09-21) are today's, and one on
 // which they are not. Noon in Dhaka, so the UTC date is the same day.
@@ -13,10 +13,7 @@ export const OTHER_DAY = new Date('2026-09-22T06:00:00Z');
 // what the browser database holds at start-up (so it is also the last stored
 // document that a failed save goes back to).
 export async function openBooks(page: Page, url: string, doc?: unknown, day: Date = OTHER_DAY): Promise<void> {
-  await page.clock.setFixedTime(day);
-  await page.goto(url);
-  await loaded(page);
-  if (doc !== undefined) await adopt(page, doc);
+  await openApp(page, url, { doc, day });
 }
 
 // Opens the page with the sample document as changed by `change`, stored

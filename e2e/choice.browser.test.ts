@@ -45,7 +45,7 @@ test('typing part of a code, name or brand narrows the product list and chooses 
 
   await filter.fill('CODE-42');
   await body.getByLabel('নাম বা ফোন দিয়ে খুঁজুন').fill('00033');
-  await expect(body.getByLabel('ক্রেতা', { exact: true })).toHaveValue('ক্রেতা-33');
+  await expect(body.getByLabel('ক্রেতা', { exact: true }).locator('option:checked')).toHaveText('ক্রেতা-33');
   await body.getByLabel('ইউনিট', { exact: true }).fill('3');
   await save(page);
   const sale = (await memoryState(page)).sales[0];
@@ -59,7 +59,7 @@ test('the purchase form filters its suppliers and products the same way', async 
   await body.getByLabel('নাম বা ফোন দিয়ে খুঁজুন').fill('বাংলা');
   await expect(body.getByLabel('সাপ্লায়ার', { exact: true }).locator('option')).toHaveText(['বাংলা বিল্ডিং ম্যাটেরিয়ালস']);
   await body.getByLabel('নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন').fill('screw');
-  await expect(body.getByLabel('পণ্য', { exact: true })).toHaveValue('স্টিল স্ক্রু ২ ইঞ্চি — FixRight');
+  await expect(body.getByLabel('পণ্য', { exact: true }).locator('option:checked')).toHaveText('স্টিল স্ক্রু ২ ইঞ্চি — FixRight');
   await body.getByLabel('ইউনিট', { exact: true }).fill('5');
   await save(page);
   expect((await memoryState(page)).purchases[0]).toMatchObject({ supplierId: 'sp2', fabricId: 'f5', yards: 5 });

@@ -1,20 +1,20 @@
 // The form dialog and the record operations, in browser mode.
 import type { Page } from '@playwright/test';
 import {
-  test, expect, loaded, openProductForm, fillProductForm, memoryState, setMemoryState, readLocalCopy, SAVE_BUTTON,
+  test, expect, loaded, openMenu, openProductForm, fillProductForm, memoryState, setMemoryState, readLocalCopy, SAVE_BUTTON,
 } from './fixtures';
 
+// Opens the product stock page, whose cards show how many products there
+// are, to see redraws.
 async function start(page: Page, url: string) {
   await page.goto(url);
   await loaded(page);
-  // A dashboard that shows how many products there are, to see redraws.
-  await page.evaluate(() => {
-    (window as any).renderDashboard = (el: HTMLElement) => {
-      el.textContent = `পণ্য ${(window as any).eval('state').fabrics.length}`;
-    };
-    (window as any).renderPage();
-  });
-  await expect(page.locator('#content')).toHaveText('পণ্য 5');
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(products(page)).toHaveCount(5);
+}
+
+function products(page: Page) {
+  return page.locator('#content .stock-card');
 }
 
 test('a form with an empty field is not submitted and changes nothing', async ({ page, web }) => {
@@ -36,7 +36,7 @@ test('a saved form closes, redraws the current page, confirms, and puts the new 
   await fillProductForm(page, 'FRACTION-1', '2.75', '-3');
   await page.getByLabel('ইউনিট').press('Enter');
   await expect(page.locator('#modal')).toBeHidden();
-  await expect(page.locator('#content')).toHaveText('পণ্য 6');
+  await expect(products(page)).toHaveCount(6);
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
   await expect(page.locator('#toast')).toHaveClass('toast');
   const first = (await memoryState(page)).fabrics[0];
@@ -174,7 +174,7 @@ test('delete asks first, then removes every record with the id, saves, redraws a
   page.once('dialog', (d) => void d.accept());
   await page.evaluate(() => (window as any).del('fabrics', 'f2'));
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
-  await expect(page.locator('#content')).toHaveText('পণ্য 4');
+  await expect(products(page)).toHaveCount(4);
   expect((await memoryState(page)).fabrics.map((f: any) => f.id)).toEqual(['f1', 'f3', 'f4', 'f5']);
   expect(JSON.parse((await readLocalCopy(page))!).fabrics).toHaveLength(4);
 });

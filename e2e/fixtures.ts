@@ -1,10 +1,9 @@
 // Test fixtures: a static file server for browser mode, a real host process
 // for desktop mode, and small helpers that read what the page stored.
 import { test as base, expect, type Page } from '@playwright/test';
-import { spawn, type ChildProcess } from 'node:child_process';
+import { startHost as launchHost } from './host-launcher.cjs';
 import fs from 'node:fs';
 import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 
 export { expect };
@@ -77,106 +76,20 @@ function hostBinary(): string {
   return process.env.VESKO_HOST_BIN || path.join(REPO, 'build', 'linux', 'vesko-hardware-shop');
 }
 
-// The loopback ports that this process listens on, from its socket inodes.
-function listeningPorts(pid: number): number[] {
-  const inodes = new Set<string>();
-  let fds: string[] = [];
-  try {
-    fds = fs.readdirSync(`/proc/${pid}/fd`);
-  } catch {
-    return [];
-  }
-  for (const fd of fds) {
-    try {
-      const m = /^socket:\[(\d+)\]$/.exec(fs.readlinkSync(`/proc/${pid}/fd/${fd}`));
-      if (m) inodes.add(m[1]);
-    } catch {
-      // the descriptor closed meanwhile
-    }
-  }
-  const ports: number[] = [];
-  for (const line of fs.readFileSync('/proc/net/tcp', 'utf8').split('\n').slice(1)) {
-    const cols = line.trim().split(/\s+/);
-    if (cols.length < 10 || cols[3] !== '0A' || !inodes.has(cols[9])) continue;
-    ports.push(parseInt(cols[1].split(':')[1], 16));
-  }
-  return ports;
-}
-
-async function waitForPort(child: ChildProcess): Promise<number> {
-  const deadline = Date.now() + 15_000;
-  while (Date.now() < deadline) {
-    if (child.exitCode !== null || child.signalCode !== null) {
-      throw new Error(`host exited before listening (${child.exitCode ?? child.signalCode})`);
-    }
-    const ports = listeningPorts(child.pid!);
-    if (ports.length > 0) return ports[0];
-    await new Promise((r) => setTimeout(r, 50));
-  }
-  throw new Error('host did not listen within 15 s');
-}
-
-async function stopProcess(child: ChildProcess): Promise<void> {
-  if (child.exitCode !== null || child.signalCode !== null) return;
-  const exited = new Promise<void>((resolve) => child.once('exit', () => resolve()));
-  child.kill('SIGTERM');
-  const timer = setTimeout(() => child.kill('SIGKILL'), 5_000);
-  await exited;
-  clearTimeout(timer);
-}
-
-// Starts the real host with a data directory of its own. `prepare` runs on the
-// data directory before the start (to put a stored document in place). With
-// `beside`, the host is a second one over that host's data directory (the app
-// started a second time while it runs); its stop leaves the directory.
+// Starts the real host with a data directory of its own (the launcher that
+// the benchmark uses too). `prepare` runs on the data directory before the
+// start (to put a stored document in place). With `beside`, the host is a
+// second one over that host's data directory (the app started a second time
+// while it runs); its stop leaves the directory.
 export async function startHost(
   prepare?: (dataDir: string) => void,
   options: { beside?: Host } = {},
 ): Promise<{ host: Host; stop(): Promise<void> }> {
-  const bin = hostBinary();
-  if (!fs.existsSync(bin)) throw new Error(`host binary missing: ${bin} (build it, or set VESKO_HOST_BIN)`);
-  const shared = options.beside;
-  const root = shared ? path.dirname(path.dirname(shared.dataDir)) : fs.mkdtempSync(path.join(os.tmpdir(), 'vesko-e2e-'));
-  const appData = path.join(root, 'appdata');
-  const home = path.join(root, 'home');
-  const binDir = path.join(root, 'bin');
-  const dataDir = path.join(appData, 'VeskoHardwareShop');
-  // Started as the install copy, the host serves at once instead of installing
-  // and relaunching itself.
-  const exe = path.join(dataDir, 'VESKO-HARDWARE-SHOP.exe');
-  if (!shared) {
-    for (const dir of [dataDir, path.join(home, '.config'), binDir]) fs.mkdirSync(dir, { recursive: true });
-    fs.copyFileSync(bin, exe);
-    fs.chmodSync(exe, 0o755);
-    // The host opens its page with these; nothing real must open during tests.
-    for (const name of ['xdg-open', 'google-chrome', 'chromium', 'chromium-browser', 'microsoft-edge']) {
-      fs.writeFileSync(path.join(binDir, name), '#!/bin/sh\nexit 0\n', { mode: 0o755 });
-    }
-  }
-  prepare?.(dataDir);
-  const child = spawn(exe, [], {
-    cwd: root,
-    stdio: 'ignore',
-    env: {
-      ...process.env,
-      LOCALAPPDATA: appData,
-      HOME: home,
-      XDG_CONFIG_HOME: path.join(home, '.config'),
-      PATH: `${binDir}:${process.env.PATH ?? ''}`,
-    },
-  });
-  let port: number;
-  try {
-    port = await waitForPort(child);
-  } catch (error) {
-    await stopProcess(child);
-    if (!shared) fs.rmSync(root, { recursive: true, force: true });
-    throw error;
-  }
+  const { url, pid, dataDir, stop } = await launchHost(hostBinary(), prepare, options.beside?.dataDir);
   const stateFile = path.join(dataDir, 'state.json');
   const host: Host = {
-    url: `http://127.0.0.1:${port}/`,
-    pid: child.pid!,
+    url,
+    pid,
     dataDir,
     stateFile,
     storedText: () => {
@@ -187,13 +100,7 @@ export async function startHost(
       }
     },
   };
-  return {
-    host,
-    stop: async () => {
-      await stopProcess(child);
-      if (!shared) fs.rmSync(root, { recursive: true, force: true });
-    },
-  };
+  return { host, stop };
 }
 
 // Makes the host's saves fail for real: a directory (not empty) stands where
@@ -232,6 +139,19 @@ export const test = base.extend<Fixtures, WorkerFixtures>({
 // Waits until start-up has shown the dashboard.
 export async function loaded(page: Page): Promise<void> {
   await expect(page.locator('#sidebar .navbtn.active')).toHaveCount(1);
+}
+
+// Opens the app as a user finds it, the one way every browser test starts:
+// on a fixed day when `day` is given, with `doc` as the stored document that
+// start-up adopts when given, and on the page of the menu label `menu`.
+export async function openApp(
+  page: Page, url: string, options: { doc?: unknown; menu?: string; day?: Date } = {},
+): Promise<void> {
+  if (options.day) await page.clock.setFixedTime(options.day);
+  await page.goto(url);
+  await loaded(page);
+  if (options.doc !== undefined) await adopt(page, options.doc);
+  if (options.menu) await openMenu(page, options.menu);
 }
 
 // Opens a page from the menu.

@@ -1,6 +1,6 @@
 // The frame around the pages: menu, titles, language, status panels, widths
 // and print.
-import { test, expect, loaded, sampleDoc } from './fixtures';
+import { test, expect, loaded, openMenu, sampleDoc } from './fixtures';
 
 const MENU: [string, string, string][] = [
   ['dashboard', 'ড্যাশবোর্ড', 'Dashboard'],
@@ -59,23 +59,28 @@ test('English switches the menu and titles only, and a reload returns to Bengali
   await expect(page.locator('#bnBtn')).toHaveClass('tinybtn active');
 });
 
-test('a page draws through the renderer of its name once there is one, and an empty area until then', async ({ page, web }) => {
+test('every menu entry draws its own page, with its page buttons', async ({ page, web }) => {
   await page.goto(web.url);
   await loaded(page);
-  await page.evaluate(() => {
-    (window as any).renderExpenses = (el: HTMLElement) => {
-      el.innerHTML = '<p>খরচের তালিকা</p>';
-      (window as any).setActions('<button class="primary" type="button">+ নতুন খরচ</button>');
-    };
-  });
-  await page.getByRole('button', { name: 'খরচ হিসাব' }).click();
-  await expect(page.locator('#content')).toHaveText('খরচের তালিকা');
-  await expect(page.locator('#pageActions')).toHaveText('+ নতুন খরচ');
-  // A page whose renderer is not there (taken away here, since every page has one now).
-  await page.evaluate(() => { (window as any).renderSettings = undefined; });
-  await page.getByRole('button', { name: 'সেটিংস' }).click();
-  await expect(page.locator('#content')).toBeEmpty();
-  await expect(page.locator('#pageActions')).toBeEmpty();
+  // [menu label, a page button, a text of the page]
+  const cases: [string, string, string][] = [
+    ['শাখা ও গুদাম', '+ শাখা/গুদাম যোগ', 'প্রধান হার্ডওয়্যার দোকান'],
+    ['পণ্য মজুত', '+ পণ্য স্টক', 'DRILL-650-BS'],
+    ['ক্রয় হিসাব', '+ নতুন ক্রয়', 'PUR-2026-041'],
+    ['বিক্রয় হিসাব', '+ নতুন বিক্রয়', 'INV-2026-098'],
+    ['গ্রাহক/ক্রেতা', '+ ক্রেতা যোগ', 'আব্দুল করিম'],
+    ['সাপ্লায়ার', '+ সাপ্লায়ার যোগ', 'বাংলা বিল্ডিং ম্যাটেরিয়ালস'],
+    ['বাকি আদায়/পরিশোধ', '', 'মোট লেনদেন'],
+    ['খরচ হিসাব', '+ খরচ যোগ', 'সাপ্তাহিক মজুরি'],
+    ['রিপোর্ট', 'CSV এক্সপোর্ট', 'বিক্রয় সারাংশ'],
+    ['সেটিংস', '', 'ডেমো ডেটা রিসেট'],
+    ['ড্যাশবোর্ড', '+ বিক্রয়', 'শাখা/গুদাম অনুযায়ী স্টক'],
+  ];
+  for (const [label, action, text] of cases) {
+    await openMenu(page, label);
+    await expect(page.locator('#content'), label).toContainText(text);
+    if (action) await expect(page.locator('#pageActions').getByRole('button', { name: action }), label).toBeVisible();
+  }
 });
 
 test('the quick action "রিপোর্ট" opens the reports page', async ({ page, web }) => {
@@ -87,11 +92,13 @@ test('the quick action "রিপোর্ট" opens the reports page', async ({
 });
 
 test("the summary shows the sample's figures, counting only sales dated today", async ({ page, web }) => {
-  // [now, today's sales]: the sample sales are dated 2026-09-21 (UTC day).
+  // [now, today's sales]: the sample sales are dated 2026-09-21, a day on the
+  // shop's own calendar (Dhaka here).
   const cases: [string, string][] = [
     ['2026-09-21T12:00:00Z', '২৭,২০০ ৳'],
+    ['2026-09-21T00:30:00+06:00', '২৭,২০০ ৳'],
     ['2026-09-21T23:30:00+06:00', '২৭,২০০ ৳'],
-    ['2026-09-22T01:00:00+06:00', '২৭,২০০ ৳'],
+    ['2026-09-22T01:00:00+06:00', '০ ৳'],
     ['2026-09-22T07:00:00+06:00', '০ ৳'],
   ];
   for (const [now, todays] of cases) {

@@ -70,13 +70,13 @@ test('esc makes document text safe for markup and leaves other text alone', asyn
   expect(got).toEqual(cases.map(([, want]) => want));
 });
 
-test('today is the UTC date and invoice numbers carry the local year', async ({ browser, web }) => {
+test('today is the local date, as are the invoice numbers\' years', async ({ browser, web }) => {
   // [time zone, instant, today(), nextInvoice('INV', [])]
   const cases: [string, string, string, string][] = [
-    ['Asia/Dhaka', '2026-09-21T01:00:00+06:00', '2026-09-20', 'INV-2026-100'],
+    ['Asia/Dhaka', '2026-09-21T01:00:00+06:00', '2026-09-21', 'INV-2026-100'],
     ['Asia/Dhaka', '2026-09-21T07:00:00+06:00', '2026-09-21', 'INV-2026-100'],
-    ['Asia/Dhaka', '2027-01-01T02:00:00+06:00', '2026-12-31', 'INV-2027-100'],
-    ['America/New_York', '2026-12-31T22:00:00-05:00', '2027-01-01', 'INV-2026-100'],
+    ['Asia/Dhaka', '2027-01-01T02:00:00+06:00', '2027-01-01', 'INV-2027-100'],
+    ['America/New_York', '2026-12-31T22:00:00-05:00', '2026-12-31', 'INV-2026-100'],
     ['UTC', '2026-09-21T23:59:59Z', '2026-09-21', 'INV-2026-100'],
   ];
   for (const [timezoneId, instant, day, invoice] of cases) {

@@ -141,14 +141,14 @@ test('texts and ids that look like markup show as text on every page, form and i
   await expect(page.locator('#content tbody tr').nth(0).locator('td').nth(0)).toHaveText(HOSTILE);
   await expect(page.locator('#content tbody tr').nth(0).locator('td').nth(1)).toHaveText(HOSTILE);
   await page.locator('#pageActions').getByRole('button', { name: '+ নতুন ক্রয়' }).click();
-  await expect(page.locator('#modalBody').getByLabel('সাপ্লায়ার')).toHaveValue(HOSTILE);
-  await expect(page.locator('#modalBody').getByLabel('পণ্য')).toHaveValue(label);
+  await expect(page.locator('#modalBody').getByLabel('সাপ্লায়ার').locator('option:checked')).toHaveText(HOSTILE);
+  await expect(page.locator('#modalBody').getByLabel('পণ্য').locator('option:checked')).toHaveText(label);
   await page.getByRole('button', { name: 'বাতিল' }).click();
 
   // A sale to the customer and of the product with such names keeps them exactly.
   await openMenu(page, SALES);
   await page.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
-  await expect(page.locator('#modalBody').getByLabel('ক্রেতা')).toHaveValue(HOSTILE);
+  await expect(page.locator('#modalBody').getByLabel('ক্রেতা').locator('option:checked')).toHaveText(HOSTILE);
   await fill(page, [['ইউনিট', '1']]);
   await save(page);
   expect((await stored(page)).sales[0]).toMatchObject({

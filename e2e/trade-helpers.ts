@@ -1,16 +1,11 @@
 // Page helpers for the stock, purchase and sale pages: load the page, fill a
 // form by its labels, read the stored document.
 import type { Page } from '@playwright/test';
-import { adopt, expect, loaded, openMenu, readLocalCopy } from './fixtures';
+import { expect, readLocalCopy } from './fixtures';
 
-// Loads the page, with `doc` as the stored document that start-up adopts
-// when given, and shows the page of `menu` (a menu label) when given.
-export async function start(page: Page, url: string, options: { doc?: unknown; menu?: string } = {}): Promise<void> {
-  await page.goto(url);
-  await loaded(page);
-  if (options.doc !== undefined) await adopt(page, options.doc);
-  if (options.menu) await openMenu(page, options.menu);
-}
+// Loads the page (the shared opener), with `doc` as the stored document that
+// start-up adopts when given, and shows the page of `menu` when given.
+export { openApp as start } from './fixtures';
 
 // Fills the open dialog: [label, value] pairs; lists are chosen by their text.
 export async function fill(page: Page, entries: [string, string][]): Promise<void> {

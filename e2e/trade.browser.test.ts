@@ -1,5 +1,6 @@
 // Purchases and sales: the forms, the stock and party balances they move, the
 // invoice numbers and the two tables, in browser mode.
+import type { Locator } from '@playwright/test';
 import { test, expect, memoryState, openMenu, sampleDoc, setMemoryState } from './fixtures';
 import { start, fill, save, refused, stored, pageYear } from './trade-helpers';
 import { GOLD, GREEN } from './books-helpers';
@@ -59,16 +60,17 @@ test('the purchase and sale forms open with their defaults, and the rate stays a
     ['+ বিক্রয়', 'নতুন বিক্রয়', ['তারিখ', 'ক্রেতা', 'পণ্য', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'নগদ/পরিশোধ'],
       'ক্রেতা', 'মেসার্স রহমান কনস্ট্রাকশন', '7200'],
   ];
+  const chosen = (select: Locator) => select.evaluate((el: HTMLSelectElement) => el.selectedOptions[0].text);
   const body = page.locator('#modalBody');
   for (const [quick, title, labels, partyLabel, party, rate] of forms) {
     await page.locator('.qgrid').getByRole('button', { name: quick }).click();
     await expect(page.locator('#modalTitle')).toHaveText(title);
     await expect(body.locator('label')).toHaveText(labels);
     await expect(body.getByLabel('তারিখ')).toHaveValue(day);
-    await expect(body.getByLabel(partyLabel)).toHaveValue(party);
+    expect(await chosen(body.getByLabel(partyLabel))).toBe(party);
     await expect(body.getByLabel('পণ্য').locator('option')).toHaveText([DRILL, PIPE,
       'ইমালশন পেইন্ট ১৮ লিটার — ColorCoat', 'ব্রাস প্যাডলক ৬০ মিমি — GuardLock', SCREWS]);
-    await expect(body.getByLabel('পণ্য')).toHaveValue(DRILL);
+    expect(await chosen(body.getByLabel('পণ্য'))).toBe(DRILL);
     for (const label of labels.slice(3).filter((l) => l !== 'দর/ইউনিট')) {
       await expect(body.getByLabel(label, { exact: true })).toHaveValue('0');
     }
@@ -173,7 +175,7 @@ const REFUSALS: [string, string, string, [string, string][], string][] = [
   ['a purchase of -2 units and 1 box', PURCHASES, '+ নতুন ক্রয়', [['ইউনিট', '-2'], ['বক্স', '1']], 'সঠিক ক্রয় তথ্য দিন'],
   ['a sale of 0 units', SALES, '+ নতুন বিক্রয়', [['ইউনিট', '0']], 'সঠিক বিক্রয় তথ্য দিন'],
   ['a sale of -1 units', SALES, '+ নতুন বিক্রয়', [['ইউনিট', '-1']], 'সঠিক বিক্রয় তথ্য দিন'],
-  // The first of two like-named drills has 12 units; the second's 1000 do not count.
+  // The first of two like-named drills, chosen by default, has 12 units; the second's 1000 do not count.
   ['a sale of one unit over the stock', SALES, '+ নতুন বিক্রয়', [['ইউনিট', '13']], 'পণ্যের স্টক পর্যাপ্ত নয়'],
   ['a sale of half a unit over the stock', SALES, '+ নতুন বিক্রয়', [['পণ্য', SCREWS], ['ইউনিট', '400.5']], 'পণ্যের স্টক পর্যাপ্ত নয়'],
 ];

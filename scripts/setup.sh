@@ -13,7 +13,7 @@ for g in "${groups[@]}"; do
     case "$g" in
         build) pkgs+=(cmake make g++ libboost1.81-dev libgtest-dev) ;;
         windows) pkgs+=(g++-mingw-w64-x86-64-posix wine64 wine curl) ;;
-        e2e) pkgs+=(chromium nodejs npm poppler-utils) ;;
+        e2e) pkgs+=(chromium nodejs npm fonts-noto-core poppler-utils) ;;
         bench) pkgs+=(wrk nginx-light) ;;
         *) echo "setup.sh: unknown group $g" >&2; exit 2 ;;
     esac
