@@ -64,8 +64,11 @@ if (IS_DESKTOP) {
 // The benchmark (bench/client_bench.mjs) opens the desktop page with the
 // address ending in "#bench=<port>": the page then runs the benchmark's
 // driver, served by the benchmark's own collector on that loopback port, in a
-// browser with no developer tools attached. Any other address ignores this.
-if (IS_DESKTOP && /^#bench=\d{1,5}$/.test(location.hash)) {
+// browser with no developer tools attached. It does so only in a browser
+// started with V8's `gc` exposed (--js-flags=--expose-gc), which no page or
+// link can turn on: in a shop's own browser a crafted address cannot make the
+// page run a script from elsewhere.
+if (IS_DESKTOP && typeof globalThis.gc === 'function' && /^#bench=\d{1,5}$/.test(location.hash)) {
   const driver = document.createElement('script');
   driver.src = `http://127.0.0.1:${location.hash.slice(7)}/driver.js`;
   document.head.appendChild(driver);

@@ -146,3 +146,25 @@ test('nothing can save before the stored document has been loaded', async ({ pag
     await stop();
   }
 });
+
+test('an address ending in "#bench=<port>" runs nothing from that port in an ordinary browser', async ({ page, host }) => {
+  // A script waiting on another loopback port, as a crafted link would name it.
+  const http = await import('node:http');
+  let asked = 0;
+  const server = http.createServer((req, res) => {
+    asked += 1;
+    res.writeHead(200, { 'Content-Type': 'text/javascript' }).end('document.title = "taken";');
+  });
+  await new Promise<void>((resolve) => server.listen(0, '127.0.0.1', () => resolve()));
+  const { port } = server.address() as { port: number };
+  try {
+    await page.goto(`${host.url}#bench=${port}`);
+    await loaded(page);
+    // The heartbeat has come and gone; the page is fully started.
+    await page.waitForRequest((r) => r.url() === `${host.url}api/heartbeat`);
+    expect(asked).toBe(0);
+    await expect(page).not.toHaveTitle('taken');
+  } finally {
+    server.close();
+  }
+});
