@@ -229,7 +229,7 @@ ports=$(start_host 1) || fail "a second executable did not listen beside the fir
 second=$(grep -vx "$port" <<<"$ports")
 [ -n "$second" ] || fail "the second executable shares port $port"
 curl -sS -o "$work/back2.json" "http://127.0.0.1:$second/api/state"
-cmp -s "$work/doc.json" "$work/back2.json" || fail "the second executable reads another document"
+cmp -s "$install_dir/state.json" "$work/back2.json" || fail "the second executable reads another document"
 echo "test-windows: a second executable serves on 127.0.0.1:$second"
 
 # ---- Revisioned saves, with both executables on one data directory.
