@@ -246,9 +246,11 @@ status=$(curl -sS -o "$work/answer.txt" -w '%{http_code}' -H 'If-Match: "0123456
 [ "$status" = 409 ] && [ "$(cat "$work/answer.txt")" = STATE_CONFLICT ] || fail "a stale If-Match got $status"
 cmp -s "$work/before.json" "$install_dir/state.json" || fail "a refused save changed state.json"
 
-printf '"%s"' "$(head -c 2000000 /dev/zero | tr '\0' a)" >"$work/a.json"
-printf '"%s"' "$(head -c 2000000 /dev/zero | tr '\0' b)" >"$work/b.json"
+# Tags name the stored bytes, so each round saves bytes never stored before:
+# saving the bytes already stored again leaves the version (and its tag) as it was.
 for round in 1 2 3; do
+    printf '"%s%d"' "$(head -c 2000000 /dev/zero | tr '\0' a)" "$round" >"$work/a.json"
+    printf '"%s%d"' "$(head -c 2000000 /dev/zero | tr '\0' b)" "$round" >"$work/b.json"
     tag=$(etag_of "$base")
     curl -sS -o /dev/null -w '%{http_code}' -H "If-Match: $tag" --data-binary "@$work/a.json" \
         "$base/api/state" >"$work/status-a" &
