@@ -1169,10 +1169,11 @@ function setReady() {
 }
 
 // Pages reached from another page's buttons, not from the menu: their
-// titles and the menu entry that stays marked while they are on show.
+// titles, the menu entry that stays marked while they are on show, and their
+// renderers.
 const SUBPAGES = {
-  ledger: { bn: 'খতিয়ান', en: 'Ledger', menu: () => (ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : 'customers') },
-  cashbook: { bn: 'ক্যাশ বই', en: 'Cash book', menu: () => 'reports' },
+  ledger: { bn: 'খতিয়ান', en: 'Ledger', menu: () => (ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : 'customers'), render: renderLedger },
+  cashbook: { bn: 'ক্যাশ বই', en: 'Cash book', menu: () => 'reports', render: renderCashbook },
 };
 
 function pageTitle(id) {
@@ -1203,8 +1204,8 @@ function openPage(id) {
   renderPage();
 }
 
-// Draws the current page into #content with its menu entry's renderer; an id
-// that no entry has shows an empty content area.
+// Draws the current page into #content with its menu entry's (or sub-page's)
+// renderer; an id that neither has shows an empty content area.
 function renderPage() {
   searchTexts = new WeakMap();
   updateStatusUI();
@@ -1212,6 +1213,7 @@ function renderPage() {
   const content = $('#content');
   const row = MENUS.find(([id]) => id === current);
   if (row) row[3](content);
+  else if (SUBPAGES[current]) SUBPAGES[current].render(content);
   else content.innerHTML = '';
   if (halted) disableSaving();
 }
