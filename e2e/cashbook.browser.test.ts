@@ -41,6 +41,8 @@ function cashDoc(doc: any) {
 }
 
 test('a cash day adds up every kind of movement, and the counted cash and its difference are kept with the day', async ({ page, web }) => {
+  // Several dialogs and page loads: slow on a busy machine.
+  test.slow();
   await openWithSample(page, web.url, cashDoc);
   await openCashbook(page);
   await expect(page.locator('#sidebar .navbtn.active')).toHaveText(/রিপোর্ট/);

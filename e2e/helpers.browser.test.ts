@@ -71,6 +71,8 @@ test('esc makes document text safe for markup and leaves other text alone', asyn
 });
 
 test('today is the local date, as are the invoice numbers\' years', async ({ browser, web }) => {
+  // One page per case: several page loads, slow on a busy machine.
+  test.slow();
   // [time zone, instant, today(), nextInvoice('INV', [])]
   const cases: [string, string, string, string][] = [
     ['Asia/Dhaka', '2026-09-21T01:00:00+06:00', '2026-09-21', 'INV-2026-100'],
