@@ -53,7 +53,9 @@ test('failed saves of the settings, the reset and a restore leave the document a
   await expect(page.locator('#brandName')).toHaveText('ফাইলের দোকান');
   const restored = await memoryState(page);
   expect(restored.extra).toEqual([1]);
-  expect(restored.settings).toEqual({ ...before.settings, businessName: 'ফাইলের দোকান' });
+  // The file's settings laid over the sample shop's: what the settings form
+  // had stored before (the invoice layout among it) is not carried over.
+  expect(restored.settings).toEqual({ ...(await sampleDoc(page)).settings, businessName: 'ফাইলের দোকান' });
   expect(host.storedText()).toBe(JSON.stringify(restored));
 });
 
