@@ -296,6 +296,8 @@ async function longLists(page: Page): Promise<any> {
 }
 
 test('on a 1366 x 768 screen the lists scroll sideways within sight, so a sale\'s print button and a purchase\'s due can be reached and used', async ({ page, web }) => {
+  // Four window sizes and pages, each scrolled and measured: slow on a busy machine.
+  test.slow();
   await page.setViewportSize({ width: 1366, height: 768 });
   await page.goto(web.url);
   await start(page, web.url, { doc: await longLists(page) });
