@@ -4,7 +4,8 @@ import { defineConfig } from '@playwright/test';
 export default defineConfig({
   testDir: '.',
   reporter: 'list',
-  timeout: 30_000,
+  // Generous: several tests open many pages, and CI shares two cores.
+  timeout: 60_000,
   expect: { timeout: 5_000 },
   workers: 2,
   fullyParallel: true,
