@@ -6,6 +6,7 @@
 #include <set>
 #include <tuple>
 
+#include "file_body.hpp"
 #include "platform.hpp"
 
 namespace fs = std::filesystem;
@@ -208,6 +209,6 @@ Response handleBackups(const Request& req, const fs::path& dataDir) {
     fs::path file = dir / platform::fromUtf8(name);
     if (!platform::isFile(file)) return errorResponse(404, "NOT_FOUND");
     Response res = jsonResponse("");
-    if (platform::readWholeFile(file, res.body)) return errorResponse(500, "READ_FAILED");
+    if (sendFile(file, res)) return errorResponse(500, "READ_FAILED");
     return res;
 }

@@ -3,9 +3,13 @@
 // to the HTTP server.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -22,12 +26,26 @@ struct Request {
     bool bodyReadFailed = false;  // the connection failed while the body was read
 };
 
+// A body sent in pieces as it is read (the stored document), never held whole.
+class BodySource {
+  public:
+    virtual ~BodySource() = default;
+    // The body's length in bytes, known before the first piece.
+    virtual std::uint64_t size() const = 0;
+    // Reads the next piece, up to `room` bytes, into `into`. Called from one
+    // thread at a time, off the I/O threads. An error, or `got` 0 before
+    // size() bytes came, breaks the answer off (the connection is closed).
+    virtual std::error_code read(char* into, std::size_t room, std::size_t& got) = 0;
+};
+
 struct Response {
     int status = 200;
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     // Set instead of body when the bytes live for the whole process (embedded files).
     std::optional<std::string_view> staticBody;
+    // Set instead of body when the bytes are sent as they are read.
+    std::shared_ptr<BodySource> source;
 
     // Sets a header, replacing an earlier value of the same name.
     void setHeader(std::string_view name, std::string_view value);

@@ -50,9 +50,20 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
 // Renames a file over another one, replacing it, so that the change survives a
 // power cut (write-through on Windows, retried with growing pauses for up to
 // `patience` while either file is held by a scanner, indexer or backup
-// program; the directory flushed on POSIX).
+// program; the directory flushed on POSIX). A reader that has `to` open keeps
+// reading the bytes it opened. On Windows an open file cannot be replaced
+// unless the system has POSIX renames; with `besideReaders` the file being
+// read (with delete sharing) is then renamed aside to "<to>.<16 hex
+// digits>.old" and removed once the new one is in place, so that `to` is
+// missing for that moment only (see restoreAside). Without it, such a `to`
+// (a running program, say) is never replaced.
 std::error_code replaceFile(const fs::path& from, const fs::path& to,
-                            std::chrono::milliseconds patience = std::chrono::milliseconds(500));
+                            std::chrono::milliseconds patience = std::chrono::milliseconds(500),
+                            bool besideReaders = false);
+// Puts back the file that a replaceFile cut off between its two renames left
+// aside (a crash, a power cut) when `to` is missing, and removes the other
+// aside files that nobody holds. Call it where no replaceFile of `to` runs.
+void restoreAside(const fs::path& to);
 // Copies a whole file into a new or truncated file created with the permission
 // bits `mode` (on POSIX the source's execute bits are kept as well, so that a
 // copied program still runs), flushes it to the disk and closes it. A failure
@@ -90,6 +101,8 @@ class File {
     bool isOpen() const { return handle_ != kNone; }
     // Reads up to `room` bytes into `into`; `got` is 0 at the end of the file.
     std::error_code read(char* into, std::size_t room, std::size_t& got);
+    // Goes back to the file's first byte.
+    std::error_code rewind();
     // Writes all the bytes.
     std::error_code write(std::string_view bytes);
     // Flushes what was written to the disk.
@@ -113,8 +126,11 @@ class File {
 std::error_code openForReading(const fs::path& file, File& out);
 // Creates a new file with the permission bits `mode`, failing when anything
 // already has that name (never writing through a link). While it is open no
-// other process's removeUnheld removes it.
-std::error_code createExclusive(const fs::path& file, unsigned mode, File& out);
+// other process's removeUnheld removes it. On Windows a sharing violation or
+// an access denial (a scanner busy in the directory) is retried with growing
+// pauses for up to `patience`.
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
+                                std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 // Removes a file that an earlier process left behind, unless a running
 // process still holds it (through createExclusive). A link is removed itself,
 // never what it points to.
@@ -138,11 +154,15 @@ class FileLock {
     bool held() const { return file_.isOpen(); }
 
   private:
-    friend std::error_code lockFile(const fs::path& file, FileLock& out);
+    friend std::error_code lockFile(const fs::path& file, FileLock& out,
+                                    std::chrono::milliseconds patience);
     File file_;
 };
-// Opens (creating it if missing) the lock file and waits for its lock.
-std::error_code lockFile(const fs::path& file, FileLock& out);
+// Opens (creating it if missing) the lock file and waits for its lock. On
+// Windows an open refused by a program holding the lock file without sharing
+// it is retried with growing pauses for up to `patience`.
+std::error_code lockFile(const fs::path& file, FileLock& out,
+                         std::chrono::milliseconds patience = std::chrono::milliseconds(0));
 
 // Time.
 // Milliseconds on a clock that keeps counting while the computer sleeps and

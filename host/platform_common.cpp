@@ -1,4 +1,6 @@
 // The part of the platform layer that is the same on every system.
+#include <algorithm>
+
 #include "platform.hpp"
 
 namespace platform {
@@ -15,6 +17,29 @@ bool isFile(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);
     return !ec && fs::exists(status) && !fs::is_directory(status);
+}
+
+void restoreAside(const fs::path& to) {
+    fs::path dir = to.parent_path();
+    std::string prefix = toUtf8(to.filename()) + ".";
+    std::vector<fs::path> asides;
+    for (const std::string& name : directoryNames(dir)) {
+        bool aside = name.size() == prefix.size() + 16 + 4 &&
+                     name.compare(0, prefix.size(), prefix) == 0 &&
+                     name.compare(name.size() - 4, 4, ".old") == 0;
+        if (aside) asides.push_back(dir / fromUtf8(name));
+    }
+    FileIdentity id;
+    if (!asides.empty() && isMissing(identityOf(to, id))) {
+        // The newest of them was the document when the replace was cut off.
+        auto newest = std::max_element(
+            asides.begin(), asides.end(), [](const fs::path& a, const fs::path& b) {
+                std::error_code ea, eb;
+                return fs::last_write_time(a, ea) < fs::last_write_time(b, eb);
+            });
+        if (!replaceFile(*newest, to)) asides.erase(newest);
+    }
+    for (const fs::path& aside : asides) removeUnheld(aside);
 }
 
 std::string quoteWindowsArgument(std::string_view arg) {

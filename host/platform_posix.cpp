@@ -171,7 +171,8 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
     return {};
 }
 
-std::error_code replaceFile(const fs::path& from, const fs::path& to, std::chrono::milliseconds) {
+std::error_code replaceFile(const fs::path& from, const fs::path& to, std::chrono::milliseconds,
+                            bool) {
     if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
     // Make the rename itself durable. The new file is in place either way, so
     // a directory that cannot be flushed (some file systems refuse) is no error.
@@ -261,6 +262,11 @@ std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
     }
 }
 
+std::error_code File::rewind() {
+    if (::lseek(static_cast<int>(handle_), 0, SEEK_SET) != 0) return lastError();
+    return {};
+}
+
 std::error_code File::write(std::string_view bytes) {
     if (!writeAll(static_cast<int>(handle_), bytes.data(), bytes.size())) return lastError();
     return {};
@@ -302,7 +308,8 @@ std::error_code openForReading(const fs::path& file, File& out) {
     return {};
 }
 
-std::error_code createExclusive(const fs::path& file, unsigned mode, File& out) {
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
+                                std::chrono::milliseconds) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                     static_cast<mode_t>(mode));
     if (fd < 0) return lastError();
@@ -351,7 +358,7 @@ FileLock::~FileLock() {
     if (file_.isOpen()) ::flock(fdOf(file_), LOCK_UN);
 }
 
-std::error_code lockFile(const fs::path& file, FileLock& out) {
+std::error_code lockFile(const fs::path& file, FileLock& out, std::chrono::milliseconds) {
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) return lastError();
     // flock belongs to the open file, so two threads of this process that

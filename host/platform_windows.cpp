@@ -3,6 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <vector>
 
 #include "platform.hpp"
 
@@ -155,22 +158,114 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
     return {};
 }
 
+namespace {
+
+// Growing pauses for a file held by another program: a scanner lets go
+// within milliseconds, a backup program may hold the file for seconds.
+class Patience {
+  public:
+    explicit Patience(std::chrono::milliseconds patience)
+        : start_(::GetTickCount64()), patience_(static_cast<ULONGLONG>(patience.count())) {}
+    // Waits a little longer each time; false once the patience is used up.
+    bool wait() {
+        ULONGLONG waited = ::GetTickCount64() - start_;
+        if (waited >= patience_) return false;
+        ::Sleep(static_cast<DWORD>(std::min<ULONGLONG>(pause_, patience_ - waited)));
+        pause_ = std::min<DWORD>(pause_ * 2, 400);
+        return true;
+    }
+
+  private:
+    ULONGLONG start_, patience_;
+    DWORD pause_ = 10;
+};
+
+// A rename with POSIX semantics (Windows 10 from 1709, on NTFS): it replaces
+// a file that readers hold open with delete sharing, and they go on reading
+// the bytes they opened. 0, or the error.
+DWORD renameReplacingOpenFile(const fs::path& from, const fs::path& to) {
+    static std::atomic<bool> unsupported{false};
+    if (unsupported.load()) return ERROR_NOT_SUPPORTED;
+    HANDLE h = ::CreateFileW(from.c_str(), DELETE | SYNCHRONIZE,
+                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return ::GetLastError();
+    std::wstring target = fs::absolute(to).native();
+    std::size_t bytes = target.size() * sizeof(wchar_t);
+    std::vector<char> room(sizeof(FILE_RENAME_INFO) + bytes);
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(room.data());
+    info->Flags = FILE_RENAME_FLAG_REPLACE_IF_EXISTS | FILE_RENAME_FLAG_POSIX_SEMANTICS;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(bytes);
+    std::memcpy(info->FileName, target.data(), bytes);
+    // FileRenameInfoEx, which the headers name only for newer targets.
+    const auto renameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+    DWORD error = 0;
+    if (!::SetFileInformationByHandle(h, renameInfoEx, info, static_cast<DWORD>(room.size())))
+        error = ::GetLastError();
+    ::CloseHandle(h);
+    if (error == ERROR_INVALID_PARAMETER || error == ERROR_NOT_SUPPORTED ||
+        error == ERROR_INVALID_FUNCTION)
+        unsupported = true;  // an older system, another file system, Wine
+    return error;
+}
+
+// "<to>.<16 hex digits>.old", a name of its own for each use.
+fs::path asideName(const fs::path& to) {
+    static std::atomic<std::uint64_t> count{0};
+    std::uint64_t x = (::GetTickCount64() << 20) ^
+                      (static_cast<std::uint64_t>(::GetCurrentProcessId()) << 40) ^
+                      (count.fetch_add(1) * 0x9E3779B97F4A7C15ull);
+    x ^= x >> 31;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 29;
+    wchar_t digits[17];
+    for (int i = 0; i < 16; ++i) digits[i] = L"0123456789abcdef"[(x >> (60 - 4 * i)) & 15];
+    digits[16] = L'\0';
+    fs::path aside = to;
+    aside += L".";
+    aside += digits;
+    aside += L".old";
+    return aside;
+}
+
+// Where neither rename replaces a file that a reader holds open, the file is
+// renamed aside first (allowed while every holder shares delete access), the
+// new one put in its place and the old one removed, to vanish once its last
+// reader closes it. False, with `to` as it was, when that cannot be done.
+bool replaceThroughAside(const fs::path& from, const fs::path& to,
+                         std::chrono::milliseconds patience) {
+    const DWORD flags = MOVEFILE_WRITE_THROUGH;
+    fs::path aside = asideName(to);
+    if (!::MoveFileExW(to.c_str(), aside.c_str(), flags)) return false;
+    if (::MoveFileExW(from.c_str(), to.c_str(), flags)) {
+        ::DeleteFileW(aside.c_str());
+        return true;
+    }
+    // The old file goes back; restoreAside does it at the next start if
+    // even that fails now.
+    Patience again(patience);
+    while (!::MoveFileExW(aside.c_str(), to.c_str(), flags) && again.wait()) {
+    }
+    return false;
+}
+
+}  // namespace
+
 std::error_code replaceFile(const fs::path& from, const fs::path& to,
-                            std::chrono::milliseconds patience) {
+                            std::chrono::milliseconds patience, bool besideReaders) {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    ULONGLONG start = ::GetTickCount64();
-    DWORD pause = 10;
+    Patience patient(patience);
     for (;;) {
         if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return {};
         DWORD error = ::GetLastError();
-        ULONGLONG waited = ::GetTickCount64() - start;
-        if (!isTransientMoveError(error) || waited >= static_cast<ULONGLONG>(patience.count()))
+        if (besideReaders && isTransientMoveError(error)) {
+            // Perhaps a reader (a load of the document, say) holds `to`.
+            if (renameReplacingOpenFile(from, to) == 0) return {};
+            if (replaceThroughAside(from, to, patience)) return {};
+        }
+        if (!isTransientMoveError(error) || !patient.wait())
             return {static_cast<int>(error), std::system_category()};
-        // Growing pauses: a scanner lets go within milliseconds, a backup
-        // program may hold the file for seconds.
-        ::Sleep(static_cast<DWORD>(
-            std::min<ULONGLONG>(pause, static_cast<ULONGLONG>(patience.count()) - waited)));
-        pause = std::min<DWORD>(pause * 2, 400);
     }
 }
 
@@ -259,6 +354,12 @@ std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
     return {};
 }
 
+std::error_code File::rewind() {
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(handleOf(*this), start, nullptr, FILE_BEGIN)) return lastError();
+    return {};
+}
+
 std::error_code File::write(std::string_view bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
@@ -305,14 +406,20 @@ std::error_code openForReading(const fs::path& file, File& out) {
     return {};
 }
 
-std::error_code createExclusive(const fs::path& file, unsigned mode, File& out) {
+std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
+                                std::chrono::milliseconds patience) {
     // Windows knows only the read-only attribute of the permission bits.
     DWORD attributes = (mode & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
     // CREATE_NEW fails on any existing name, a link included. Without delete
     // sharing, no other process can remove the file while it is written.
-    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                             attributes, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return lastError();
+    Patience patient(patience);
+    HANDLE h;
+    while ((h = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                              attributes, nullptr)) == INVALID_HANDLE_VALUE) {
+        DWORD error = ::GetLastError();
+        if (!isTransientMoveError(error) || !patient.wait())
+            return {static_cast<int>(error), std::system_category()};
+    }
     out = File(reinterpret_cast<std::intptr_t>(h));
     return {};
 }
@@ -361,11 +468,17 @@ FileLock::~FileLock() {
     ::UnlockFileEx(handleOf(file_), 0, MAXDWORD, MAXDWORD, &whole);
 }
 
-std::error_code lockFile(const fs::path& file, FileLock& out) {
-    HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return lastError();
+std::error_code lockFile(const fs::path& file, FileLock& out, std::chrono::milliseconds patience) {
+    Patience patient(patience);
+    HANDLE h;
+    while ((h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) ==
+           INVALID_HANDLE_VALUE) {
+        DWORD error = ::GetLastError();
+        if (!isTransientMoveError(error) || !patient.wait())
+            return {static_cast<int>(error), std::system_category()};
+    }
     // A lock belongs to its handle: two threads of this process, each with a
     // handle of its own, wait for each other as two processes do.
     OVERLAPPED whole{};

@@ -238,6 +238,7 @@ namespace {
 constexpr std::size_t kHeaderLimit = 64 * 1024;
 constexpr std::size_t kBufferRoom = 64 * 1024;  // the read buffer of a connection
 constexpr std::size_t kBodyPiece = 256 * 1024;  // a save's body is read this much at a time
+constexpr std::size_t kLoadPiece = 1 << 20;  // a body read from a file is sent this much at a time
 // Pieces of a save read but not yet written: beyond this, reading waits.
 constexpr std::size_t kPiecesInFlight = 4 << 20;
 constexpr std::size_t kDiscardLimit = 256 * 1024;
@@ -566,6 +567,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void reply() {
         bool keep = keepAlive_ && !restUnread_;
+        if (res_.source) return replyInPieces(keep);
         using Message = http::response<http::span_body<const char>>;
         auto msg = std::make_shared<Message>();
         msg->version(11);
@@ -577,11 +579,7 @@ class Session : public std::enable_shared_from_this<Session> {
         msg->prepare_payload();
 
         auto done = [self = shared_from_this(), msg, keep](beast::error_code ec, std::size_t) {
-            self->stream_.expires_never();
-            self->markIdle();
-            if (ec) return self->closeNow();
-            if (!keep) return self->closeAfterReply();
-            self->waitForRequest();
+            self->answered(ec, keep);
         };
         // An answer the peer does not read closes the connection.
         stream_.expires_after(kLimits.answerUnread);
@@ -593,6 +591,124 @@ class Session : public std::enable_shared_from_this<Session> {
         } else {
             http::async_write(stream_, *msg, done);
         }
+    }
+
+    void answered(beast::error_code ec, bool keep) {
+        stream_.expires_never();
+        res_ = Response{};
+        sending_.reset();
+        markIdle();
+        if (ec) return closeNow();
+        if (!keep) return closeAfterReply();
+        waitForRequest();
+    }
+
+    // An answer whose body is read as it is sent (the stored document): the
+    // head, then pieces read on the disk threads, the next one read while
+    // this one is written. Each piece the peer does not take within the
+    // unread-answer deadline closes the connection.
+    struct Sending {
+        std::shared_ptr<BodySource> source;
+        std::uint64_t toRead = 0, toWrite = 0;
+        enum State { Free, Reading, Full, Writing };
+        State state[2] = {Free, Free};
+        std::string piece[2];
+        std::size_t length[2] = {0, 0};
+        int nextRead = 0, nextWrite = 0;
+        bool keep = false;
+        bool broken = false;
+    };
+    std::shared_ptr<Sending> sending_;
+    bool headSent_ = false;
+
+    void replyInPieces(bool keep) {
+        auto msg = std::make_shared<http::response<http::empty_body>>();
+        msg->version(11);
+        msg->result(static_cast<unsigned>(res_.status));
+        for (const auto& [name, value] : res_.headers) msg->set(name, value);
+        msg->keep_alive(keep);
+        msg->content_length(res_.source->size());
+        sending_ = std::make_shared<Sending>();
+        headSent_ = false;
+        sending_->source = std::move(res_.source);
+        sending_->toRead = sending_->toWrite = head_ ? 0 : sending_->source->size();
+        sending_->keep = keep;
+        auto sr = std::make_shared<http::response_serializer<http::empty_body>>(*msg);
+        stream_.expires_after(kLimits.answerUnread);
+        http::async_write_header(
+            stream_, *sr, [self = shared_from_this(), msg, sr](beast::error_code ec, std::size_t) {
+                self->stream_.expires_never();
+                self->headSent_ = true;
+                if (ec || self->sending_->toWrite == 0)
+                    return self->answered(ec, self->sending_->keep);
+                self->writePiece();
+                self->readPiece();
+            });
+        readPiece();
+    }
+
+    void readPiece() {
+        Sending& s = *sending_;
+        int i = s.nextRead;
+        if (s.broken || s.toRead == 0 || s.state[i] != Sending::Free) return;
+        // Only one read at a time: the other buffer is being written or full.
+        if (s.state[i ^ 1] == Sending::Reading) return;
+        s.state[i] = Sending::Reading;
+        s.nextRead ^= 1;
+        std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(kLoadPiece, s.toRead));
+        s.piece[i].resize(room);
+        // The piece's buffer lives as long as `sending`, which the read holds.
+        asio::post(server_.disk, [self = shared_from_this(), sending = sending_, room, i] {
+            std::size_t got = 0;
+            std::error_code ec = sending->source->read(sending->piece[i].data(), room, got);
+            asio::post(self->stream_.get_executor(),
+                       [self, sending, ec, got, i] { self->pieceRead(sending, i, ec, got); });
+        });
+    }
+
+    void pieceRead(const std::shared_ptr<Sending>& sending, int i, std::error_code ec,
+                   std::size_t got) {
+        if (sending != sending_ || sending->broken) return;  // the answer has ended meanwhile
+        Sending& s = *sending;
+        if (ec || got == 0) {
+            // The answer cannot be finished truly: break it off.
+            s.broken = true;
+            return closeNow();
+        }
+        s.length[i] = got;
+        s.toRead -= got;
+        s.state[i] = Sending::Full;
+        writePiece();
+        readPiece();
+    }
+
+    void writePiece() {
+        Sending& s = *sending_;
+        int i = s.nextWrite;
+        if (s.broken || s.state[i] != Sending::Full || s.state[i ^ 1] == Sending::Writing) return;
+        // The head goes first: its write leaves the deadline set until done.
+        if (!headSent_) return;
+        s.state[i] = Sending::Writing;
+        s.nextWrite ^= 1;
+        stream_.expires_after(kLimits.answerUnread);
+        asio::async_write(stream_, asio::buffer(s.piece[i].data(), s.length[i]),
+                          [self = shared_from_this(), i](beast::error_code ec, std::size_t) {
+                              self->pieceWritten(i, ec);
+                          });
+    }
+
+    void pieceWritten(int i, beast::error_code ec) {
+        Sending& s = *sending_;
+        stream_.expires_never();
+        if (ec) {
+            s.broken = true;
+            return answered(ec, false);
+        }
+        s.state[i] = Sending::Free;
+        s.toWrite -= s.length[i];
+        if (s.toWrite == 0) return answered({}, s.keep);
+        readPiece();
+        writePiece();
     }
 
     // The answer to a request the server cannot parse.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backups.hpp"
+#include "file_body.hpp"
 #include "json_check.hpp"
 #include "platform.hpp"
 
@@ -82,25 +83,16 @@ fs::path lockFileOf(const fs::path& file) {
     return lock;
 }
 
-// Reads an open file to its end, hashing it; `keep` receives the bytes when given.
-std::error_code readAll(platform::File& in, ContentHash& hash, std::string* keep) {
-    std::string piece(keep ? 0 : kReadPiece, '\0');
+// Reads an open file to its end, hashing it; the bytes read.
+std::error_code readAll(platform::File& in, ContentHash& hash, std::uint64_t& read) {
+    std::string piece(kReadPiece, '\0');
+    read = 0;
     for (;;) {
-        char* into;
-        std::size_t room = kReadPiece;
-        if (keep) {
-            std::size_t old = keep->size();
-            keep->resize(old + room);
-            into = keep->data() + old;
-        } else {
-            into = piece.data();
-        }
         std::size_t got = 0;
-        auto ec = in.read(into, room, got);
-        if (keep) keep->resize(keep->size() - room + got);
-        if (ec) return ec;
+        if (auto ec = in.read(piece.data(), piece.size(), got)) return ec;
         if (got == 0) return {};
-        hash.update(std::string_view(into, got));
+        hash.update(std::string_view(piece.data(), got));
+        read += got;
     }
 }
 
@@ -124,7 +116,8 @@ std::error_code tagOfFile(const fs::path& file, std::string& tag) {
     }
     if (auto ec = in.identity(id)) return ec;
     ContentHash hash;
-    if (auto ec = readAll(in, hash, nullptr)) return ec;
+    std::uint64_t read = 0;
+    if (auto ec = readAll(in, hash, read)) return ec;
     tag = tagOf(hash.digest());
     rememberTag(file, id, tag);
     return {};
@@ -147,31 +140,52 @@ bool isTemporaryName(std::string_view name, std::string_view file) {
 
 }  // namespace
 
-std::error_code loadDocument(std::string& bytes, std::string& tag) {
-    bytes.clear();
+std::error_code openDocument(Response& res, std::string& tag) {
     fs::path file = stateFile(dataDir());
     platform::File in;
-    if (auto ec = platform::openForReading(file, in)) {
+    auto ec = platform::openForReading(file, in);
+    if (platform::isMissing(ec)) {
+        // Perhaps a save is between the two renames of a replace (Windows,
+        // with a reader holding the file): it is over once the lock is free.
+        platform::FileLock lock;
+        if (!platform::lockFile(lockFileOf(file), lock)) ec = platform::openForReading(file, in);
+    }
+    if (ec) {
         if (!platform::isMissing(ec)) return ec;
-        bytes = "{}";
+        res.body = "{}";
         tag = kMissingTag;
         return {};
     }
+    // The open file keeps its bytes even when a save replaces it meanwhile
+    // (files are only ever replaced whole), so its tag is the tag of what
+    // is sent.
     platform::FileIdentity id;
     if (auto ec = in.identity(id)) return ec;
-    bytes.reserve(static_cast<std::size_t>(id.size));
-    ContentHash hash;
-    if (auto ec = readAll(in, hash, &bytes)) {
-        bytes.clear();
-        return ec;
+    std::uint64_t size = id.size;
+    if (auto cached = knownTag(file, id)) {
+        tag = *cached;
+    } else {
+        ContentHash hash;
+        std::uint64_t read = 0;
+        if (auto ec = readAll(in, hash, read)) return ec;
+        if (auto ec = in.rewind()) return ec;
+        size = read;
+        tag = tagOf(hash.digest());
+        rememberTag(file, id, tag);
     }
-    tag = tagOf(hash.digest());
-    rememberTag(file, id, tag);
+    res.source = fileBody(std::move(in), size);
     return {};
 }
 
 std::error_code currentTag(std::string& tag) {
-    return tagOfFile(stateFile(dataDir()), tag);
+    fs::path file = stateFile(dataDir());
+    auto ec = tagOfFile(file, tag);
+    if (ec || tag != kMissingTag) return ec;
+    // Perhaps a save is between the two renames of a replace (Windows, with
+    // a reader holding the file): it is over once the lock is free.
+    platform::FileLock lock;
+    if (platform::lockFile(lockFileOf(file), lock)) return ec;
+    return tagOfFile(file, tag);
 }
 
 bool ifMatchAccepts(std::string_view header, std::string_view current) {
@@ -212,10 +226,10 @@ std::error_code FileSave::begin() {
     // Created under the lock, so that a host starting meanwhile (which
     // removes the temporary files nobody holds) finds this one held.
     platform::FileLock lock;
-    if ((error_ = platform::lockFile(lockFileOf(final), lock))) return error_;
+    if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience))) return error_;
     for (int attempt = 0; attempt < 4; ++attempt) {
         fs::path candidate = dir_ / platform::fromUtf8(name_ + "." + uniqueSuffix() + ".tmp");
-        error_ = platform::createExclusive(candidate, 0600, file_);
+        error_ = platform::createExclusive(candidate, 0600, file_, kReplacePatience);
         if (!error_) {
             temporary_ = candidate;
             return {};
@@ -239,7 +253,8 @@ FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std
     if ((error_ = file_.sync())) return Result::SaveFailed;
     fs::path final = dir_ / platform::fromUtf8(name_);
     platform::FileLock lock;
-    if ((error_ = platform::lockFile(lockFileOf(final), lock))) return Result::SaveFailed;
+    if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience)))
+        return Result::SaveFailed;
     if (ifMatch) {
         std::string current;
         if ((error_ = tagOfFile(final, current))) return Result::ReadFailed;
@@ -247,7 +262,7 @@ FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std
     }
     if ((error_ = file_.close())) return Result::SaveFailed;
     if (beforeReplace) beforeReplace();
-    if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience)))
+    if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience, true)))
         return Result::SaveFailed;
     committed_ = true;
     tag = tagOf(hash_.digest());
@@ -261,6 +276,7 @@ void removeStaleTemporaryFiles() {
     fs::path file = stateFile(dir);
     platform::FileLock lock;
     if (platform::lockFile(lockFileOf(file), lock)) return;
+    platform::restoreAside(file);
     for (const std::string& name : platform::directoryNames(dir))
         if (isTemporaryName(name, "state.json"))
             platform::removeUnheld(dir / platform::fromUtf8(name));
@@ -328,7 +344,7 @@ Response handleState(const Request& req) {
     if (req.method == "GET") {
         Response res;
         std::string tag;
-        if (loadDocument(res.body, tag)) return errorResponse(500, "READ_FAILED");
+        if (openDocument(res, tag)) return errorResponse(500, "READ_FAILED");
         res.setHeader("Content-Type", "application/json; charset=utf-8");
         res.setHeader("ETag", tag);
         return res;

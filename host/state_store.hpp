@@ -39,9 +39,10 @@ std::error_code writeFile(std::string_view name, std::string_view bytes,
 inline constexpr std::string_view kMissingTag = "\"0\"";
 std::string tagOf(std::uint64_t hash);
 
-// The stored document whole and its tag; a missing file reads as "{}" with the
-// missing tag. Any other failure is returned.
-std::error_code loadDocument(std::string& bytes, std::string& tag);
+// The stored document as the body of an answer, sent from the open file as
+// it is read, and the tag of exactly those bytes; a missing file gives "{}"
+// with the missing tag. Any other failure is returned.
+std::error_code openDocument(Response& res, std::string& tag);
 // The stored document's tag. The file is read only when it is not the version
 // whose tag this process already knows (another process has replaced it).
 std::error_code currentTag(std::string& tag);
