@@ -795,6 +795,84 @@ TEST_F(HostTest, ADocumentOf200MiBRoundTrips) {
     EXPECT_EQ(headerOf(loaded, "ETag"), tagFor(doc));
 }
 
+// ------------------------------------------------------------ streamed loads
+
+// The most memory a process has held (VmHWM), in bytes; 0 when unknown.
+std::uint64_t peakMemoryOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+// Waits (at most the connection's read timeout) until the first bytes of an
+// answer have arrived, without taking them.
+bool answerStarted(const HttpConnection& conn) {
+    char c;
+    return ::recv(conn.fd(), &c, 1, MSG_PEEK) == 1;
+}
+
+TEST_F(HostTest, ALargeDocumentIsSentAsItIsReadNeverHeldWhole) {
+    const std::string doc = documentOfSize(40u << 20);
+    // A version this host has never read: the first load learns its tag from
+    // the file, the next one knows it.
+    std::ofstream(stateFile(), std::ios::binary) << doc;
+    for (int load = 0; load < 2; ++load) {
+        SCOPED_TRACE(load);
+        HttpReply r = get("/api/state");
+        EXPECT_EQ(r.status, 200);
+        EXPECT_EQ(headerOf(r, "Content-Length"), std::to_string(doc.size()));
+        EXPECT_EQ(r.body.size(), doc.size());
+        EXPECT_TRUE(r.body == doc);
+        EXPECT_EQ(headerOf(r, "ETag"), tagFor(doc));
+    }
+    // Loads never held the document: the host's memory stayed far below it.
+    std::uint64_t peak = peakMemoryOf(host->pid());
+    ASSERT_GT(peak, 0u);
+    EXPECT_LT(peak, doc.size() / 2);
+}
+
+TEST_F(HostTest, ASaveDuringASlowLoadLeavesTheLoadWithTheWholeOldDocumentAndItsTag) {
+    // Far more than the socket buffers hold, so that the load is still being
+    // sent (and read from the file) while the save replaces the file.
+    const std::string first = documentOfSize(40u << 20);
+    const std::string second = "[\"" + std::string(30u << 20, 's') + "\"]";
+    struct Case {
+        const char* what;
+        std::function<void()> store;  // puts `first` in place
+    };
+    const Case cases[] = {
+        {"a version this host has not read",
+         [&] {
+             fs::remove(stateFile());
+             std::ofstream(stateFile(), std::ios::binary) << first;
+         }},
+        {"a version this host stored", [&] { ASSERT_EQ(post("/api/state", first).status, 200); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.store();
+        HttpConnection slow(port);
+        ASSERT_TRUE(slow.send(rawRequest("GET", "/api/state", port)));
+        ASSERT_TRUE(answerStarted(slow));
+        HttpReply saved = post("/api/state", second);
+        EXPECT_EQ(saved.status, 200);
+        EXPECT_EQ(headerOf(saved, "ETag"), tagFor(second));
+        EXPECT_TRUE(readFileBytes(stateFile()) == second);
+        auto loaded = slow.read();
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->status, 200);
+        EXPECT_EQ(loaded->body.size(), first.size());
+        EXPECT_TRUE(loaded->body == first);
+        EXPECT_EQ(headerOf(*loaded, "ETag"), tagFor(first));
+        EXPECT_TRUE(slow.closedByPeer());
+        HttpReply now = get("/api/state");
+        EXPECT_TRUE(now.body == second);
+        EXPECT_EQ(headerOf(now, "ETag"), tagFor(second));
+    }
+}
+
 TEST_F(HostTest, ThreeHundredStalledSavesDoNotStopTheHeartbeats) {
     ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
     std::vector<std::unique_ptr<HttpConnection>> stalled;
@@ -841,6 +919,50 @@ TEST_F(ShortLimitsTest, IdleAndStalledConnectionsAreClosedAtTheirDeadlines) {
     EXPECT_TRUE(stalled.closedByPeer());
     EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
     EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+}
+
+// Reads whatever a connection holds, up to `timeout` for each piece: true
+// when the peer has closed it, false when it is still open (nothing more came
+// in time). `bytes` counts what was read.
+bool drainedToItsEnd(int fd, std::chrono::milliseconds timeout, std::uint64_t& bytes) {
+    timeval tv{0, static_cast<suseconds_t>(timeout.count() * 1000)};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    std::vector<char> chunk(1 << 16);
+    for (;;) {
+        ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
+        if (n > 0) {
+            bytes += static_cast<std::uint64_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return n == 0 || errno == ECONNRESET;
+    }
+}
+
+TEST_F(ShortLimitsTest, AnAnswerThatIsNotReadClosesTheConnectionWhileHeartbeatsGoOn) {
+    // Written in place: the test build takes bodies of 1 MiB only.
+    const std::string doc = documentOfSize(40u << 20);
+    std::ofstream(stateFile(), std::ios::binary) << doc;
+    HttpConnection reader(port);
+    ASSERT_TRUE(reader.send(rawRequest("GET", "/api/state", port)));
+    ASSERT_TRUE(answerStarted(reader));
+    // Never read for more than twice the deadline (1.5 s); the page's
+    // heartbeats are answered all the while.
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3500);
+    int beats = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        HttpReply beat = post("/api/heartbeat", "");
+        EXPECT_EQ(beat.status, 200);
+        EXPECT_EQ(beat.body, "OK");
+        ++beats;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_GT(beats, 10);
+    std::uint64_t bytes = 0;
+    EXPECT_TRUE(drainedToItsEnd(reader.fd(), std::chrono::milliseconds(500), bytes));
+    EXPECT_LT(bytes, doc.size());  // cut off, never finished
+    // A reader that reads gets the whole document.
+    EXPECT_TRUE(get("/api/state").body == doc);
 }
 
 TEST_F(ShortLimitsTest, BeyondTheCapTheOldestIdleConnectionsAreClosedFirst) {
