@@ -7,7 +7,9 @@
 # Revisioned saves: the tag, the conflict answer, two executables saving the
 # same version at once under the shared lock (one wins, the other is told),
 # no temporary file left, READ_FAILED while another program holds state.json
-# without sharing, and a save that waits out such a program for up to 3 s.
+# without sharing, and a save that waits out such a program (holding
+# state.json or the lock file) for up to 3 s. A large document sent in pieces
+# both ways, and a save while a slow load is still being sent.
 # Installation and app window: stand-ins of our own for PowerShell, Chrome,
 # Edge and rundll32 record how the executable starts them. A first start from
 # a downloads folder installs and relaunches; a start while the install copy
@@ -299,7 +301,37 @@ wait "$holder" || true
 [ "$(cat "$install_dir/state.json")" = '{"patient":1}' ] || fail "the patient save is not stored"
 leftovers=$(find "$install_dir" -maxdepth 1 -name '*.tmp')
 [ -z "$leftovers" ] || fail "temporary files were left: $leftovers"
+# The lock file held for a second: the save waits for it as well.
+hold "$install_dir/state.json.lock" 1000
+status=$(curl -sS -o /dev/null -w '%{http_code}' --data-binary '{"locked":1}' "$base/api/state")
+[ "$status" = 200 ] || fail "a save while the lock file was held for 1 s got $status"
+wait "$holder" || true
+[ "$(cat "$install_dir/state.json")" = '{"locked":1}' ] || fail "the save that waited for the lock file is not stored"
 echo "test-windows: READ_FAILED while state.json is held, and saves that wait up to 3 s for it"
+
+# A large document both ways, sent in pieces; a save while a slow load is
+# still being sent (far more than the socket buffers hold) leaves that load
+# with the whole old document and its tag, though the file being read cannot
+# simply be replaced on Windows.
+{ printf '"'; head -c 24000000 /dev/zero | tr '\0' o; printf '"'; } >"$work/big.json"
+answer=$(curl -sS -X POST --data-binary "@$work/big.json" "$base/api/state")
+[ "$answer" = '{"ok":true}' ] || fail "a 24 MB save answered: $(head -c 80 <<<"$answer")"
+curl -sS -o "$work/big-back.json" "$base/api/state"
+cmp -s "$work/big.json" "$work/big-back.json" || fail "the 24 MB document did not come back byte for byte"
+big_tag=$(etag_of "$base")
+curl -sS --limit-rate 4M -D "$work/slow.head" -o "$work/slow.json" "$base/api/state" &
+slow=$!
+sleep 1
+status=$(curl -sS -o /dev/null -w '%{http_code}' --data-binary '{"during":1}' "$base/api/state")
+[ "$status" = 200 ] || fail "a save during a slow load got $status"
+[ "$(cat "$install_dir/state.json")" = '{"during":1}' ] || fail "the save during a slow load is not stored"
+wait "$slow" || fail "the slow load failed"
+cmp -s "$work/big.json" "$work/slow.json" || fail "the slow load did not get the whole old document"
+slow_tag=$(tr -d '\r' <"$work/slow.head" | awk 'tolower($1) == "etag:" { print $2 }')
+[ "$slow_tag" = "$big_tag" ] || fail "the slow load carried the tag '$slow_tag', not $big_tag"
+leftovers=$(find "$install_dir" -maxdepth 1 \( -name '*.tmp' -o -name '*.old' \))
+[ -z "$leftovers" ] || fail "files were left beside state.json: $leftovers"
+echo "test-windows: a 24 MB document both ways, and a save during a slow load"
 stop_hosts
 
 # A temporary file left by a crash is removed when the next executable starts.
