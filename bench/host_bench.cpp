@@ -1,21 +1,29 @@
 // Benchmark of the host against real host processes, every figure beside a
 // floor measured in this same run:
-//   - save of the 30 MiB document (POST until the answer) beside writing the
-//     same bytes with flush and rename in this program; the same for 1 MB;
+//   - save of the 30 MiB document (POST until the answer) beside sending the
+//     same bytes over loopback plus writing them with flush and rename in
+//     this program; the same for 1 MB;
 //   - load (GET until the last byte) beside reading the file and sending it
 //     over a plain loopback socket;
 //   - the well-formedness check beside memcpy, and as a share of the save;
 //   - heartbeat and asset requests under wrk load beside nginx serving the
 //     same files from disk;
-//   - idle memory, peak memory during a 30 MiB save, start to first answer of
+//   - idle memory, peak memory over a 30 MiB save and five loads, start to first answer of
 //     the install copy, and the size of the Windows executable.
 // The documents come from bench/generate.mjs. Prints Markdown table rows:
 // | figure | value | floor | ratio | target | verdict |
 //
+//   - the same save and load of a document of over 200 MiB;
+//   - a crowd of 2,000 idle connections and 300 stalled 30 MiB saves: the
+//     heartbeat's latency, the host's memory, and when each connection was
+//     closed beside its deadline (with --short-deadlines, on the test build
+//     of the host, whose deadlines are seconds, not a minute).
+//
 //   host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N]
-//              [--wrk-seconds S] [--wrk-runs N]
+//              [--wrk-seconds S] [--wrk-runs N] [--short-deadlines]
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/uio.h>
@@ -389,6 +397,145 @@ struct Nginx {
     }
 };
 
+// The document `copies` times over in one JSON array.
+constexpr int kBigCopies = 7;
+std::string manyCopies(const std::string& doc, int copies) {
+    std::string out;
+    out.reserve(doc.size() * copies + copies + 1);
+    out += '[';
+    for (int i = 0; i < copies; ++i) {
+        if (i) out += ',';
+        out += doc;
+    }
+    out += ']';
+    return out;
+}
+
+double percentile(std::vector<double> values, double p) {
+    std::sort(values.begin(), values.end());
+    std::size_t at = static_cast<std::size_t>(p * (values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+// A fresh host with 2,000 idle kept-alive connections (each served one
+// heartbeat) and 300 saves that declare the 30 MiB document and send one
+// byte: heartbeats on new connections meanwhile, the host's memory, and when
+// the host closed each connection beside its deadline.
+void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
+    constexpr int kIdle = 2000, kStalled = 300, kBeats = 300;
+    // The deadlines of that build (limits.cpp).
+    const double idleDeadline = shortDeadlines ? 3000 : 60000;
+    const double stallDeadline = shortDeadlines ? 1000 : 15000;
+    const double slack = 1000;
+    platform::raiseDescriptorLimit();
+    HostProcess host(binary);
+    std::string why;
+    if (!host.start(&why)) die(why);
+    running.push_back(host.pid());
+    const std::uint16_t port = host.port();
+    const std::string hostLine = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
+
+    struct Conn {
+        int fd;
+        bool stalled;
+        Clock::time_point quiet;  // the last byte sent or answered
+        double closedAfter = -1;  // ms from `quiet` to the host's close
+    };
+    std::vector<Conn> conns;
+    conns.reserve(kIdle + kStalled);
+    for (int i = 0; i < kIdle; ++i) {
+        int fd = connectLoopback(port);
+        if (fd < 0) die("cannot open the idle connections");
+        std::string beat =
+            "POST /api/heartbeat HTTP/1.1\r\n" + hostLine + "Content-Length: 0\r\n\r\n";
+        if (!sendAll(fd, beat, {})) die("cannot send on an idle connection");
+        // The answer's head and its body, "OK".
+        char buf[1024];
+        std::string got;
+        while (got.size() < 6 || got.compare(got.size() - 6, 6, "\r\n\r\nOK") != 0) {
+            ssize_t n = ::recv(fd, buf, sizeof buf, 0);
+            if (n <= 0) die("an idle connection's heartbeat was not answered");
+            got.append(buf, static_cast<std::size_t>(n));
+        }
+        conns.push_back({fd, false, Clock::now()});
+    }
+    for (int i = 0; i < kStalled; ++i) {
+        int fd = connectLoopback(port);
+        if (fd < 0) die("cannot open the stalled saves");
+        std::string head = "POST /api/state HTTP/1.1\r\n" + hostLine +
+                           "Content-Length: " + std::to_string(declared) + "\r\n\r\n{";
+        if (!sendAll(fd, head, {})) die("cannot send a stalled save");
+        conns.push_back({fd, true, Clock::now()});
+    }
+
+    std::vector<double> beats;
+    for (int i = 0; i < kBeats; ++i) {
+        auto t0 = Clock::now();
+        if (request(port, "POST", "/api/heartbeat").status != 200)
+            die("a heartbeat was not answered");
+        beats.push_back(msSince(t0));
+    }
+    long rss = statusKiB(host.pid(), "VmRSS");
+
+    // When each connection is closed: read until the end (a stalled save may
+    // be answered first), for at most the longest deadline and its slack.
+    auto start = Clock::now();
+    std::size_t open = conns.size();
+    std::vector<pollfd> fds;
+    while (open > 0 && msSince(start) < idleDeadline + 2 * slack) {
+        fds.clear();
+        for (const Conn& c : conns) fds.push_back({c.closedAfter < 0 ? c.fd : -1, POLLIN, 0});
+        rss = std::max(rss, statusKiB(host.pid(), "VmRSS"));
+        if (::poll(fds.data(), fds.size(), 100) <= 0) continue;
+        for (std::size_t i = 0; i < conns.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            char buf[4096];
+            ssize_t n = ::recv(conns[i].fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR))) continue;
+            conns[i].closedAfter =
+                std::chrono::duration<double, std::milli>(Clock::now() - conns[i].quiet).count();
+            --open;
+        }
+    }
+    // VmHWM is brought up to date only now and then: the larger of it and
+    // the samples taken meanwhile.
+    long peak = std::max(rss, statusKiB(host.pid(), "VmHWM"));
+    double idleLatest = 0, stalledLatest = 0;
+    int idleLeft = 0, stalledLeft = 0;
+    for (const Conn& c : conns) {
+        ::close(c.fd);
+        double& latest = c.stalled ? stalledLatest : idleLatest;
+        if (c.closedAfter < 0)
+            ++(c.stalled ? stalledLeft : idleLeft);
+        else
+            latest = std::max(latest, c.closedAfter);
+    }
+    host.stop();
+    forget(running.back());
+
+    const std::string what = std::to_string(kIdle) + " idle connections and " +
+                             std::to_string(kStalled) + " stalled " +
+                             fmt("%.1f MiB", declared / 1048576.0) + " saves open";
+    double p99 = percentile(beats, 0.99);
+    row("heartbeat (a new connection each) with " + what,
+        fmt("p99 %.1f ms", p99) + fmt(", median %.1f ms", percentile(beats, 0.5)) + ", " +
+            std::to_string(kBeats) + " beats",
+        "", "", "p99 < 50 ms", verdict(p99 < 50));
+    row("host memory with " + what, fmt("peak %.1f MiB", peak / 1024.0), "", "", "< 64 MiB",
+        verdict(peak < 64 * 1024));
+    std::string build = shortDeadlines ? " (test build of the host: deadlines of 3 s and 1 s)" : "";
+    auto closed = [&](double latest, int left, double deadline) {
+        return left ? std::to_string(left) + " never closed"
+                    : fmt("all, the last %.0f ms", latest) +
+                          fmt(" after its last byte (deadline %.0f ms)", deadline);
+    };
+    row("stalled saves closed" + build, closed(stalledLatest, stalledLeft, stallDeadline), "", "",
+        "within the deadline", verdict(!stalledLeft && stalledLatest <= stallDeadline + slack));
+    row("idle connections closed (beyond the cap at once, the rest when idle too long)" + build,
+        closed(idleLatest, idleLeft, idleDeadline), "", "", "within the deadline",
+        verdict(!idleLeft && idleLatest <= idleDeadline + slack));
+}
+
 std::string clientVersionQuery() {
     return "?v=" + std::string(PROJECT_VERSION);
 }
@@ -398,6 +545,7 @@ std::string clientVersionQuery() {
 int main(int argc, char** argv) {
     fs::path docs, clientDir, windowsExe;
     int runs = 5, wrkSeconds = 10, wrkRuns = 1;
+    bool shortDeadlines = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto next = [&]() -> std::string {
@@ -410,8 +558,11 @@ int main(int argc, char** argv) {
         else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
         else if (a == "--wrk-seconds") wrkSeconds = std::max(1, std::atoi(next().c_str()));
         else if (a == "--wrk-runs") wrkRuns = std::max(1, std::atoi(next().c_str()));
-        else die("usage: host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N] "
-                 "[--wrk-seconds S] [--wrk-runs N]");
+        else if (a == "--short-deadlines")
+            shortDeadlines = true;
+        else
+            die("usage: host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N] "
+                "[--wrk-seconds S] [--wrk-runs N] [--short-deadlines]");
     }
     if (docs.empty() || clientDir.empty()) die("--docs and --client are needed");
 
@@ -440,45 +591,62 @@ int main(int argc, char** argv) {
         std::memcpy(copy.data(), doc.data(), doc.size());
         sink = copy[copy.size() / 2] == 'x';
     });
-    // Save and load, each beside its floor.
+    // Save and load, each beside its floor. The save's floor is what any
+    // save must do: move the bytes over loopback, then write, flush and
+    // rename them; the load's, read the file and send it over loopback.
+    const std::string big = manyCopies(doc, kBigCopies);
+    const std::string bigSize = fmt("%.1f MiB", big.size() / 1048576.0);
     double saveShare = 0, loadShare = 0;
-    for (const std::string* bytes : {&doc, &small}) {
-        const std::string size = bytes == &doc ? mib : mb;
-        double save = medianMs(runs, [&] {
-            if (request(port, "POST", "/api/state", *bytes).status != 200) die("the save was refused");
+    for (const std::string* bytes : {&doc, &small, &big}) {
+        const bool target = bytes != &small;
+        const int n = bytes == &big ? std::min(runs, 3) : runs;
+        const std::string size = bytes == &doc   ? mib
+                                 : bytes == &big ? bigSize + " (" + std::to_string(kBigCopies) +
+                                                       " copies of the shop in one array)"
+                                                 : mb;
+        double save = medianMs(n, [&] {
+            if (request(port, "POST", "/api/state", *bytes).status != 200)
+                die("the save was refused");
         });
-        double floor = medianMs(runs, [&] {
+        double write = medianMs(n, [&] {
             if (platform::writeFileDurable(scratch / "state.json.tmp", *bytes, 0600) ||
                 platform::replaceFile(scratch / "state.json.tmp", scratch / "state.json"))
                 die("the floor's save failed");
         });
+        double send = medianMs(n, [&] { sendOverLoopback(*bytes); });
+        double floor = write + send;
         row("save of " + size + " (POST until the answer)", fmt("%.1f ms", save),
-            fmt("%.1f ms write, flush, rename", floor), fmt("%.2f x", save / floor),
-            bytes == &doc ? "<= 1.5 x" : "", bytes == &doc ? verdict(save <= 1.5 * floor) : "");
+            fmt("%.1f ms send over loopback", send) + fmt(" + %.1f ms write, flush, rename", write),
+            fmt("%.2f x", save / floor), target ? "<= 1.5 x" : "",
+            target ? verdict(save <= 1.5 * floor) : "");
         if (bytes == &doc) {
             saveShare = save;
             // The save's own steps one after the other, each timed alone.
-            double send = medianMs(runs, [&] { sendOverLoopback(*bytes); });
-            double parts = send + check + floor;
+            double parts = send + check + write;
             row("  its steps in sequence: loopback send, check, write", fmt("%.1f ms", parts),
-                fmt("%.1f ms", send) + fmt(" + %.1f ms", check) + fmt(" + %.1f ms", floor),
+                fmt("%.1f ms", send) + fmt(" + %.1f ms", check) + fmt(" + %.1f ms", write),
                 fmt("%.2f x", parts / floor), "", "");
         }
 
-        double load = medianMs(runs, [&] {
+        double load = medianMs(n, [&] {
             Answer a = request(port, "GET", "/api/state");
-            if (a.status != 200 || a.bodyBytes != bytes->size()) die("the load did not return the document");
+            if (a.status != 200 || a.bodyBytes != bytes->size())
+                die("the load did not return the document");
         });
-        floor = medianMs(runs, [&] {
+        floor = medianMs(n, [&] {
             std::string read;
-            if (platform::readWholeFile(scratch / "state.json", read)) die("the floor's read failed");
+            if (platform::readWholeFile(scratch / "state.json", read))
+                die("the floor's read failed");
             sendOverLoopback(read);
         });
         if (bytes == &doc) loadShare = load;
         row("load of " + size + " (GET until the last byte)", fmt("%.1f ms", load),
             fmt("%.1f ms read, send over loopback", floor), fmt("%.2f x", load / floor),
-            bytes == &doc ? "<= 1.3 x" : "", bytes == &doc ? verdict(load <= 1.3 * floor) : "");
+            target ? "<= 1.3 x" : "", target ? verdict(load <= 1.3 * floor) : "");
     }
+    // The large document goes: what follows saves the shop again.
+    std::error_code gone;
+    fs::remove(scratch / "state.json", gone);
 
     // The tag: the hash of the stored bytes, worked out while a save writes
     // them and while a load of an unknown version reads them.
@@ -524,7 +692,8 @@ int main(int argc, char** argv) {
     host.stop();
     forget(hostPid);
 
-    // Memory: idle after start-up, and the peak of a fresh process over one save.
+    // Memory: idle after start-up, and the peak of a fresh process over one
+    // save and five loads.
     {
         HostProcess fresh(HOST_BINARY);
         if (!fresh.start(&why)) die(why);
@@ -533,15 +702,22 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past opening the page
         long idle = statusKiB(fresh.pid(), "VmRSS");
         if (request(fresh.port(), "POST", "/api/state", doc).status != 200) die("the save was refused");
+        for (int i = 0; i < 5; ++i)
+            if (request(fresh.port(), "GET", "/api/state").bodyBytes != doc.size())
+                die("a load failed");
         long peak = statusKiB(fresh.pid(), "VmHWM");
         double bodyKiB = doc.size() / 1024.0;
         row("idle memory (VmRSS after start-up)", fmt("%.1f MiB", idle / 1024.0), "", "", "<= 8 MiB",
             verdict(idle <= 8 * 1024));
-        row("peak memory over a " + mib + " save (VmHWM)", fmt("%.1f MiB", peak / 1024.0),
-            mib + " body", fmt("%.2f x", peak / bodyKiB), "<= 3 x", verdict(peak <= 3 * bodyKiB));
+        row("peak memory over a " + mib + " save and five loads (VmHWM)",
+            fmt("%.1f MiB", peak / 1024.0), mib + " body",
+            fmt("+ %.1f MiB", (peak - bodyKiB) / 1024.0), "<= body + 16 MiB",
+            verdict(peak <= bodyKiB + 16 * 1024));
         fresh.stop();
         forget(freshPid);
     }
+
+    crowd(doc.size(), shortDeadlines ? SHORT_LIMITS_HOST_BINARY : HOST_BINARY, shortDeadlines);
 
     // Start to first answer of the install copy.
     std::vector<double> starts;

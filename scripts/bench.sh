@@ -32,7 +32,7 @@ build=${VESKO_BENCH_BUILD:-build/linux}
 docs=${VESKO_BENCH_DOCS:-build/bench}
 windows_exe=${VESKO_WINDOWS_EXE:-build/windows/VESKO-HARDWARE-SHOP.exe}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j2 --target vesko-hardware-shop host_bench >/dev/null
+cmake --build "$build" -j2 --target vesko-hardware-shop vesko-hardware-shop-short-limits host_bench >/dev/null
 
 host_args=(--runs "$runs")
 client_args=(--runs "$runs")
@@ -41,7 +41,7 @@ if $tiny; then
     docs=$docs/tiny
     runs=1
     generate_args=(--tiny)
-    host_args=(--runs 1 --wrk-seconds 1)
+    host_args=(--runs 1 --wrk-seconds 1 --short-deadlines)
     client_args=(--runs 1 --quick)
 fi
 # The documents are made again only when the generator has changed.
