@@ -1838,6 +1838,8 @@ function addChoiceFilter(select, label, describe) {
   };
 }
 
+const PRODUCT_FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
+
 // The filter boxes over the product and party drop-downs of the open form.
 function addTradeFilters(partyKey) {
   const body = $('#modalBody');
@@ -1848,7 +1850,7 @@ function addTradeFilters(partyKey) {
     products.set(String(f.id), text);
     products.set(productChoice(f), text);
   }
-  addChoiceFilter($('select[name="fabric"]', body), 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => products.get(value));
+  addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value));
   const parties = new Map();
   for (const p of state[partyKey]) {
     if (!p) continue;
@@ -2036,9 +2038,10 @@ function bindRateLine(select, rate, line, rateKey) {
     line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
       `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
       (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
+    // As if typed: the line and the bill's sums follow.
     $('button', line).onclick = () => {
       rate.value = String(own);
-      show();
+      rate.dispatchEvent(new Event('input', { bubbles: true }));
     };
   };
   select.addEventListener('change', show);
@@ -2376,15 +2379,17 @@ function billFields() {
 // The line under the paid amount: the bill's sums as they stand.
 const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
 
-// One further item row: product, (boxes,) units and rate, as the first item
-// has them, with the row's amount and a button that takes the row away.
+// One further item row: product, (boxes,) units and rate with its rate
+// line, as the first item has them, with the row's amount and a button that
+// takes the row away.
 function itemRow(kind) {
   const first = state.fabrics.find(Boolean) || {};
+  const products = productOptions();
   return '<div class="item-row full" data-item><div class="formgrid">' +
-    selectField('পণ্য', 'fabric', state.fabrics.map((f) => f && productChoice(f)), productChoice(first)) +
+    selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
     (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
     field('ইউনিট', 'yards', 0, 'number') +
-    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number') +
+    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number', '', RATE_LINE) +
     '</div><div class="item-foot"><span class="item-amount"></span>' +
     '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
 }
@@ -2431,6 +2436,7 @@ function bindBill(form, kind) {
         label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
       }
       $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+      $('.choicefilter', row).setAttribute('aria-label', `${PRODUCT_FILTER} ${numText(i + 2)}`);
     });
   };
   $('[data-add-item]', form).onclick = () => {
@@ -2443,7 +2449,8 @@ function bindBill(form, kind) {
       const product = productByChoice(select.value);
       if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
     });
-    addChoiceFilter(select, 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন', (value) => {
+    bindRateLine(select, rate, $('.rate-line', row), rateKey);
+    addChoiceFilter(select, PRODUCT_FILTER, (value) => {
       const f = productByChoice(value);
       return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
     });

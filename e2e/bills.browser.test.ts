@@ -4,7 +4,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu } from './fixtures';
 import { fill, save, refused, stored, pageYear } from './trade-helpers';
-import { openBooks, statCards, tableRows, OTHER_DAY } from './books-helpers';
+import { openBooks, openWithSample, statCards, tableRows, OTHER_DAY } from './books-helpers';
 
 const SALES = 'বিক্রয় হিসাব';
 const PURCHASES = 'ক্রয় হিসাব';
@@ -13,6 +13,7 @@ const PIPE = 'ইউপিভিসি পাইপ ১ ইঞ্চি — Aqua
 const LOCK = 'ব্রাস প্যাডলক ৬০ মিমি — GuardLock';
 const SCREWS = 'স্টিল স্ক্রু ২ ইঞ্চি — FixRight';
 const DISCOUNT = 'ছাড় (পুরো বিলে, টাকা)';
+const FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
 
 // Fills the open trade form with its items: the first in the form's own
 // fields, each further one in a row added by "+ আরও পণ্য" (labels numbered from ২).
@@ -151,6 +152,32 @@ test('an item row can be taken away again, and the rows after it are numbered an
   await save(page);
   const doc = await stored(page);
   expect(doc.sales.slice(0, 2).map((s: any) => [s.fabricId, s.total])).toEqual([['f2', 320], ['f5', 90]]);
+});
+
+test('an item row shows its product\'s own rate and stock, finds a product by its code, and records the very product chosen among two of one name', async ({ page, web }) => {
+  // A second lot of the pipe, of the same name and brand, with its own code and rate.
+  await openWithSample(page, web.url, (doc) => {
+    const pipe = doc.fabrics.find((f: any) => f.id === 'f2');
+    doc.fabrics.push({ ...pipe, id: 'f6', code: 'PIPE-1-LOT2', rolls: 5, yards: 50, saleRate: 300 });
+  });
+  await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
+  await fillItems(page, [[PIPE, '1', '320']]);
+  const body = page.locator('#modalBody');
+  await body.getByRole('button', { name: '+ আরও পণ্য' }).click();
+  const row = body.locator('[data-item]');
+  await body.getByLabel(`${FILTER} ২`, { exact: true }).fill('lot2');
+  await expect(row.getByRole('status')).toContainText('বিক্রয় দর ৩০০ ৳ • স্টক ৫০ ইউনিট, ৫ বক্স');
+  await fill(page, [['ইউনিট ২', '2'], ['দর/ইউনিট ২', '45']]);
+  await expect(row.getByRole('status')).toContainText('লেখা দর পণ্যের দর থেকে আলাদা');
+  await row.getByRole('button', { name: 'এই দর নিন' }).click();
+  await expect(body.getByLabel('দর/ইউনিট ২', { exact: true })).toHaveValue('300');
+  await expect(row.getByRole('status')).not.toContainText('লেখা দর পণ্যের দর থেকে আলাদা');
+  await expect(body.locator('.bill-total')).toHaveText('মোট ৯২০ ৳ • বাকি ৯২০ ৳');
+  await save(page);
+  const doc = await stored(page);
+  expect(doc.sales.slice(0, 2).map((s: any) => [s.fabricId, s.yards, s.total])).toEqual([['f2', 1, 320], ['f6', 2, 600]]);
+  expect(doc.fabrics.filter((f: any) => f.id === 'f2' || f.id === 'f6').map((f: any) => [f.id, f.yards])).toEqual(
+    [['f2', 199], ['f6', 48]]);
 });
 
 test('a supplier\'s bill of two items with a discount adds each item\'s boxes and units, sets each buy rate and raises the supplier\'s due by the bill\'s rest', async ({ page, web }) => {

@@ -26,10 +26,12 @@ export async function openWithSample(page: Page, url: string, change: (doc: any)
   return doc;
 }
 
-// The texts of a card's report lines: [text, value] pairs.
+// The texts of a card's report lines: [text, value] pairs. Long lists of
+// lines sit in blocks the browser skips laying out while they are off
+// screen, where innerText is empty, so the lines are read as text.
 export async function reportLines(card: Locator): Promise<string[][]> {
   return card.locator('.reportline').evaluateAll((lines) =>
-    lines.map((l) => Array.from(l.children).map((c) => (c as HTMLElement).innerText)));
+    lines.map((l) => Array.from(l.children).map((c) => (c.textContent ?? '').trim())));
 }
 
 // The stat cards of a region: [label, value, sub-line].
