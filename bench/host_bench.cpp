@@ -3,8 +3,8 @@
 //   - save of the 30 MiB document (POST until the answer) beside sending the
 //     same bytes over loopback plus writing them with flush and rename in
 //     this program; the same for 1 MB;
-//   - load (GET until the last byte) beside reading the file and sending it
-//     over a plain loopback socket;
+//   - load (GET until the last byte) beside reading the file 256 KiB at a time
+//     and sending each piece over a plain loopback socket;
 //   - the well-formedness check beside memcpy, and as a share of the save;
 //   - heartbeat and asset requests under wrk load beside nginx serving the
 //     same files from disk;
@@ -186,9 +186,10 @@ Answer request(std::uint16_t port, const std::string& method, const std::string&
 
 // ---------------------------------------------------------------- floors
 
-// Sends the bytes from one thread and reads them all on another over a plain
-// loopback connection, the reader counting them as the lean client does.
-void sendOverLoopback(const std::string& bytes) {
+// Writes `expected` bytes (by `write`, given the sending socket) from one
+// thread and reads them all on another over a plain loopback connection, the
+// reader counting them as the lean client does.
+void overLoopback(std::size_t expected, const std::function<void(int)>& write) {
     int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
@@ -205,14 +206,36 @@ void sendOverLoopback(const std::string& bytes) {
         std::size_t total = 0;
         ssize_t n;
         while ((n = ::recv(c, buf.data(), buf.size(), 0)) > 0) total += static_cast<std::size_t>(n);
-        if (total != bytes.size()) die("short loopback read");
+        if (total != expected) die("short loopback read");
         ::close(c);
     });
     int s = ::accept(listener, nullptr, nullptr);
-    if (!sendAll(s, {}, bytes)) die("loopback send");
+    write(s);
     ::close(s);
     reader.join();
     ::close(listener);
+}
+
+void sendOverLoopback(const std::string& bytes) {
+    overLoopback(bytes.size(), [&](int s) {
+        if (!sendAll(s, {}, bytes)) die("loopback send");
+    });
+}
+
+// Reads a file a piece at a time into one buffer and sends each piece over
+// loopback: the least work of a load.
+void readAndSendOverLoopback(const fs::path& file, std::size_t size) {
+    static std::vector<char> piece(256 * 1024);  // as the host reads
+    overLoopback(size, [&](int s) {
+        platform::File in;
+        if (platform::openForReading(file, in)) die("the floor's read failed");
+        for (;;) {
+            std::size_t got = 0;
+            if (in.read(piece.data(), piece.size(), got)) die("the floor's read failed");
+            if (got == 0) break;
+            if (!sendAll(s, {}, std::string_view(piece.data(), got))) die("loopback send");
+        }
+    });
 }
 
 // ---------------------------------------------------------------- processes
@@ -633,16 +656,13 @@ int main(int argc, char** argv) {
             if (a.status != 200 || a.bodyBytes != bytes->size())
                 die("the load did not return the document");
         });
-        floor = medianMs(n, [&] {
-            std::string read;
-            if (platform::readWholeFile(scratch / "state.json", read))
-                die("the floor's read failed");
-            sendOverLoopback(read);
-        });
+        floor =
+            medianMs(n, [&] { readAndSendOverLoopback(scratch / "state.json", bytes->size()); });
         if (bytes == &doc) loadShare = load;
         row("load of " + size + " (GET until the last byte)", fmt("%.1f ms", load),
-            fmt("%.1f ms read, send over loopback", floor), fmt("%.2f x", load / floor),
-            target ? "<= 1.3 x" : "", target ? verdict(load <= 1.3 * floor) : "");
+            fmt("%.1f ms read, send over loopback 256 KiB at a time", floor),
+            fmt("%.2f x", load / floor), target ? "<= 1.3 x" : "",
+            target ? verdict(load <= 1.3 * floor) : "");
     }
     // The large document goes: what follows saves the shop again.
     std::error_code gone;
@@ -711,7 +731,7 @@ int main(int argc, char** argv) {
             verdict(idle <= 8 * 1024));
         row("peak memory over a " + mib + " save and five loads (VmHWM)",
             fmt("%.1f MiB", peak / 1024.0), mib + " body",
-            fmt("+ %.1f MiB", (peak - bodyKiB) / 1024.0), "<= body + 16 MiB",
+            fmt("body %+.1f MiB", (peak - bodyKiB) / 1024.0), "<= body + 16 MiB",
             verdict(peak <= bodyKiB + 16 * 1024));
         fresh.stop();
         forget(freshPid);

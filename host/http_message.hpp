@@ -53,12 +53,15 @@ struct Response {
 };
 
 // Where the body of a request goes while it arrives (a save streamed to the
-// disk). The server calls take for each piece in order and finish once, when
-// the body is complete, cut at the body limit, or broken off; every call
-// comes from the same strand, off the I/O threads.
+// disk). The server calls inspect and then take for each piece in order, and
+// finish once, when the body is complete, cut at the body limit, or broken
+// off; all off the I/O threads. The inspections run on a strand of their own,
+// so that inspecting a piece overlaps taking the one before; takes and finish
+// run on another strand, finish after the last take.
 class BodySink {
   public:
     virtual ~BodySink() = default;
+    virtual void inspect(std::string_view) {}
     virtual void take(std::string_view piece) = 0;
     virtual Response finish(bool bodyReadFailed) = 0;
 };

@@ -107,6 +107,10 @@ class File {
     std::error_code write(std::string_view bytes);
     // Flushes what was written to the disk.
     std::error_code sync();
+    // Starts writing `length` bytes from `offset` out to the disk without
+    // waiting for them, so that the sync at the end has less left to do
+    // (Linux; nothing elsewhere).
+    void startWriteBack(std::uint64_t offset, std::uint64_t length);
     std::error_code identity(FileIdentity& out) const;
     // Closes the file; the error of the close, if any.
     std::error_code close();

@@ -272,6 +272,16 @@ std::error_code File::write(std::string_view bytes) {
     return {};
 }
 
+void File::startWriteBack(std::uint64_t offset, std::uint64_t length) {
+#ifdef __linux__
+    ::sync_file_range(static_cast<int>(handle_), static_cast<off_t>(offset),
+                      static_cast<off_t>(length), SYNC_FILE_RANGE_WRITE);
+#else
+    (void)offset;
+    (void)length;
+#endif
+}
+
 std::error_code File::sync() {
     if (::fsync(static_cast<int>(handle_)) != 0) return lastError();
     return {};

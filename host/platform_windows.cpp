@@ -373,6 +373,8 @@ std::error_code File::write(std::string_view bytes) {
     return {};
 }
 
+void File::startWriteBack(std::uint64_t, std::uint64_t) {}
+
 std::error_code File::sync() {
     if (!::FlushFileBuffers(handleOf(*this))) return lastError();
     return {};

@@ -238,7 +238,8 @@ namespace {
 constexpr std::size_t kHeaderLimit = 64 * 1024;
 constexpr std::size_t kBufferRoom = 64 * 1024;  // the read buffer of a connection
 constexpr std::size_t kBodyPiece = 256 * 1024;  // a save's body is read this much at a time
-constexpr std::size_t kLoadPiece = 1 << 20;  // a body read from a file is sent this much at a time
+constexpr std::size_t kLoadPiece =
+    256 * 1024;  // a body read from a file is sent this much at a time
 // Pieces of a save read but not yet written: beyond this, reading waits.
 constexpr std::size_t kPiecesInFlight = 4 << 20;
 constexpr std::size_t kDiscardLimit = 256 * 1024;
@@ -320,16 +321,21 @@ class Session : public std::enable_shared_from_this<Session> {
     std::string scratch_;
     std::size_t discarded_ = 0;
 
-    // A body on its way to its receiver, piece by piece on a strand of the
-    // disk threads, so that reading the next piece overlaps writing this one.
+    // A body on its way to its receiver, piece by piece on two strands of
+    // the disk threads (inspected on the one, taken on the other), so that
+    // reading the next piece, inspecting it and writing the one before overlap.
     struct Upload {
         std::unique_ptr<BodySink> sink;
-        asio::strand<asio::thread_pool::executor_type> strand;
+        asio::strand<asio::thread_pool::executor_type> inspecting, strand;
     };
     std::shared_ptr<Upload> upload_;
     std::size_t bodyBytes_ = 0;  // read so far
     std::size_t inFlight_ = 0;   // handed to the strand and not yet taken
     bool paused_ = false;        // reading waits for the strand to catch up
+    // Pieces written and handed back, read into again: fresh memory for each
+    // piece would cost a page fault every 4 KiB.
+    std::vector<std::shared_ptr<std::string>> spares_;
+    bool bodyEnded_ = false;
 
     void markBusy() {
         busy_ = true;
@@ -377,6 +383,7 @@ class Session : public std::enable_shared_from_this<Session> {
         upload_.reset();
         bodyBytes_ = inFlight_ = 0;
         paused_ = false;
+        bodyEnded_ = false;
         stream_.expires_after(kLimits.header);
         http::async_read_header(
             stream_, buffer_, *parser_,
@@ -414,8 +421,8 @@ class Session : public std::enable_shared_from_this<Session> {
         }
         std::unique_ptr<BodySink> sink = receiveBody(req_);
         if (!sink) return discardBody();
-        upload_ =
-            std::make_shared<Upload>(Upload{std::move(sink), asio::make_strand(server_.disk)});
+        upload_ = std::make_shared<Upload>(Upload{std::move(sink), asio::make_strand(server_.disk),
+                                                  asio::make_strand(server_.disk)});
         if (!expectsContinue_ || parser_->is_done()) return readBody();
         static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(stream_, asio::buffer(kContinue),
@@ -444,7 +451,14 @@ class Session : public std::enable_shared_from_this<Session> {
             std::size_t room =
                 std::min({kBodyPiece, kLimits.bodyLimit - bodyBytes_, buffer_.size()});
             std::size_t before = buffer_.size();
-            auto piece = std::make_shared<std::string>(room, '\0');
+            std::shared_ptr<std::string> piece;
+            if (spares_.empty()) {
+                piece = std::make_shared<std::string>();
+            } else {
+                piece = std::move(spares_.back());
+                spares_.pop_back();
+            }
+            piece->resize(room);
             parser_->get().body().data = piece->data();
             parser_->get().body().size = room;
             beast::error_code ec;
@@ -484,15 +498,19 @@ class Session : public std::enable_shared_from_this<Session> {
     void handOn(std::shared_ptr<std::string> piece) {
         bodyBytes_ += piece->size();
         inFlight_ += piece->size();
-        asio::post(upload_->strand, [self = shared_from_this(), upload = upload_, piece] {
-            upload->sink->take(*piece);
-            std::size_t n = piece->size();
-            asio::post(self->stream_.get_executor(), [self, n] { self->pieceTaken(n); });
+        asio::post(upload_->inspecting, [self = shared_from_this(), upload = upload_, piece] {
+            upload->sink->inspect(*piece);
+            asio::post(upload->strand, [self, upload, piece] {
+                upload->sink->take(*piece);
+                asio::post(self->stream_.get_executor(),
+                           [self, piece] { self->pieceTaken(piece); });
+            });
         });
     }
 
-    void pieceTaken(std::size_t n) {
-        inFlight_ -= n;
+    void pieceTaken(const std::shared_ptr<std::string>& piece) {
+        inFlight_ -= piece->size();
+        if (!bodyEnded_) spares_.push_back(piece);
         if (paused_ && inFlight_ < kPiecesInFlight / 2) {
             paused_ = false;
             readBody();
@@ -503,14 +521,19 @@ class Session : public std::enable_shared_from_this<Session> {
     // once it has taken every piece.
     void endBody(bool failed) {
         req_.bodyReadFailed = failed;
+        bodyEnded_ = true;
+        spares_.clear();
         shrinkBuffer();
         auto upload = upload_;
-        asio::post(upload->strand, [self = shared_from_this(), upload, failed] {
-            Response res = finishBody(*upload->sink, failed);
-            upload->sink.reset();
-            asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
-                self->res_ = std::move(res);
-                self->reply();
+        // Through both strands, so that it comes after every piece's take.
+        asio::post(upload->inspecting, [self = shared_from_this(), upload, failed] {
+            asio::post(upload->strand, [self, upload, failed] {
+                Response res = finishBody(*upload->sink, failed);
+                upload->sink.reset();
+                asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
+                    self->res_ = std::move(res);
+                    self->reply();
+                });
             });
         });
     }

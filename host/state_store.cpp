@@ -49,6 +49,7 @@ namespace {
 
 constexpr auto kReplacePatience = std::chrono::seconds(3);
 constexpr std::size_t kReadPiece = 1 << 20;
+constexpr std::uint64_t kWriteBackStep = 4 << 20;
 
 // The tag of the one version of one file that this process last saw: a file
 // whose identity is unchanged has the same bytes (files are only replaced).
@@ -243,7 +244,14 @@ std::error_code FileSave::append(std::string_view piece) {
     if (error_) return error_;
     if (!file_.isOpen()) return error_ = std::make_error_code(std::errc::bad_file_descriptor);
     hash_.update(piece);
-    return error_ = file_.write(piece);
+    if ((error_ = file_.write(piece))) return error_;
+    // The disk writes while the rest of the body arrives.
+    written_ += piece.size();
+    if (written_ - writtenBack_ >= kWriteBackStep) {
+        file_.startWriteBack(writtenBack_, written_ - writtenBack_);
+        writtenBack_ = written_;
+    }
+    return {};
 }
 
 FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag,
@@ -287,11 +295,13 @@ StateUpload::StateUpload(const Request& head)
 
 StateUpload::~StateUpload() = default;
 
+void StateUpload::inspect(std::string_view piece) {
+    if (!refused_.load() && !check_.feed(piece)) refused_ = true;
+}
+
 void StateUpload::take(std::string_view piece) {
-    if (!wellFormed_) return;
-    if (!check_.feed(piece)) {
+    if (refused_.load()) {
         // Refused: the rest is not written, and the temporary file goes at once.
-        wellFormed_ = false;
         save_.discard();
         return;
     }
@@ -303,7 +313,7 @@ void StateUpload::take(std::string_view piece) {
 }
 
 Response StateUpload::finish(bool bodyReadFailed) {
-    if (bodyReadFailed || !wellFormed_ || !check_.finish()) {
+    if (bodyReadFailed || refused_.load() || !check_.finish()) {
         save_.discard();
         return errorResponse(400, "INVALID_JSON");
     }
@@ -352,6 +362,7 @@ Response handleState(const Request& req) {
     if (req.method == "POST") {
         // A body read whole (the server streams it through receiveState).
         StateUpload upload(req);
+        upload.inspect(req.body);
         upload.take(req.body);
         return upload.finish(req.bodyReadFailed);
     }

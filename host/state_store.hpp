@@ -2,6 +2,7 @@
 // with the tag that tells one stored version from another.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -86,6 +87,7 @@ class FileSave {
     ContentHash hash_;
     std::error_code error_;
     bool committed_ = false;
+    std::uint64_t written_ = 0, writtenBack_ = 0;
 };
 
 // A save of the document while its body arrives: each piece is checked for
@@ -97,6 +99,8 @@ class StateUpload : public BodySink {
   public:
     explicit StateUpload(const Request& head);
     ~StateUpload() override;
+    // The well-formedness check, overlapping the write of the piece before.
+    void inspect(std::string_view piece) override;
     void take(std::string_view piece) override;
     Response finish(bool bodyReadFailed) override;
 
@@ -105,7 +109,7 @@ class StateUpload : public BodySink {
     bool restore_;
     FileSave save_;
     JsonCheck check_;
-    bool wellFormed_ = true;
+    std::atomic<bool> refused_{false};  // a piece was not well-formed
     bool begun_ = false;
 };
 
