@@ -675,8 +675,12 @@ int main(int argc, char** argv) {
         "", "", "", "");
     row("tag as a share of the save of " + mib, fmt("%.1f %%", 100 * tagMs / saveShare), "", "",
         "< 5 %", verdict(tagMs < 0.05 * saveShare));
-    row("tag as a share of the load of " + mib, fmt("%.1f %%", 100 * tagMs / loadShare), "", "",
-        "< 5 %", verdict(tagMs < 0.05 * loadShare));
+    // A load hashes the file only when this host has neither read nor
+    // stored that version (another process replaced it): then it costs this
+    // much more.
+    row("tag as a share of the load of " + mib + " (when the version is new to the host)",
+        fmt("%.1f %%", 100 * tagMs / loadShare), "", "", "< 5 %",
+        verdict(tagMs < 0.05 * loadShare));
 
     row("well-formedness check of " + mib,
         fmt("%.1f ms", check) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / check),
