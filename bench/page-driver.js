@@ -97,8 +97,13 @@
     async startUp() {
       const done = await startedUp();
       const shown = performance.getEntriesByName('dashboard shown')[0].startTime;
+      const loaded = performance.getEntriesByName('document loaded')[0].startTime;
+      const request = performance.getEntriesByType('resource').find((e) => new URL(e.name).pathname === '/api/state');
       await sleep(200);
-      return { shown, done, heap: collectedHeap() };
+      return {
+        shown, done, loaded, heap: collectedHeap(),
+        asked: request ? request.requestStart : 0, received: request ? request.responseEnd : 0,
+      };
     },
 
     // JSON.parse and JSON.stringify of the document (the floors), backup and

@@ -1125,6 +1125,7 @@ async function init() {
     const loaded = await storageRead();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
+    performance.mark('document loaded');
     savedParts = null;
     forgetDocumentParts();
     holdTag(readTag);
@@ -1510,7 +1511,8 @@ function hideModal() {
 // with the entries and `state` as it was before. `saved`, when given, runs
 // once the change is saved and the dialog has closed. `options`: `submitText`
 // for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
-// and `done` to run after a successful save in place of the redraw and toast.
+// `after` to run after a successful save in place of the redraw, and
+// `doneText` for its toast (else "তথ্য সংরক্ষণ হয়েছে").
 function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
@@ -1526,43 +1528,42 @@ function modal(title, body, onSubmit, saved, options = {}) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
-    let merged;
-    try {
-      merged = await commit(() => onSubmit(data), options.commit);
-    } catch (error) {
-      toast(errText(error), true);
+    const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
+      commit: options.commit,
+      after: () => {
+        if (seq === modalSeq) {
+          submit.disabled = false;
+          hideModal();
+        }
+        (options.after || renderPage)();
+      },
+    });
+    if (!ok) {
       if (seq === modalSeq) submit.disabled = Boolean(halted);
       return;
     }
-    if (seq === modalSeq) {
-      submit.disabled = false;
-      hideModal();
-    }
-    if (options.done) {
-      options.done();
-      return;
-    }
-    renderPage();
-    savedToast('তথ্য সংরক্ষণ হয়েছে', merged);
     if (saved) saved();
   };
 }
 
 // The one way a control saves a change and says so: `change` runs through
-// commit(); once it is saved, `after` runs (by default the redraw of the
-// current page) and the toast `done` confirms it. A refusal or a failed save
-// shows an error toast instead, whose text `failure` gives. Gives whether the
-// change was saved.
-async function commitAndShow(change, done, after = renderPage, failure = errText) {
+// commit() (with `options.commit`); once it is saved, `options.after(merged)`
+// runs (by default the redraw of the current page) and the toast `done`
+// confirms it. A refusal or a failed save shows an error toast instead, whose
+// text `options.failure(error)` gives. Gives whether the change was saved.
+async function commitAndShow(change, done, options = {}) {
+  const { after = renderPage, failure = errText } = options;
   let merged;
   try {
-    merged = await commit(change);
+    merged = await commit(change, options.commit);
   } catch (error) {
     toast(failure(error), true);
     return false;
   }
-  after();
-  savedToast(done, merged);
+  after(merged);
+  // A wholesale replacement keeps nothing of another window's change: its
+  // toast says only what it did.
+  savedToast(done, merged && !(options.commit && options.commit.restore));
   return true;
 }
 
@@ -3936,42 +3937,35 @@ function renderSettings(el) {
 // The page is not redrawn (the form keeps what was typed) unless the change
 // was saved on top of another window's.
 async function saveSettings(data) {
-  let merged;
-  try {
-    merged = await commit(() => {
-      Object.assign(state.settings, {
-        businessName: data.get('businessName'),
-        address: data.get('address'),
-        owner: data.get('owner'),
-        phone: data.get('phone'),
-        lowStock: num(data.get('lowStock')),
-        invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
-      });
+  await commitAndShow(() => {
+    Object.assign(state.settings, {
+      businessName: data.get('businessName'),
+      address: data.get('address'),
+      owner: data.get('owner'),
+      phone: data.get('phone'),
+      lowStock: num(data.get('lowStock')),
+      invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
     });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
+  }, 'সেটিংস সংরক্ষণ হয়েছে', {
+    after: (merged) => {
+      applySettings();
+      if (merged) renderPage();
+      if ($('#backupList')) showBackupList();
+    },
+  });
+}
+
+// After the books were replaced as a whole: the settings and the page anew.
+function redrawAll() {
   applySettings();
-  if (merged) renderPage();
-  savedToast('সেটিংস সংরক্ষণ হয়েছে', merged);
-  if ($('#backupList')) showBackupList();
+  renderPage();
 }
 
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
-  let merged;
-  try {
-    merged = await commit(() => {
-      state = seed();
-    }, { restore: true });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
-  applySettings();
-  renderPage();
-  savedToast('ডেমো ডেটা রিসেট হয়েছে', merged);
+  await commitAndShow(() => {
+    state = seed();
+  }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawAll });
 }
 
 const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -4051,15 +4045,7 @@ function replaceBooksAfterAsking(title, heading, preview, replacement, submitTex
   modal(title, replacementTable(heading, preview), () => {
     state = replacement();
     normalize();
-  }, undefined, {
-    submitText,
-    commit: { restore: true },
-    done: () => {
-      applySettings();
-      renderPage();
-      toast(doneText);
-    },
-  });
+  }, undefined, { submitText, commit: { restore: true }, after: redrawAll, doneText });
 }
 
 async function restoreFromCopy(name) {
@@ -4106,21 +4092,19 @@ async function restoreBackup(event) {
   const input = event && event.target;
   const file = input && input.files && input.files[0];
   if (!file) return;
+  let text = null;
   try {
-    const doc = JSON.parse(await file.text());
-    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    const merged = await commit(() => {
-      state = doc;
-      normalize();
-    }, { restore: true });
-    applySettings();
-    renderPage();
-    savedToast(RESTORED_FROM_FILE, merged);
+    text = await file.text();
   } catch (error) {
-    toast('ব্যাকআপ ফাইল সঠিক নয়', true);
-  } finally {
-    input.value = '';
+    // unreadable: refused below like any other file that is not a backup
   }
+  await commitAndShow(() => {
+    const doc = text === null ? null : JSON.parse(text);
+    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
+    state = doc;
+    normalize();
+  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawAll, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
+  input.value = '';
 }
 
 // ---- Start-up
