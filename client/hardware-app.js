@@ -449,7 +449,8 @@ function samePlaces(list, start, records) {
 }
 
 // A kept list's JSON text in pieces, reusing the pieces whose records are
-// where they were.
+// where they were. The pieces go into the parts as themselves (see
+// partsText and partsBlob).
 function listParts(key, list) {
   const kept = listPieces.get(key) || [];
   const pieces = [];
@@ -461,7 +462,7 @@ function listParts(key, list) {
     if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
     else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
     pieces.push(piece);
-    parts.push(piece.text);
+    parts.push(piece);
   }
   listPieces.set(key, pieces);
   parts.reverse();
@@ -469,9 +470,10 @@ function listParts(key, list) {
   return ['[', ...parts, ']'];
 }
 
-// The document's compact JSON text as a list of strings whose concatenation
-// is exactly JSON.stringify(state): the members in their order, each kept
-// list from its pieces, every other member written out afresh.
+// The document's compact JSON text as a list of parts whose concatenation
+// (partsText) is exactly JSON.stringify(state): the members in their order,
+// each kept list from its pieces, every other member written out afresh. A
+// part is a string or a kept piece.
 function documentParts() {
   const parts = ['{'];
   for (const key of Object.keys(state)) {
@@ -490,6 +492,21 @@ function documentParts() {
   }
   parts.push('}');
   return parts;
+}
+
+// The text of the document's parts.
+function partsText(parts) {
+  return parts.map((part) => (typeof part === 'string' ? part : part.text)).join('');
+}
+
+// The document's parts as one Blob of its UTF-8 bytes. A kept piece is
+// encoded once, into a Blob of its own that later saves use again.
+function partsBlob(parts) {
+  return new Blob(parts.map((part) => {
+    if (typeof part === 'string') return part;
+    if (!part.blob) part.blob = new Blob([part.text]);
+    return part.blob;
+  }), { type: 'application/json' });
 }
 
 // The saved document's size that earns a warning: 80 % of the host's body
@@ -565,7 +582,7 @@ async function persist({ restore = false } = {}) {
     const parts = documentParts();
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
-      const body = new Blob(parts, { type: 'application/json' });
+      const body = partsBlob(parts);
       const headers = { 'Content-Type': 'application/json' };
       if (heldTag !== null) headers['If-Match'] = heldTag;
       if (restore) headers['X-Restore'] = '1';
@@ -590,7 +607,7 @@ async function persist({ restore = false } = {}) {
 }
 
 function rollback() {
-  if (savedParts !== null) state = JSON.parse(savedParts.join(''));
+  if (savedParts !== null) state = JSON.parse(partsText(savedParts));
 }
 
 // Puts the stored document in place of `state`, as start-up adopts it, with
@@ -823,7 +840,7 @@ async function webSave(data, parts, { restore = false, revision = null } = {}) {
     // no database, or a failing one: localStorage alone keeps the document
   }
   try {
-    localStorage.setItem(DB_KEY, parts ? parts.join('') : JSON.stringify(data));
+    localStorage.setItem(DB_KEY, parts ? partsText(parts) : JSON.stringify(data));
   } catch (error) {
     if (written === null) throw error;
   }
@@ -1134,12 +1151,17 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
-    // After the frame that shows the dashboard. The marks time start-up (the
-    // benchmark reads them; they cost nothing).
+    // After the frame that shows the dashboard: the adopted document's text
+    // is kept, then (in a task of its own, so that neither holds the page
+    // long) its pieces are encoded for the host's saves. The marks time
+    // start-up (the benchmark reads them; they cost nothing).
     requestAnimationFrame(() => setTimeout(() => {
       performance.mark('dashboard shown');
       keepAdoptedText();
-      performance.mark('start-up done');
+      setTimeout(() => {
+        if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
+        performance.mark('start-up done');
+      }, 0);
     }, 0));
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
