@@ -214,6 +214,9 @@ async function main() {
     row(`drawing the page "${page}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
       limit === null ? '' : verdict(drawn <= limit));
   }
+  const filled = answers.find((a) => a.task.kind === 'draw' && a.task.page === 'reports').figures.filled;
+  row('reports page until its profit cards are filled in (first opening, costs worked out in steps; median of openings)',
+    `${ms(filled[0])}; ${ms(median(filled))}`, '', '', '', '');
   // The longest task of each kind of page load, and of them all.
   const longestOf = (kind) => Math.max(0, ...answers.filter((a) => a.task.kind === kind).map((a) => a.longest));
   const worstDraw = answers.filter((a) => a.task.kind === 'draw').reduce((w, a) => (a.longest > w.longest ? a : w));

@@ -174,13 +174,20 @@
       await startedUp();
       await painted();
       const times = [];
+      // The reports page fills its profit cards in after its first frame.
+      const filled = [];
       for (let i = 0; i < runs; i++) {
+        const profits = performance.getEntriesByName('profit shown').length;
         const t0 = performance.now();
         openPage(page);
         await painted();
         times.push(performance.now() - t0);
+        if (page !== 'reports') continue;
+        while (performance.getEntriesByName('profit shown').length === profits) await sleep(5);
+        await painted();
+        filled.push(performance.now() - t0);
       }
-      return { time: median(times) };
+      return { time: median(times), filled };
     },
   };
 

@@ -3467,10 +3467,27 @@ function keepOpeningRate(product) {
   product.openingRate = num(product.buyRate);
 }
 
+// Runs the steps of a generator (see costBookSteps) to their end at once;
+// gives what it returns.
+function runSteps(steps) {
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}
+
+// How many records or products one step of the cost workings takes on.
+const COST_STEP = 5000;
+
 // The events of every product, grouped by product: purchases, purchase
 // returns, sales and sale returns, oldest first (on one day: purchases, then
 // their returns, then sales, then theirs; within a list, as recorded).
 function productEvents(books = state) {
+  return runSteps(productEventSteps(books));
+}
+
+// productEvents in steps: it yields after every COST_STEP records.
+function* productEventSteps(books) {
   const ids = new Set(state.fabrics.map((f) => f && f.id));
   const byLabel = new Map();
   for (const f of state.fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
@@ -3489,6 +3506,7 @@ function productEvents(books = state) {
     const key = keyOf(p);
     sources.set(p.id, { kind: 'purchase', key, record: p });
     add(key, { date: p.date || '', rank: 0, kind: 'purchase', record: p, units: num(p.yards) });
+    if (i % COST_STEP === 0) yield;
   }
   for (let i = books.sales.length - 1; i >= 0; i--) {
     const s = books.sales[i];
@@ -3496,6 +3514,7 @@ function productEvents(books = state) {
     const key = keyOf(s);
     sources.set(s.id, { kind: 'sale', key, record: s });
     add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
+    if (i % COST_STEP === 0) yield;
   }
   const returns = books.returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
@@ -3507,8 +3526,14 @@ function productEvents(books = state) {
       record: r, source: source.record, units: num(r.yards),
     });
   }
+  let sorted = 0;
   for (const list of groups.values()) {
     list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+    sorted += list.length;
+    if (sorted >= COST_STEP) {
+      sorted = 0;
+      yield;
+    }
   }
   return groups;
 }
@@ -3591,18 +3616,40 @@ function costBookFresh() {
 }
 
 function costBook() {
+  return costBookFresh() ? costCache : runSteps(costBookSteps());
+}
+
+// The cost book worked out in steps of about COST_STEP records each.
+function* costBookSteps() {
+  const doc = state;
   const key = costBookKey();
-  if (costCache && costCache.state === state && costCache.key === key) return costCache;
-  const products = new Map(state.fabrics.map((f) => [f && f.id, f]));
+  const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
   const saleCostMap = new Map();
   const returnCostMap = new Map();
-  for (const [id, events] of productEvents()) {
+  let replayed = 0;
+  for (const [id, events] of yield* productEventSteps(doc)) {
     const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
     for (const [k, v] of sc) saleCostMap.set(k, v);
     for (const [k, v] of rc) returnCostMap.set(k, v);
+    replayed += events.length;
+    if (replayed >= COST_STEP) {
+      replayed = 0;
+      yield;
+    }
   }
-  costCache = { state, key, sale: saleCostMap, saleReturn: returnCostMap };
+  costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
   return costCache;
+}
+
+// The cost book worked out a step per task, so that the page stays free
+// between steps. Should the document change meanwhile, the workings start
+// again on it.
+async function costBookSoon() {
+  while (!costBookFresh()) {
+    const steps = costBookSteps();
+    const doc = state;
+    while (state === doc && !steps.next().done) await new Promise((resolve) => setTimeout(resolve, 0));
+  }
 }
 
 // The figures of profit on cost for the records of a period (`books`, the
@@ -3777,18 +3824,22 @@ function profitReports(books) {
 }
 
 // The profit cards in their place on the reports page. Working out every
-// sale's cost takes a while on years of records, so the first drawing shows
+// sale's cost and grouping years of sales take a while, so the page shows
 // the other reports at once and fills these in once that frame is on the
-// screen (a frame later); once the costs are known, redrawing shows them at
-// once.
+// screen, the costs worked out in steps if they are not known yet. Only the
+// latest drawing of the page fills its cards.
+let profitDrawing = 0;
+
 function profitSection(books) {
-  if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
-  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+  const drawing = ++profitDrawing;
+  requestAnimationFrame(() => setTimeout(async () => {
+    await costBookSoon();
     const holder = $('#profitReports');
-    if (!holder || current !== 'reports') return;
+    if (drawing !== profitDrawing || !holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
-  }, 0)));
+    performance.mark('profit shown');
+  }, 0));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
