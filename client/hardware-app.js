@@ -3396,7 +3396,6 @@ function renderReports(el) {
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
     '</div>' + profitSection(books);
   bindPeriodBar();
-  bindProfitReports(el);
 }
 
 // Hands a text to the browser as a download of a file with this name and
@@ -3826,28 +3825,31 @@ function profitReports(books) {
 // The profit cards in their place on the reports page. Working out every
 // sale's cost and grouping years of sales take a while, so the page shows
 // the other reports at once and fills these in once that frame is on the
-// screen, the costs worked out in steps if they are not known yet. Only the
-// latest drawing of the page fills its cards.
+// screen (a frame later), the costs worked out in steps if they are not
+// known yet. Only the latest drawing of the page fills its cards.
 let profitDrawing = 0;
 
 function profitSection(books) {
   const drawing = ++profitDrawing;
-  requestAnimationFrame(() => setTimeout(async () => {
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(async () => {
     await costBookSoon();
     const holder = $('#profitReports');
     if (drawing !== profitDrawing || !holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
     performance.mark('profit shown');
-  }, 0));
+  }, 0)));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
+// "সব দেখুন" and "কম দেখুন" redraw the profit cards alone, in place.
 function bindProfitReports(el) {
   bindRowButtons(el, 'breakdown', (name) => {
     if (breakdownOpen.has(name)) breakdownOpen.delete(name);
     else breakdownOpen.add(name);
-    renderPage();
+    const holder = $('#profitReports');
+    holder.innerHTML = profitReports(periodBooks(periodBounds()));
+    bindProfitReports(holder);
   });
 }
 
