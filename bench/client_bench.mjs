@@ -186,6 +186,11 @@ async function main() {
 
   row(`start-up until the dashboard is drawn (${(docBytes / 1e6).toFixed(1)} MB document)`, ms(shown),
     `${ms(parse)} JSON.parse`, ratio(shown, parse), '<= 1 s', verdict(shown <= 1000));
+  const asked = median(startUps.map((f) => f.asked));
+  const received = median(startUps.map((f) => f.received));
+  const loaded = median(startUps.map((f) => f.loaded));
+  row('  its steps: page and script until the document is asked for; its transfer; reading it; drawing',
+    `${ms(asked)} + ${ms(received - asked)} + ${ms(loaded - received)} + ${ms(shown - loaded)}`, '', '', '', '');
   row('start-up until the page is idle (the work queued behind the first frame done)', ms(done),
     `${ms(parse)} JSON.parse`, ratio(done, parse), '', '');
   row('JS heap after start-up', `${(heap / 1048576).toFixed(1)} MiB`, `${(docBytes / 1048576).toFixed(1)} MiB document`,
@@ -209,6 +214,9 @@ async function main() {
     row(`drawing the page "${page}"`, ms(drawn), '', '', limit === null ? '' : `<= ${limit} ms`,
       limit === null ? '' : verdict(drawn <= limit));
   }
+  const filled = answers.find((a) => a.task.kind === 'draw' && a.task.page === 'reports').figures.filled;
+  row('reports page until its profit cards are filled in (first opening, costs worked out in steps; median of openings)',
+    `${ms(filled[0])}; ${ms(median(filled))}`, '', '', '', '');
   // The longest task of each kind of page load, and of them all.
   const longestOf = (kind) => Math.max(0, ...answers.filter((a) => a.task.kind === kind).map((a) => a.longest));
   const worstDraw = answers.filter((a) => a.task.kind === 'draw').reduce((w, a) => (a.longest > w.longest ? a : w));

@@ -97,8 +97,13 @@
     async startUp() {
       const done = await startedUp();
       const shown = performance.getEntriesByName('dashboard shown')[0].startTime;
+      const loaded = performance.getEntriesByName('document loaded')[0].startTime;
+      const request = performance.getEntriesByType('resource').find((e) => new URL(e.name).pathname === '/api/state');
       await sleep(200);
-      return { shown, done, heap: collectedHeap() };
+      return {
+        shown, done, loaded, heap: collectedHeap(),
+        asked: request ? request.requestStart : 0, received: request ? request.responseEnd : 0,
+      };
     },
 
     // JSON.parse and JSON.stringify of the document (the floors), backup and
@@ -169,13 +174,20 @@
       await startedUp();
       await painted();
       const times = [];
+      // The reports page fills its profit cards in after its first frame.
+      const filled = [];
       for (let i = 0; i < runs; i++) {
+        const profits = performance.getEntriesByName('profit shown').length;
         const t0 = performance.now();
         openPage(page);
         await painted();
         times.push(performance.now() - t0);
+        if (page !== 'reports') continue;
+        while (performance.getEntriesByName('profit shown').length === profits) await sleep(5);
+        await painted();
+        filled.push(performance.now() - t0);
       }
-      return { time: median(times) };
+      return { time: median(times), filled };
     },
   };
 

@@ -449,7 +449,8 @@ function samePlaces(list, start, records) {
 }
 
 // A kept list's JSON text in pieces, reusing the pieces whose records are
-// where they were.
+// where they were. The pieces go into the parts as themselves (see
+// partsText and partsBlob).
 function listParts(key, list) {
   const kept = listPieces.get(key) || [];
   const pieces = [];
@@ -461,7 +462,7 @@ function listParts(key, list) {
     if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
     else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
     pieces.push(piece);
-    parts.push(piece.text);
+    parts.push(piece);
   }
   listPieces.set(key, pieces);
   parts.reverse();
@@ -469,9 +470,10 @@ function listParts(key, list) {
   return ['[', ...parts, ']'];
 }
 
-// The document's compact JSON text as a list of strings whose concatenation
-// is exactly JSON.stringify(state): the members in their order, each kept
-// list from its pieces, every other member written out afresh.
+// The document's compact JSON text as a list of parts whose concatenation
+// (partsText) is exactly JSON.stringify(state): the members in their order,
+// each kept list from its pieces, every other member written out afresh. A
+// part is a string or a kept piece.
 function documentParts() {
   const parts = ['{'];
   for (const key of Object.keys(state)) {
@@ -490,6 +492,21 @@ function documentParts() {
   }
   parts.push('}');
   return parts;
+}
+
+// The text of the document's parts.
+function partsText(parts) {
+  return parts.map((part) => (typeof part === 'string' ? part : part.text)).join('');
+}
+
+// The document's parts as one Blob of its UTF-8 bytes. A kept piece is
+// encoded once, into a Blob of its own that later saves use again.
+function partsBlob(parts) {
+  return new Blob(parts.map((part) => {
+    if (typeof part === 'string') return part;
+    if (!part.blob) part.blob = new Blob([part.text]);
+    return part.blob;
+  }), { type: 'application/json' });
 }
 
 // The saved document's size that earns a warning: 80 % of the host's body
@@ -565,7 +582,7 @@ async function persist({ restore = false } = {}) {
     const parts = documentParts();
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
-      const body = new Blob(parts, { type: 'application/json' });
+      const body = partsBlob(parts);
       const headers = { 'Content-Type': 'application/json' };
       if (heldTag !== null) headers['If-Match'] = heldTag;
       if (restore) headers['X-Restore'] = '1';
@@ -590,7 +607,7 @@ async function persist({ restore = false } = {}) {
 }
 
 function rollback() {
-  if (savedParts !== null) state = JSON.parse(savedParts.join(''));
+  if (savedParts !== null) state = JSON.parse(partsText(savedParts));
 }
 
 // Puts the stored document in place of `state`, as start-up adopts it, with
@@ -823,7 +840,7 @@ async function webSave(data, parts, { restore = false, revision = null } = {}) {
     // no database, or a failing one: localStorage alone keeps the document
   }
   try {
-    localStorage.setItem(DB_KEY, parts ? parts.join('') : JSON.stringify(data));
+    localStorage.setItem(DB_KEY, parts ? partsText(parts) : JSON.stringify(data));
   } catch (error) {
     if (written === null) throw error;
   }
@@ -1125,6 +1142,7 @@ async function init() {
     const loaded = await storageRead();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
+    performance.mark('document loaded');
     savedParts = null;
     forgetDocumentParts();
     holdTag(readTag);
@@ -1133,12 +1151,17 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
-    // After the frame that shows the dashboard. The marks time start-up (the
-    // benchmark reads them; they cost nothing).
+    // After the frame that shows the dashboard: the adopted document's text
+    // is kept, then (in a task of its own, so that neither holds the page
+    // long) its pieces are encoded for the host's saves. The marks time
+    // start-up (the benchmark reads them; they cost nothing).
     requestAnimationFrame(() => setTimeout(() => {
       performance.mark('dashboard shown');
       keepAdoptedText();
-      performance.mark('start-up done');
+      setTimeout(() => {
+        if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
+        performance.mark('start-up done');
+      }, 0);
     }, 0));
     if (!IS_DESKTOP) registerWorker();
   } catch (error) {
@@ -1510,7 +1533,8 @@ function hideModal() {
 // with the entries and `state` as it was before. `saved`, when given, runs
 // once the change is saved and the dialog has closed. `options`: `submitText`
 // for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
-// and `done` to run after a successful save in place of the redraw and toast.
+// `after` to run after a successful save in place of the redraw, and
+// `doneText` for its toast (else "তথ্য সংরক্ষণ হয়েছে").
 function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
@@ -1526,43 +1550,42 @@ function modal(title, body, onSubmit, saved, options = {}) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
-    let merged;
-    try {
-      merged = await commit(() => onSubmit(data), options.commit);
-    } catch (error) {
-      toast(errText(error), true);
+    const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
+      commit: options.commit,
+      after: () => {
+        if (seq === modalSeq) {
+          submit.disabled = false;
+          hideModal();
+        }
+        (options.after || renderPage)();
+      },
+    });
+    if (!ok) {
       if (seq === modalSeq) submit.disabled = Boolean(halted);
       return;
     }
-    if (seq === modalSeq) {
-      submit.disabled = false;
-      hideModal();
-    }
-    if (options.done) {
-      options.done();
-      return;
-    }
-    renderPage();
-    savedToast('তথ্য সংরক্ষণ হয়েছে', merged);
     if (saved) saved();
   };
 }
 
 // The one way a control saves a change and says so: `change` runs through
-// commit(); once it is saved, `after` runs (by default the redraw of the
-// current page) and the toast `done` confirms it. A refusal or a failed save
-// shows an error toast instead, whose text `failure` gives. Gives whether the
-// change was saved.
-async function commitAndShow(change, done, after = renderPage, failure = errText) {
+// commit() (with `options.commit`); once it is saved, `options.after(merged)`
+// runs (by default the redraw of the current page) and the toast `done`
+// confirms it. A refusal or a failed save shows an error toast instead, whose
+// text `options.failure(error)` gives. Gives whether the change was saved.
+async function commitAndShow(change, done, options = {}) {
+  const { after = renderPage, failure = errText } = options;
   let merged;
   try {
-    merged = await commit(change);
+    merged = await commit(change, options.commit);
   } catch (error) {
     toast(failure(error), true);
     return false;
   }
-  after();
-  savedToast(done, merged);
+  after(merged);
+  // A wholesale replacement keeps nothing of another window's change: its
+  // toast says only what it did.
+  savedToast(done, merged && !(options.commit && options.commit.restore));
   return true;
 }
 
@@ -3373,7 +3396,6 @@ function renderReports(el) {
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
     '</div>' + profitSection(books);
   bindPeriodBar();
-  bindProfitReports(el);
 }
 
 // Hands a text to the browser as a download of a file with this name and
@@ -3444,10 +3466,27 @@ function keepOpeningRate(product) {
   product.openingRate = num(product.buyRate);
 }
 
+// Runs the steps of a generator (see costBookSteps) to their end at once;
+// gives what it returns.
+function runSteps(steps) {
+  for (;;) {
+    const step = steps.next();
+    if (step.done) return step.value;
+  }
+}
+
+// How many records or products one step of the cost workings takes on.
+const COST_STEP = 5000;
+
 // The events of every product, grouped by product: purchases, purchase
 // returns, sales and sale returns, oldest first (on one day: purchases, then
 // their returns, then sales, then theirs; within a list, as recorded).
 function productEvents(books = state) {
+  return runSteps(productEventSteps(books));
+}
+
+// productEvents in steps: it yields after every COST_STEP records.
+function* productEventSteps(books) {
   const ids = new Set(state.fabrics.map((f) => f && f.id));
   const byLabel = new Map();
   for (const f of state.fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
@@ -3466,6 +3505,7 @@ function productEvents(books = state) {
     const key = keyOf(p);
     sources.set(p.id, { kind: 'purchase', key, record: p });
     add(key, { date: p.date || '', rank: 0, kind: 'purchase', record: p, units: num(p.yards) });
+    if (i % COST_STEP === 0) yield;
   }
   for (let i = books.sales.length - 1; i >= 0; i--) {
     const s = books.sales[i];
@@ -3473,6 +3513,7 @@ function productEvents(books = state) {
     const key = keyOf(s);
     sources.set(s.id, { kind: 'sale', key, record: s });
     add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
+    if (i % COST_STEP === 0) yield;
   }
   const returns = books.returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
@@ -3484,8 +3525,14 @@ function productEvents(books = state) {
       record: r, source: source.record, units: num(r.yards),
     });
   }
+  let sorted = 0;
   for (const list of groups.values()) {
     list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+    sorted += list.length;
+    if (sorted >= COST_STEP) {
+      sorted = 0;
+      yield;
+    }
   }
   return groups;
 }
@@ -3568,18 +3615,40 @@ function costBookFresh() {
 }
 
 function costBook() {
+  return costBookFresh() ? costCache : runSteps(costBookSteps());
+}
+
+// The cost book worked out in steps of about COST_STEP records each.
+function* costBookSteps() {
+  const doc = state;
   const key = costBookKey();
-  if (costCache && costCache.state === state && costCache.key === key) return costCache;
-  const products = new Map(state.fabrics.map((f) => [f && f.id, f]));
+  const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
   const saleCostMap = new Map();
   const returnCostMap = new Map();
-  for (const [id, events] of productEvents()) {
+  let replayed = 0;
+  for (const [id, events] of yield* productEventSteps(doc)) {
     const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
     for (const [k, v] of sc) saleCostMap.set(k, v);
     for (const [k, v] of rc) returnCostMap.set(k, v);
+    replayed += events.length;
+    if (replayed >= COST_STEP) {
+      replayed = 0;
+      yield;
+    }
   }
-  costCache = { state, key, sale: saleCostMap, saleReturn: returnCostMap };
+  costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
   return costCache;
+}
+
+// The cost book worked out a step per task, so that the page stays free
+// between steps. Should the document change meanwhile, the workings start
+// again on it.
+async function costBookSoon() {
+  while (!costBookFresh()) {
+    const steps = costBookSteps();
+    const doc = state;
+    while (state === doc && !steps.next().done) await new Promise((resolve) => setTimeout(resolve, 0));
+  }
 }
 
 // The figures of profit on cost for the records of a period (`books`, the
@@ -3754,26 +3823,33 @@ function profitReports(books) {
 }
 
 // The profit cards in their place on the reports page. Working out every
-// sale's cost takes a while on years of records, so the first drawing shows
+// sale's cost and grouping years of sales take a while, so the page shows
 // the other reports at once and fills these in once that frame is on the
-// screen (a frame later); once the costs are known, redrawing shows them at
-// once.
+// screen (a frame later), the costs worked out in steps if they are not
+// known yet. Only the latest drawing of the page fills its cards.
+let profitDrawing = 0;
+
 function profitSection(books) {
-  if (costBookFresh()) return `<div id="profitReports">${profitReports(books)}</div>`;
-  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+  const drawing = ++profitDrawing;
+  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(async () => {
+    await costBookSoon();
     const holder = $('#profitReports');
-    if (!holder || current !== 'reports') return;
+    if (drawing !== profitDrawing || !holder || current !== 'reports') return;
     holder.innerHTML = profitReports(books);
     bindProfitReports(holder);
+    performance.mark('profit shown');
   }, 0)));
   return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
 }
 
+// "সব দেখুন" and "কম দেখুন" redraw the profit cards alone, in place.
 function bindProfitReports(el) {
   bindRowButtons(el, 'breakdown', (name) => {
     if (breakdownOpen.has(name)) breakdownOpen.delete(name);
     else breakdownOpen.add(name);
-    renderPage();
+    const holder = $('#profitReports');
+    holder.innerHTML = profitReports(periodBooks(periodBounds()));
+    bindProfitReports(holder);
   });
 }
 
@@ -3936,42 +4012,35 @@ function renderSettings(el) {
 // The page is not redrawn (the form keeps what was typed) unless the change
 // was saved on top of another window's.
 async function saveSettings(data) {
-  let merged;
-  try {
-    merged = await commit(() => {
-      Object.assign(state.settings, {
-        businessName: data.get('businessName'),
-        address: data.get('address'),
-        owner: data.get('owner'),
-        phone: data.get('phone'),
-        lowStock: num(data.get('lowStock')),
-        invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
-      });
+  await commitAndShow(() => {
+    Object.assign(state.settings, {
+      businessName: data.get('businessName'),
+      address: data.get('address'),
+      owner: data.get('owner'),
+      phone: data.get('phone'),
+      lowStock: num(data.get('lowStock')),
+      invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
     });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
+  }, 'সেটিংস সংরক্ষণ হয়েছে', {
+    after: (merged) => {
+      applySettings();
+      if (merged) renderPage();
+      if ($('#backupList')) showBackupList();
+    },
+  });
+}
+
+// After the books were replaced as a whole: the settings and the page anew.
+function redrawAll() {
   applySettings();
-  if (merged) renderPage();
-  savedToast('সেটিংস সংরক্ষণ হয়েছে', merged);
-  if ($('#backupList')) showBackupList();
+  renderPage();
 }
 
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
-  let merged;
-  try {
-    merged = await commit(() => {
-      state = seed();
-    }, { restore: true });
-  } catch (error) {
-    toast(errText(error), true);
-    return;
-  }
-  applySettings();
-  renderPage();
-  savedToast('ডেমো ডেটা রিসেট হয়েছে', merged);
+  await commitAndShow(() => {
+    state = seed();
+  }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawAll });
 }
 
 const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -4051,15 +4120,7 @@ function replaceBooksAfterAsking(title, heading, preview, replacement, submitTex
   modal(title, replacementTable(heading, preview), () => {
     state = replacement();
     normalize();
-  }, undefined, {
-    submitText,
-    commit: { restore: true },
-    done: () => {
-      applySettings();
-      renderPage();
-      toast(doneText);
-    },
-  });
+  }, undefined, { submitText, commit: { restore: true }, after: redrawAll, doneText });
 }
 
 async function restoreFromCopy(name) {
@@ -4106,21 +4167,19 @@ async function restoreBackup(event) {
   const input = event && event.target;
   const file = input && input.files && input.files[0];
   if (!file) return;
+  let text = null;
   try {
-    const doc = JSON.parse(await file.text());
-    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    const merged = await commit(() => {
-      state = doc;
-      normalize();
-    }, { restore: true });
-    applySettings();
-    renderPage();
-    savedToast(RESTORED_FROM_FILE, merged);
+    text = await file.text();
   } catch (error) {
-    toast('ব্যাকআপ ফাইল সঠিক নয়', true);
-  } finally {
-    input.value = '';
+    // unreadable: refused below like any other file that is not a backup
   }
+  await commitAndShow(() => {
+    const doc = text === null ? null : JSON.parse(text);
+    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
+    state = doc;
+    normalize();
+  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawAll, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
+  input.value = '';
 }
 
 // ---- Start-up

@@ -172,8 +172,11 @@ test('every report follows the period chosen: all, today, this month, last month
 
   // This year, by month (oldest first), by product and by customer (largest first).
   await page.getByLabel('সময়কাল').selectOption({ label: 'এই বছর' });
-  const rowsOf = (heading: string) => cardByHeading(page, heading).locator('tbody tr').evaluateAll((rows) =>
-    rows.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
+  const rowsOf = async (heading: string) => {
+    await expect(cardByHeading(page, heading)).toBeVisible();
+    return cardByHeading(page, heading).locator('tbody tr').evaluateAll((rows) =>
+      rows.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
+  };
   const month = (key: string) => page.evaluate((k) =>
     new Intl.DateTimeFormat('bn-BD', { month: 'long', year: 'numeric', timeZone: 'UTC' }).format(new Date(`${k}-01T00:00:00Z`)), key);
   expect(await rowsOf('মাস অনুযায়ী বিক্রয় ও লাভ')).toEqual([
@@ -221,4 +224,27 @@ test('a sale return takes its amount and the cost of the goods back out of the p
       ['মোট লাভ', bn(gross)], ['খরচ', bn(expenses)], ['নিট লাভ', bn(gross - expenses)],
     ]);
   }
+});
+
+test('a breakdown of more than twenty rows shows twenty, all of them on "সব দেখুন", and twenty again on "কম দেখুন"', async ({ page, web }) => {
+  await openWithSample(page, web.url, (doc) => {
+    emptyShop(doc);
+    const base = doc.fabrics[0];
+    doc.fabrics = Array.from({ length: 25 }, (_, i) => ({ ...base, id: `p${i}`, code: `P-${i}`, name: `পণ্য ${i}`, yards: 10 }));
+    doc.sales = doc.fabrics.map((f: any, i: number) => ({
+      id: `s${i}`, invoice: `INV-2026-${100 + i}`, date: '2026-09-01', customer: doc.customers[0].name, customerId: doc.customers[0].id,
+      fabricId: f.id, fabric: `${f.name} (${f.color})`, yards: 1, rate: 100 + i, total: 100 + i, paid: 100 + i, due: 0, cost: 50,
+    }));
+  });
+  await openMenu(page, REPORTS);
+  const card = cardByHeading(page, 'পণ্য অনুযায়ী বিক্রয় ও লাভ');
+  await expect(card.locator('tbody tr')).toHaveCount(20);
+  await expect(card.locator('tbody tr').first().locator('td').first()).toHaveText('পণ্য 24 (BSRM)');
+  await card.getByRole('button', { name: 'সব দেখুন (২৫)' }).click();
+  await expect(card.locator('tbody tr')).toHaveCount(25);
+  await expect(card.locator('tbody tr').last().locator('td').first()).toHaveText('পণ্য 0 (BSRM)');
+  // The other reports stay as they were drawn.
+  await expect(cardByHeading(page, 'বিক্রয় সারাংশ')).toBeVisible();
+  await card.getByRole('button', { name: 'কম দেখুন' }).click();
+  await expect(card.locator('tbody tr')).toHaveCount(20);
 });

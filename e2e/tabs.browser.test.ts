@@ -6,6 +6,8 @@ import {
   EXPENSES, SAVED, MERGED, fillExpense, submitDialog, addExpense, expenseTitles, holdChanges,
 } from './windows-helpers';
 import { fill } from './trade-helpers';
+import { chooseRestoreFile } from './books-helpers';
+import { RESTORED_FROM_FILE } from './autobackup-helpers';
 
 const SAMPLE_TITLES = ['ঢাকা থেকে মালামাল আনার পরিবহন খরচ', 'সাপ্তাহিক মজুরি', 'সেপ্টেম্বর ভাড়া'];
 
@@ -85,6 +87,22 @@ test('a save that another tab overtook runs again on the stored document: both c
   expect(stored.settings.businessName).toBe('পুরনো খাতার দোকান');
   expect(await memoryState(b)).toEqual(stored);
   expect(await readRevision(a)).toBe(2);
+});
+
+test('a restore from a file that another tab overtook replaces the books as chosen, and its toast does not claim both changes were kept', async ({ page, web }) => {
+  const [a, b] = await twoTabs(page, web.url);
+  const file = await sampleDoc(b);
+  file.settings.businessName = 'ফাইলের দোকান';
+  const release = await holdChanges(b);
+  await chooseRestoreFile(b, 'backup.json', JSON.stringify(file));
+  await addExpense(a, 'ভ্যান ভাড়া', '700');
+  await release();
+
+  await expect(b.locator('#toast')).toHaveText(RESTORED_FROM_FILE);
+  await expect(b.locator('#brandName')).toHaveText('ফাইলের দোকান');
+  const stored = await readDatabase(b);
+  expect(stored.settings.businessName).toBe('ফাইলের দোকান');
+  expect(stored.expenses.map((e: any) => e.title)).toEqual(SAMPLE_TITLES);
 });
 
 test('a sale that another tab overtook and that the stored stock no longer allows is refused, and the tab keeps the stored document', async ({ page, web }) => {

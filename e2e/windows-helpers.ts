@@ -44,10 +44,10 @@ export async function holdChanges(page: Page): Promise<() => Promise<void>> {
     const w = window as any;
     const commit = w.commit;
     w.changeGate = new Promise((resolve) => { w.openChangeGate = resolve; });
-    w.commit = (change: () => unknown) => commit(async () => {
+    w.commit = (change: () => unknown, options?: unknown) => commit(async () => {
       await w.changeGate;
       return change();
-    });
+    }, options);
   });
   return () => page.evaluate(() => (window as any).openChangeGate());
 }
