@@ -27,7 +27,14 @@ void restoreAside(const fs::path& to) {
         bool aside = name.size() == prefix.size() + 16 + 4 &&
                      name.compare(0, prefix.size(), prefix) == 0 &&
                      name.compare(name.size() - 4, 4, ".old") == 0;
-        if (aside) asides.push_back(dir / fromUtf8(name));
+        if (!aside) continue;
+        fs::path path = dir / fromUtf8(name);
+        std::error_code ec;
+        // Only a plain file is put back; anything else of that name goes.
+        if (fs::is_regular_file(fs::symlink_status(path, ec)))
+            asides.push_back(path);
+        else
+            removeUnheld(path);
     }
     FileIdentity id;
     if (!asides.empty() && isMissing(identityOf(to, id))) {

@@ -633,6 +633,51 @@ TEST_F(HostTest, TemporaryFilesOfACrashAreRemovedAtStartUpNeverFollowingLinks) {
     EXPECT_TRUE(fs::is_symlink(dir / "state.json.tmp"));
 }
 
+TEST_F(HostTest, ADocumentLeftAsideByACutOffReplaceIsPutBackAtStartUp) {
+    // A save on Windows renames the document being read aside before the new
+    // one takes its name; a host stopped between the two renames leaves no
+    // state.json. The next start puts the newest such document back, and
+    // removes the ones left beside a state.json.
+    host.reset();
+    auto asides = [](const fs::path& dir) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            std::string name = entry.path().filename().string();
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".old") == 0)
+                names.push_back(name);
+        }
+        return names;
+    };
+    struct Case {
+        const char* what;
+        std::optional<std::string> stored;  // state.json before the start
+        std::string expected;               // the document after it
+    };
+    const Case cases[] = {
+        {"no state.json", std::nullopt, "{\"newer\":2}"},
+        {"a state.json", std::string("{\"kept\":3}"), "{\"kept\":3}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostProcess fresh(HOST_BINARY);
+        fs::path dir = fresh.dataDir();
+        fs::path older = dir / "state.json.00000000000000aa.old";
+        std::ofstream(older) << "{\"older\":1}";
+        fs::last_write_time(older, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        std::ofstream(dir / "state.json.00000000000000bb.old") << "{\"newer\":2}";
+        fs::create_symlink(fresh.root() / "elsewhere.json",
+                           dir / "state.json.00000000000000cc.old");
+        std::ofstream(fresh.root() / "elsewhere.json") << "{\"elsewhere\":5}";
+        if (c.stored) std::ofstream(dir / "state.json") << *c.stored;
+        std::string why;
+        ASSERT_TRUE(fresh.start(&why)) << why;
+        EXPECT_EQ(exchange(fresh.port(), "GET", "/api/state").body, c.expected);
+        EXPECT_EQ(readFileBytes(dir / "state.json"), c.expected);
+        EXPECT_TRUE(asides(dir).empty());
+        EXPECT_EQ(readFileBytes(fresh.root() / "elsewhere.json"), "{\"elsewhere\":5}");
+    }
+}
+
 // Two host processes on one data directory (the app started twice), saving
 // at the same moment, while another program reads state.json over and over.
 TEST(TwoHosts, SavesAtTheSameMomentAreEachAnsweredTrulyAndTheFileIsNeverSeenHalfWritten) {
