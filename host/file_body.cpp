@@ -20,6 +20,20 @@ class FileBody : public BodySource {
         return {};
     }
 
+    bool readIfReady(char* into, std::size_t room, std::size_t& got, std::error_code& ec) override {
+        got = 0;
+        if (left_ == 0) return true;
+        room = static_cast<std::size_t>(std::min<std::uint64_t>(room, left_));
+        bool wouldWait = false;
+        ec = file_.readIfCached(into, room, got, wouldWait);
+        if (wouldWait) return false;
+        if (!ec && got == 0) ec = std::make_error_code(std::errc::io_error);
+        if (ec) return true;
+        left_ -= got;
+        if (left_ == 0) file_.close();
+        return true;
+    }
+
   private:
     platform::File file_;
     std::uint64_t left_, size_;

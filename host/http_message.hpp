@@ -36,6 +36,10 @@ class BodySource {
     // thread at a time, off the I/O threads. An error, or `got` 0 before
     // size() bytes came, breaks the answer off (the connection is closed).
     virtual std::error_code read(char* into, std::size_t room, std::size_t& got) = 0;
+    // Reads the next piece as read does when it can be had without waiting
+    // for the disk (so on the I/O threads); false, with nothing read, when it
+    // would wait.
+    virtual bool readIfReady(char*, std::size_t, std::size_t&, std::error_code&) { return false; }
 };
 
 struct Response {

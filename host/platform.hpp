@@ -101,6 +101,10 @@ class File {
     bool isOpen() const { return handle_ != kNone; }
     // Reads up to `room` bytes into `into`; `got` is 0 at the end of the file.
     std::error_code read(char* into, std::size_t room, std::size_t& got);
+    // Reads as read does, but only what the system holds in memory already:
+    // `wouldWait` is set (and nothing read) when the disk would be needed,
+    // and always where the system cannot tell (Windows).
+    std::error_code readIfCached(char* into, std::size_t room, std::size_t& got, bool& wouldWait);
     // Goes back to the file's first byte.
     std::error_code rewind();
     // Writes all the bytes.

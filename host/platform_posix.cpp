@@ -6,10 +6,12 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <wctype.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
@@ -260,6 +262,34 @@ std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
         got = static_cast<std::size_t>(n);
         return {};
     }
+}
+
+std::error_code File::readIfCached(char* into, std::size_t room, std::size_t& got,
+                                   bool& wouldWait) {
+    got = 0;
+    wouldWait = true;
+#if defined(__linux__) && defined(RWF_NOWAIT)
+    static std::atomic<bool> unsupported{false};
+    if (unsupported.load()) return {};
+    iovec part{into, room};
+    for (;;) {
+        ssize_t n = ::preadv2(static_cast<int>(handle_), &part, 1, -1, RWF_NOWAIT);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EAGAIN) return {};
+        if (n < 0 && (errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL)) {
+            unsupported = true;
+            return {};
+        }
+        wouldWait = false;
+        if (n < 0) return lastError();
+        got = static_cast<std::size_t>(n);
+        return {};
+    }
+#else
+    (void)into;
+    (void)room;
+    return {};
+#endif
 }
 
 std::error_code File::rewind() {

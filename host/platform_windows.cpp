@@ -354,6 +354,12 @@ std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
     return {};
 }
 
+std::error_code File::readIfCached(char*, std::size_t, std::size_t& got, bool& wouldWait) {
+    got = 0;
+    wouldWait = true;
+    return {};
+}
+
 std::error_code File::rewind() {
     LARGE_INTEGER start{};
     if (!::SetFilePointerEx(handleOf(*this), start, nullptr, FILE_BEGIN)) return lastError();

@@ -680,6 +680,14 @@ class Session : public std::enable_shared_from_this<Session> {
         s.nextRead ^= 1;
         std::size_t room = static_cast<std::size_t>(std::min<std::uint64_t>(kLoadPiece, s.toRead));
         s.piece[i].resize(room);
+        // Bytes the system holds in memory already are taken at once; only a
+        // read that would wait for the disk goes to the disk threads.
+        std::size_t got = 0;
+        std::error_code ec;
+        if (s.source->readIfReady(s.piece[i].data(), room, got, ec)) {
+            auto sending = sending_;
+            return pieceRead(sending, i, ec, got);
+        }
         // The piece's buffer lives as long as `sending`, which the read holds.
         asio::post(server_.disk, [self = shared_from_this(), sending = sending_, room, i] {
             std::size_t got = 0;

@@ -1,6 +1,7 @@
 // The host as a browser and command-line tools meet it: a real host process on
 // loopback, byte for byte.
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/resource.h>
@@ -861,10 +862,18 @@ bool answerStarted(const HttpConnection& conn) {
 TEST_F(HostTest, ALargeDocumentIsSentAsItIsReadNeverHeldWhole) {
     const std::string doc = documentOfSize(40u << 20);
     // A version this host has never read: the first load learns its tag from
-    // the file, the next one knows it.
+    // the file, the next one knows it; the last one finds the file no longer
+    // in memory and waits for the disk.
     std::ofstream(stateFile(), std::ios::binary) << doc;
-    for (int load = 0; load < 2; ++load) {
+    for (int load = 0; load < 3; ++load) {
         SCOPED_TRACE(load);
+        if (load == 2) {
+            int fd = ::open(stateFile().c_str(), O_RDONLY);
+            ASSERT_GE(fd, 0);
+            ::fdatasync(fd);
+            EXPECT_EQ(::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED), 0);
+            ::close(fd);
+        }
         HttpReply r = get("/api/state");
         EXPECT_EQ(r.status, 200);
         EXPECT_EQ(headerOf(r, "Content-Length"), std::to_string(doc.size()));
