@@ -164,13 +164,17 @@ async function main() {
   const browser = startChromium(`${host.url}#bench=${collector.port}`);
   stopBrowser = browser.stop;
   let answers;
+  let deadline;
   try {
     answers = await Promise.race([
       collector.results,
       browser.exited.then((code) => { throw new Error(`chromium ended (${code})`); }),
-      new Promise((_, reject) => setTimeout(() => reject(new Error('no figures within 20 minutes')), 1200000)),
+      new Promise((_, reject) => {
+        deadline = setTimeout(() => reject(new Error('no figures within 20 minutes')), 1200000);
+      }),
     ]);
   } finally {
+    clearTimeout(deadline);
     clearInterval(beat);
     await browser.stop();
     collector.close();
@@ -240,7 +244,9 @@ for (const signal of ['SIGINT', 'SIGTERM']) {
   });
 }
 
-main().catch((error) => {
+// Once the table is printed nothing is left to wait for, whatever handle a
+// closed connection may still hold.
+main().then(() => process.exit(0), (error) => {
   console.error(`client_bench: ${error.stack || error}`);
   process.exit(1);
 });

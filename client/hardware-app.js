@@ -76,6 +76,11 @@ if (IS_DESKTOP && typeof globalThis.gc === 'function' && /^#bench=\d{1,5}$/.test
 
 // ---- Helpers
 
+// Lets the page's other work run before going on.
+function nextTask() {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}
+
 function $(selector, root = document) {
   return root.querySelector(selector);
 }
@@ -545,10 +550,15 @@ async function request(path, options) {
 }
 
 // An answer's body: parsed as JSON when its type says so, else text.
+// A large document decodes fastest as bytes through one decoder; decoding
+// and parsing run as tasks of their own, so that neither holds the page
+// for the sum of both.
 async function answerBody(response) {
   const type = response.headers.get('content-type') || '';
-  // A large document decodes fastest as bytes through one decoder.
-  return type.includes('json') ? JSON.parse(new TextDecoder().decode(await response.arrayBuffer())) : response.text();
+  if (!type.includes('json')) return response.text();
+  const text = new TextDecoder().decode(await response.arrayBuffer());
+  await nextTask();
+  return JSON.parse(text);
 }
 
 // One request whose answer is read.
@@ -1140,6 +1150,8 @@ async function init() {
   try {
     initAppWindow();
     const loaded = await storageRead();
+    // The dashboard is drawn in a task of its own, after the parse's.
+    await nextTask();
     state = acceptable(loaded) ? loaded : seed();
     normalize();
     performance.mark('document loaded');
@@ -3647,7 +3659,7 @@ async function costBookSoon() {
   while (!costBookFresh()) {
     const steps = costBookSteps();
     const doc = state;
-    while (state === doc && !steps.next().done) await new Promise((resolve) => setTimeout(resolve, 0));
+    while (state === doc && !steps.next().done) await nextTask();
   }
 }
 
