@@ -132,11 +132,14 @@ function toPaisa(value) {
 
 // Today's date on this computer's calendar as YYYY-MM-DD: the default of
 // every date field and the day whose sales count as today's. (The UTC date
-// would still be yesterday in Bangladesh until 6 in the morning.)
-function today() {
-  const now = new Date();
-  const two = (n) => String(n).padStart(2, '0');
-  return `${now.getFullYear()}-${two(now.getMonth() + 1)}-${two(now.getDate())}`;
+// would still be yesterday in Bangladesh until 6 in the morning.) With
+// `now`, the day of that moment.
+function today(now = new Date()) {
+  return `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+}
+
+function twoDigits(n) {
+  return String(n).padStart(2, '0');
 }
 
 // The largest figures an entry may hold; no shop's sale, purchase or payment
@@ -434,7 +437,8 @@ function keepAdoptedText() {
 const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses'];
 const LIST_PIECE = 2000;
 
-// By list key: the pieces as last written, from the end: [{ records, text }].
+// By list key: the pieces as last written, from the end: [{ records, text,
+// blob }] (`blob` once partsBlob has encoded the piece).
 let listPieces = new Map();
 
 // Lets go of the kept list texts (the document was replaced as a whole).
@@ -609,9 +613,7 @@ async function persist({ restore = false } = {}) {
     tellBackupFailed();
   } catch (error) {
     rollback();
-    if (error.network) throw await hostUnreachable();
-    if (isReadFailure(error)) throw booksUnreadable();
-    throw error;
+    throw await storeFailure(error);
   }
   updateStatusUI();
 }
@@ -706,9 +708,7 @@ async function adoptStoredOrHalt(onlyIfNewer = false) {
   try {
     return await adoptStored(onlyIfNewer);
   } catch (error) {
-    if (error.network) throw await hostUnreachable();
-    if (isReadFailure(error)) throw booksUnreadable();
-    throw error;
+    throw await storeFailure(error);
   }
 }
 
@@ -873,6 +873,14 @@ const BOOKS_UNREADABLE_BANNER = 'হিসাবের খাতা (state.json)
 const SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, ' +
   '#modalForm [type="submit"], #settingsForm button, #content button.danger';
 
+// The error that a failed load or save goes on with. A host that no longer
+// answers, or books that cannot be read, first stop saving in this window.
+async function storeFailure(error) {
+  if (error && error.network) return hostUnreachable();
+  if (isReadFailure(error)) return booksUnreadable();
+  return error;
+}
+
 // Whether the host answered the stored document's read with "READ_FAILED":
 // the books exist but could not be read.
 function isReadFailure(error) {
@@ -968,13 +976,9 @@ function parseBackupName(name) {
   return { date, time, age: `${date} ${time ? `1${time}` : '0'}` };
 }
 
-function twoDigits(n) {
-  return String(n).padStart(2, '0');
-}
-
 // The name of a copy made now (local time): the daily copy, or a timed one.
 function backupName(now, timed) {
-  const date = `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  const date = today(now);
   const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
   return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
 }
@@ -1179,9 +1183,7 @@ async function init() {
   } catch (error) {
     console.error(error);
     // A stopped host and unreadable books each get their banner instead.
-    let shown = error;
-    if (error && error.network) shown = await hostUnreachable();
-    else if (isReadFailure(error)) booksUnreadable();
+    const shown = await storeFailure(error);
     if (!halted) toast(`অ্যাপ চালু করতে সমস্যা: ${shown && shown.message}`, true);
   }
 }
@@ -4042,17 +4044,11 @@ async function saveSettings(data) {
   });
 }
 
-// After the books were replaced as a whole: the settings and the page anew.
-function redrawAll() {
-  applySettings();
-  renderPage();
-}
-
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
   await commitAndShow(() => {
     state = seed();
-  }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawAll });
+  }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawStored });
 }
 
 const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -4132,7 +4128,7 @@ function replaceBooksAfterAsking(title, heading, preview, replacement, submitTex
   modal(title, replacementTable(heading, preview), () => {
     state = replacement();
     normalize();
-  }, undefined, { submitText, commit: { restore: true }, after: redrawAll, doneText });
+  }, undefined, { submitText, commit: { restore: true }, after: redrawStored, doneText });
 }
 
 async function restoreFromCopy(name) {
@@ -4190,7 +4186,7 @@ async function restoreBackup(event) {
     if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
     state = doc;
     normalize();
-  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawAll, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
+  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawStored, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
   input.value = '';
 }
 
