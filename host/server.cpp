@@ -133,7 +133,7 @@ struct Route {
 
 const Route kRoutes[] = {
     {"/api/state", handleState, receiveState, true, true},
-    {"/api/heartbeat", handleHeartbeat, nullptr, false, true},
+    {"/api/heartbeat", handleHeartbeat, nullptr, true, true},
     {"/api/backups", handleBackupsOfDataDir, nullptr, true, false},
     {"/api/backups/", handleBackupsOfDataDir, nullptr, true, false},
     {"", handleAsset, nullptr, false, false},
