@@ -139,7 +139,13 @@ function startChromium(url) {
         await exited;
         clearTimeout(timer);
       }
-      fs.rmSync(profile, { recursive: true, force: true });
+      // Chromium's helper processes may still be writing to the profile for a
+      // moment after the browser has exited; a profile left in /tmp is no failure.
+      try {
+        fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch {
+        // left for the system's temporary-file cleanup
+      }
     },
   };
 }

@@ -198,6 +198,7 @@ test('the manifest describes the app and Chromium finds the page installable', a
       .toEqual([]);
   } finally {
     await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+    // Chromium's helper processes may write to the profile a moment after it closes.
+    fs.rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   }
 });
