@@ -333,11 +333,12 @@ test('on a 1366 x 768 screen the lists scroll sideways within sight, so a sale\'
     const cell = target === 'print' ? row.getByRole('button', { name: 'প্রিন্ট' }) : row.locator('td').nth(9);
     await frame.hover();
     await page.mouse.wheel(2000, 0);
-    box = (await frame.boundingBox())!;
-    const at = (await cell.boundingBox())!;
-    expect(at.x, what).toBeGreaterThanOrEqual(box.x);
-    expect(at.x + at.width, what).toBeLessThanOrEqual(box.x + box.width);
-    expect(at.y + at.height, what).toBeLessThanOrEqual(box.y + box.height);
+    // The wheel scrolls after it returns: wait until the cell lies inside the frame.
+    await expect.poll(async () => {
+      const b = (await frame.boundingBox())!;
+      const at = (await cell.boundingBox())!;
+      return at.x >= b.x && at.x + at.width <= b.x + b.width + 1 && at.y + at.height <= b.y + b.height + 1;
+    }, what).toBe(true);
     if (target === 'print') {
       const [invoice] = await Promise.all([page.waitForEvent('popup'), cell.click()]);
       await expect(invoice.locator('h3')).toHaveText('বিক্রয় চালান INV-2026-098');

@@ -1,7 +1,7 @@
 // Helpers for the offline web mode: a static server over a temporary copy of
 // the client (so that a test can add, change or remove files under it), and
 // waits and reads for the service worker and its cache.
-import { expect, type Page } from '@playwright/test';
+import { expect, type BrowserContext, type Page } from '@playwright/test';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -60,6 +60,16 @@ export function pageFetch(page: Page, address: string, method = 'GET'): Promise<
       return (error as Error).name;
     }
   }, [address, method] as const);
+}
+
+// Turns the network off or on and waits until the page's requests see it so.
+// The switch reaches the page and its service worker one after the other, so
+// a request sent right after it may still go the old way. The probe is a POST,
+// which the worker never answers from its cache: it fails only when offline.
+export async function setNetwork(page: Page, context: BrowserContext, online: boolean): Promise<void> {
+  await context.setOffline(!online);
+  await expect.poll(async () => typeof (await pageFetch(page, 'network-probe', 'POST')) !== 'string',
+    `the network ${online ? 'on' : 'off'}`).toBe(online);
 }
 
 export function expectThePage(answer: { status: number; text: string } | string, note: string): void {

@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test, expect, loaded, addProduct, memoryState } from './fixtures';
 import {
-  ASSETS, CACHE_NAME, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy,
+  ASSETS, CACHE_NAME, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy, setNetwork,
 } from './offline-helpers';
 
 test('the first visit installs the worker with the five files; offline, a reload runs the app on its stored document', async ({ page, context, web }) => {
@@ -18,7 +18,7 @@ test('the first visit installs the worker with the five files; offline, a reload
   await addProduct(page, 'ONLINE-1');
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
 
-  await context.setOffline(true);
+  await setNetwork(page, context, false);
   const seen = web.requests.length;
   const answers: [string, boolean][] = [];
   page.on('response', (r) => answers.push([r.url(), r.fromServiceWorker()]));
@@ -51,7 +51,7 @@ test('offline, an address never fetched, or the script under another query, gets
   await page.goto(web.url);
   await loaded(page);
   await controlled(page);
-  await context.setOffline(true);
+  await setNetwork(page, context, false);
   for (const address of ['price-list.json', 'hardware-app.js?v=1.1.6', 'app.html?x=1', 'some/deeper/place']) {
     expectThePage(await pageFetch(page, address), address);
   }
@@ -86,7 +86,7 @@ test('the network answers first: an error status while online replaces the cache
     for (const [content, online, status, text] of steps) {
       if (content === null) fs.rmSync(file, { force: true });
       else fs.writeFileSync(file, content);
-      await context.setOffline(!online);
+      await setNetwork(page, context, online);
       const note = `${content ?? 'removed'}, ${online ? 'online' : 'offline'}`;
       // The copy is stored beside the answer: wait until it is in the cache.
       expect(await pageFetch(page, 'price-list.json'), note).toEqual({ status, text });
@@ -107,12 +107,14 @@ test('requests other than GET go to the network and are never answered from the 
   await loaded(page);
   await controlled(page);
   for (const method of ['POST', 'PUT', 'DELETE']) {
+    await setNetwork(page, context, true);
     const seen = web.requests.length;
-    await context.setOffline(false);
     expect(await pageFetch(page, 'app.html', method), `${method} online`).toMatchObject({ status: 200 });
     expect(web.requests.slice(seen), method).toEqual([{ method, path: '/app.html' }]);
-    await context.setOffline(true);
+    await setNetwork(page, context, false);
+    const offline = web.requests.length;
     expect(await pageFetch(page, 'app.html', method), `${method} offline`).toBe('TypeError');
+    expect(web.requests.slice(offline), `${method} offline`).toEqual([]);
     expectThePage(await pageFetch(page, 'app.html'), 'GET offline');
   }
 });
