@@ -63,8 +63,8 @@ export function pageFetch(page: Page, address: string, method = 'GET'): Promise<
 }
 
 // Turns the network off or on and waits until the page's requests see it so.
-// The switch reaches the page and its service worker one after the other, so
-// a request sent right after it may still go the old way. The probe is a POST,
+// The switch may take effect a moment after the call returns, so a request
+// sent right after it can still go the old way. The probe is a POST,
 // which the worker never answers from its cache: it fails only when offline.
 export async function setNetwork(page: Page, context: BrowserContext, online: boolean): Promise<void> {
   await context.setOffline(!online);
