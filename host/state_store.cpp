@@ -84,17 +84,32 @@ fs::path lockFileOf(const fs::path& file) {
     return lock;
 }
 
-// Reads an open file to its end, hashing it; the bytes read.
-std::error_code readAll(platform::File& in, ContentHash& hash, std::uint64_t& read) {
+// Reads the open file `file` (whose identity is `id`) to its end and hashes
+// it; its tag, remembered for that version, and the bytes read.
+std::error_code hashOpenFile(const fs::path& file, platform::File& in,
+                             const platform::FileIdentity& id, std::string& tag,
+                             std::uint64_t& read) {
     std::string piece(kReadPiece, '\0');
+    ContentHash hash;
     read = 0;
     for (;;) {
         std::size_t got = 0;
         if (auto ec = in.read(piece.data(), piece.size(), got)) return ec;
-        if (got == 0) return {};
+        if (got == 0) break;
         hash.update(std::string_view(piece.data(), got));
         read += got;
     }
+    tag = tagOf(hash.digest());
+    rememberTag(file, id, tag);
+    return {};
+}
+
+// Whether a save that is between the two renames of a replace (Windows, with
+// a reader holding the file, so that the file is missing for that moment)
+// is over: it is once the lock is free. False when the lock cannot be had.
+bool waitForReplace(const fs::path& file) {
+    platform::FileLock lock;
+    return !platform::lockFile(lockFileOf(file), lock);
 }
 
 // The tag of a file, read and hashed unless its version is known.
@@ -116,12 +131,8 @@ std::error_code tagOfFile(const fs::path& file, std::string& tag) {
         return {};
     }
     if (auto ec = in.identity(id)) return ec;
-    ContentHash hash;
     std::uint64_t read = 0;
-    if (auto ec = readAll(in, hash, read)) return ec;
-    tag = tagOf(hash.digest());
-    rememberTag(file, id, tag);
-    return {};
+    return hashOpenFile(file, in, id, tag, read);
 }
 
 // A name of its own for each save's temporary file.
@@ -145,12 +156,7 @@ std::error_code openDocument(Response& res, std::string& tag) {
     fs::path file = stateFile(dataDir());
     platform::File in;
     auto ec = platform::openForReading(file, in);
-    if (platform::isMissing(ec)) {
-        // Perhaps a save is between the two renames of a replace (Windows,
-        // with a reader holding the file): it is over once the lock is free.
-        platform::FileLock lock;
-        if (!platform::lockFile(lockFileOf(file), lock)) ec = platform::openForReading(file, in);
-    }
+    if (platform::isMissing(ec) && waitForReplace(file)) ec = platform::openForReading(file, in);
     if (ec) {
         if (!platform::isMissing(ec)) return ec;
         res.body = "{}";
@@ -166,13 +172,8 @@ std::error_code openDocument(Response& res, std::string& tag) {
     if (auto cached = knownTag(file, id)) {
         tag = *cached;
     } else {
-        ContentHash hash;
-        std::uint64_t read = 0;
-        if (auto ec = readAll(in, hash, read)) return ec;
+        if (auto ec = hashOpenFile(file, in, id, tag, size)) return ec;
         if (auto ec = in.rewind()) return ec;
-        size = read;
-        tag = tagOf(hash.digest());
-        rememberTag(file, id, tag);
     }
     res.source = fileBody(std::move(in), size);
     return {};
@@ -181,11 +182,7 @@ std::error_code openDocument(Response& res, std::string& tag) {
 std::error_code currentTag(std::string& tag) {
     fs::path file = stateFile(dataDir());
     auto ec = tagOfFile(file, tag);
-    if (ec || tag != kMissingTag) return ec;
-    // Perhaps a save is between the two renames of a replace (Windows, with
-    // a reader holding the file): it is over once the lock is free.
-    platform::FileLock lock;
-    if (platform::lockFile(lockFileOf(file), lock)) return ec;
+    if (ec || tag != kMissingTag || !waitForReplace(file)) return ec;
     return tagOfFile(file, tag);
 }
 
