@@ -160,62 +160,98 @@ export async function openMenu(page: Page, label: string): Promise<void> {
   await expect(page.locator('#pageTitle')).toHaveText(label);
 }
 
-// A fresh sample document, as the page's `seed` makes it.
-export function sampleDoc(page: Page): Promise<any> {
-  return page.evaluate(() => (window as any).seed());
+// Whether the page is a desktop page: served by a host on a loopback name,
+// so that it saves through the host's "/api/state".
+export function isDesktopPage(page: Page): boolean {
+  const { hostname } = new URL(page.url());
+  return hostname === '127.0.0.1' || hostname === 'localhost';
 }
 
-// Opens a small product form in the form dialog, the way the pages use it:
-// code, boxes, units, store. `gate` makes the operation wait for window.openGate().
-export async function openProductForm(page: Page, options: { gate?: boolean } = {}): Promise<void> {
-  await page.evaluate(({ gate }) => {
-    const w = window as any;
-    if (gate) w.testGate = new Promise((resolve) => { w.openGate = resolve; });
-    w.modal(
-      'নতুন পণ্য',
-      w.field('কোড', 'code', '', 'text', 'full') +
-        w.field('বক্স', 'rolls', '', 'number') +
-        w.field('ইউনিট', 'yards', '', 'number') +
-        w.selectField('গুদাম', 'godown', w.eval('state').godowns.map((g: any) => g.name), ''),
-      async (data: FormData) => {
-        if (w.testGate) await w.testGate;
-        w.upsert('fabrics', {
-          id: w.uid('F'),
-          code: data.get('code'),
-          name: 'পরীক্ষার পণ্য',
-          godown: data.get('godown'),
-          rolls: w.num(data.get('rolls')),
-          yards: w.num(data.get('yards')),
-        });
-      },
-    );
-  }, { gate: options.gate ?? false });
+// The sample books, taken once per worker as the page itself stores them:
+// a fresh browser-mode page of its own, the settings page's "ডেমো ডেটা
+// রিসেট" confirmed, and the browser database read.
+let sampleText: string | null = null;
+
+async function storedSample(page: Page): Promise<string> {
+  const server = await startStaticServer('127.0.0.2');
+  const context = await page.context().browser()!.newContext();
+  try {
+    const fresh = await context.newPage();
+    await fresh.goto(server.url);
+    await loaded(fresh);
+    await openMenu(fresh, 'সেটিংস');
+    fresh.once('dialog', (dialog) => dialog.accept());
+    await fresh.getByRole('button', { name: 'ডেমো ডেটা রিসেট' }).click();
+    await expect(fresh.locator('#toast')).toHaveText('ডেমো ডেটা রিসেট হয়েছে');
+    return JSON.stringify(await readDatabase(fresh));
+  } finally {
+    await context.close();
+    await server.close();
+  }
+}
+
+// A fresh sample document, the books a page shows before anything is stored.
+export async function sampleDoc(page: Page): Promise<any> {
+  if (sampleText === null) sampleText = await storedSample(page);
+  return JSON.parse(sampleText);
+}
+
+// Opens the stock page's product form, the way a user adds a product.
+export async function openProductForm(page: Page): Promise<void> {
+  await openMenu(page, 'পণ্য মজুত');
+  await page.locator('#pageActions').getByRole('button', { name: '+ পণ্য স্টক' }).click();
   await expect(page.locator('#modal')).toBeVisible();
 }
 
+// Fills the product form: `code`, the boxes and the units, a name and a brand.
 export async function fillProductForm(page: Page, code: string, rolls: string, units: string): Promise<void> {
-  await page.getByLabel('কোড').fill(code);
-  await page.getByLabel('বক্স').fill(rolls);
-  await page.getByLabel('ইউনিট').fill(units);
+  const form = page.locator('#modalBody');
+  await form.getByLabel('কোড', { exact: true }).fill(code);
+  await form.getByLabel('পণ্যের নাম', { exact: true }).fill('পরীক্ষার পণ্য');
+  await form.getByLabel('ব্র্যান্ড', { exact: true }).fill('TestMark');
+  await form.getByLabel('বক্স', { exact: true }).fill(rolls);
+  await form.getByLabel('মোট ইউনিট', { exact: true }).fill(units);
 }
 
 // Opens the product form, fills it with `code`, 2 boxes and 8 units, and saves.
 export async function addProduct(page: Page, code: string): Promise<void> {
   await openProductForm(page);
   await fillProductForm(page, code, '2', '8');
-  await page.getByRole('button', SAVE_BUTTON).click();
+  await page.locator('#modalForm').getByRole('button', SAVE_BUTTON).click();
 }
 
-// The document in the page's memory.
-export function memoryState(page: Page): Promise<any> {
-  return page.evaluate(() => JSON.parse(JSON.stringify((window as any).eval('state'))));
+// The stored document, as the page's last save (or start-up) left it: the
+// host's "/api/state" for a desktop page; for a browser-mode page the browser
+// database, or its localStorage copy where the database holds none. Null
+// when a browser-mode page has stored nothing yet (it then shows the sample).
+// Once a change is saved, or refused and rolled back, this is the document
+// the page shows.
+export async function memoryState(page: Page): Promise<any> {
+  if (isDesktopPage(page)) {
+    const answer = await page.request.get(new URL('/api/state', page.url()).href);
+    expect(answer.status()).toBe(200);
+    return answer.json();
+  }
+  const stored = await readDatabase(page).catch(() => null);
+  if (stored !== null) return stored;
+  const text = await readLocalCopy(page);
+  return text === null ? null : JSON.parse(text);
 }
 
 export const SAVE_BUTTON = { name: 'সংরক্ষণ' } as const;
 
-// Replaces the in-memory document (as a restore would) without saving.
+// Stores `doc` and loads the page again, so that it shows that document: the
+// browser database in browser mode, a POST to the host's "/api/state" in
+// desktop mode.
 export async function setMemoryState(page: Page, doc: unknown): Promise<void> {
-  await page.evaluate((d) => (window as any).eval('(x) => { state = x; }')(d), doc);
+  if (isDesktopPage(page)) {
+    const answer = await page.request.post(new URL('/api/state', page.url()).href, { data: doc });
+    expect(answer.status()).toBe(200);
+    await page.reload();
+    await loaded(page);
+  } else {
+    await adopt(page, doc);
+  }
 }
 
 // The browser database's document, read and written as the page keeps it:
@@ -223,6 +259,10 @@ export async function setMemoryState(page: Page, doc: unknown): Promise<void> {
 // created at version 1 for the page to upgrade), store "app", key "state".
 export function readDatabase(page: Page): Promise<any> {
   return page.evaluate(() => new Promise((resolve, reject) => {
+    if (!globalThis.indexedDB) {
+      resolve(null);
+      return;
+    }
     const open = indexedDB.open('VeskoHardwareShopDB');
     open.onupgradeneeded = () => open.result.createObjectStore('app');
     open.onerror = () => reject(open.error);

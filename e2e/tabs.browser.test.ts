@@ -1,9 +1,9 @@
 // Two tabs of one origin in browser mode share the browser database: neither
 // loses the other's change, and an idle tab shows what the other saved.
 import type { Page } from '@playwright/test';
-import { test, expect, loaded, adopt, openMenu, memoryState, readDatabase, readLocalCopy, sampleDoc } from './fixtures';
+import { test, expect, loaded, adopt, openMenu, readDatabase, readLocalCopy, sampleDoc } from './fixtures';
 import {
-  EXPENSES, SAVED, MERGED, fillExpense, submitDialog, addExpense, expenseTitles, holdChanges,
+  EXPENSES, SAVED, MERGED, fillExpense, submitDialog, addExpense, expenseTitles, holdDatabase,
 } from './windows-helpers';
 import { fill } from './trade-helpers';
 import { chooseRestoreFile } from './books-helpers';
@@ -53,10 +53,15 @@ test('an idle tab shows the other tab\'s save without closing or clearing its op
   await expect(expenseTitles(a)).toHaveText(both);
   const stored = await readDatabase(a);
   expect(stored.expenses.map((e: any) => e.title)).toEqual(both);
-  expect(await memoryState(a)).toEqual(stored);
-  expect(await memoryState(b)).toEqual(stored);
   expect(await readLocalCopy(a)).toBe(JSON.stringify(stored));
   expect(await readRevision(a)).toBe(2);
+  // What both tabs show is what is stored: loaded again, they show the same.
+  for (const tab of [a, b]) {
+    await tab.reload();
+    await loaded(tab);
+    await openMenu(tab, EXPENSES);
+    await expect(expenseTitles(tab)).toHaveText(both);
+  }
 });
 
 test('a save that another tab overtook runs again on the stored document: both changes are kept and the tab says so once', async ({ page, web }) => {
@@ -70,12 +75,15 @@ test('a save that another tab overtook runs again on the stored document: both c
   const [a, b] = await twoTabs(page, web.url);
   await expect(b.locator('#brandName')).toHaveText('পুরনো খাতার দোকান');
 
-  const release = await holdChanges(b);
+  // Tab a's save waits on the store; tab b, which has not heard of it, saves after it.
+  const release = await holdDatabase(a);
+  await fillExpense(a, 'ভ্যান ভাড়া', '700');
+  await submitDialog(a);
   await fillExpense(b, 'বিদ্যুৎ বিল', '1200');
   await submitDialog(b);
-  await addExpense(a, 'ভ্যান ভাড়া', '700');
   await release();
 
+  await expect(a.locator('#toast')).toHaveText(SAVED);
   await expect(b.locator('#toast')).toHaveText(MERGED);
   await expect(b.locator('#modal')).toBeHidden();
   const both = ['বিদ্যুৎ বিল', 'ভ্যান ভাড়া', ...SAMPLE_TITLES];
@@ -85,19 +93,23 @@ test('a save that another tab overtook runs again on the stored document: both c
   const stored = await readDatabase(a);
   expect(stored.expenses.map((e: any) => e.title)).toEqual(both);
   expect(stored.settings.businessName).toBe('পুরনো খাতার দোকান');
-  expect(await memoryState(b)).toEqual(stored);
   expect(await readRevision(a)).toBe(2);
+  // The tab that ran its change again holds the stored books: its next save keeps them all.
+  await addExpense(b, 'চা-নাস্তা', '50');
+  expect((await readDatabase(a)).expenses.map((e: any) => e.title)).toEqual(['চা-নাস্তা', ...both]);
 });
 
 test('a restore from a file that another tab overtook replaces the books as chosen, and its toast does not claim both changes were kept', async ({ page, web }) => {
   const [a, b] = await twoTabs(page, web.url);
   const file = await sampleDoc(b);
   file.settings.businessName = 'ফাইলের দোকান';
-  const release = await holdChanges(b);
+  const release = await holdDatabase(a);
+  await fillExpense(a, 'ভ্যান ভাড়া', '700');
+  await submitDialog(a);
   await chooseRestoreFile(b, 'backup.json', JSON.stringify(file));
-  await addExpense(a, 'ভ্যান ভাড়া', '700');
   await release();
 
+  await expect(a.locator('#toast')).toHaveText(SAVED);
   await expect(b.locator('#toast')).toHaveText(RESTORED_FROM_FILE);
   await expect(b.locator('#brandName')).toHaveText('ফাইলের দোকান');
   const stored = await readDatabase(b);
@@ -108,17 +120,16 @@ test('a restore from a file that another tab overtook replaces the books as chos
 test('a sale that another tab overtook and that the stored stock no longer allows is refused, and the tab keeps the stored document', async ({ page, web }) => {
   const [a, b] = await twoTabs(page, web.url);
   await openMenu(b, 'বিক্রয় হিসাব');
-  const release = await holdChanges(b);
-  await b.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
-  await fill(b, [['ইউনিট', '1']]);
-  await submitDialog(b);
-
-  // The other tab sells the product's whole stock (12 units) meanwhile.
+  // The other tab sells the product's whole stock (12 units); its save waits on the store.
+  const release = await holdDatabase(a);
   await a.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
   await fill(a, [['ইউনিট', '12']]);
   await submitDialog(a);
-  await expect(a.locator('#toast')).toHaveText(SAVED);
+  await b.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
+  await fill(b, [['ইউনিট', '1']]);
+  await submitDialog(b);
   await release();
+  await expect(a.locator('#toast')).toHaveText(SAVED);
 
   await expect(b.locator('#toast')).toHaveText('পণ্যের স্টক পর্যাপ্ত নয়');
   await expect(b.locator('#toast')).toHaveClass('toast err');
@@ -129,6 +140,8 @@ test('a sale that another tab overtook and that the stored stock no longer allow
   const stored = await readDatabase(a);
   expect(stored.sales.map((s: any) => s.yards)).toEqual([12, 2, 40]);
   expect(stored.fabrics[0].yards).toBe(0);
-  expect(await memoryState(b)).toEqual(stored);
   expect(await readRevision(a)).toBe(1);
+  // The tab holds the stored books: closing the dialog, it shows the other tab's sale alone.
+  await b.keyboard.press('Escape');
+  await expect(b.locator('#content tbody tr').first()).toContainText('১২');
 });

@@ -1,6 +1,6 @@
 // Helpers for the tests of several windows over one set of books: two tabs of
 // one origin, two pages of one host, two hosts over one data directory.
-import type { Page } from '@playwright/test';
+import type { Page, Route } from '@playwright/test';
 import { expect, openMenu, SAVE_BUTTON } from './fixtures';
 
 export const EXPENSES = 'খরচ হিসাব';
@@ -35,19 +35,63 @@ export function expenseTitles(page: Page) {
   return page.locator('#content tbody tr td:nth-child(3)');
 }
 
-// From now on every change of the page waits, after the user's submit and
-// before it touches the document, until the returned function is called: it
-// holds this window's save open while another window saves. Only the timing
-// changes; the page's own operations and saves run as they are.
+// Desktop mode: from now on every save that the page sends to the host
+// waits until the returned function is called, and then goes on to the host
+// as it was sent. The page's change is made and only its save waits, so
+// another window can save meanwhile: the host then refuses the held save as
+// overtaken, as it would refuse any save that arrives late.
 export async function holdChanges(page: Page): Promise<() => Promise<void>> {
-  await page.evaluate(() => {
-    const w = window as any;
-    const commit = w.commit;
-    w.changeGate = new Promise((resolve) => { w.openChangeGate = resolve; });
-    w.commit = (change: () => unknown, options?: unknown) => commit(async () => {
-      await w.changeGate;
-      return change();
-    }, options);
+  const held: Route[] = [];
+  let released = false;
+  await page.route('**/api/state', async (route) => {
+    if (released || route.request().method() !== 'POST') await route.fallback();
+    else held.push(route);
   });
-  return () => page.evaluate(() => (window as any).openChangeGate());
+  return async () => {
+    released = true;
+    for (const route of held.splice(0)) await route.fallback();
+    await page.unroute('**/api/state');
+  };
+}
+
+// Browser mode: from now on the saves of every page of `page`'s origin wait
+// until the returned function is called, and then run in the order they
+// were made. The browser database runs one writing transaction over a store
+// at a time, and a page of the test (a plain page of the same origin, not
+// the app) keeps one open on the store "app" meanwhile. A page that saves
+// after another page's held save thus finds the store changed under it.
+export async function holdDatabase(page: Page): Promise<() => Promise<void>> {
+  const gate = await page.context().newPage();
+  await gate.goto(new URL('database-gate', page.url()).href);
+  await gate.evaluate(() => new Promise<void>((resolve, reject) => {
+    const open = indexedDB.open('VeskoHardwareShopDB');
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const tx = db.transaction('app', 'readwrite');
+      const held = { open: false, done: new Promise((done) => { tx.oncomplete = () => { db.close(); done(null); }; }) };
+      (window as any).held = held;
+      let started = false;
+      // A transaction stays open while it has requests: one more each time one answers.
+      const keep = () => {
+        if (held.open) return;
+        tx.objectStore('app').count().onsuccess = () => {
+          if (!started) {
+            started = true;
+            resolve();
+          }
+          keep();
+        };
+      };
+      keep();
+    };
+  }));
+  return async () => {
+    await gate.evaluate(() => {
+      const { held } = window as any;
+      held.open = true;
+      return held.done;
+    });
+    await gate.close();
+  };
 }
