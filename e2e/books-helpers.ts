@@ -2,7 +2,7 @@
 // dashboard and reports, settings, backup and restore.
 import fs from 'node:fs';
 import type { Locator, Page } from '@playwright/test';
-import { adopt, openApp, sampleDoc } from './fixtures';
+import { adopt, expect, openApp, sampleDoc } from './fixtures';
 
 // A day on which the sample sales (dated 2026-09-21) are today's, and one on
 // which they are not. Noon in Dhaka, so the UTC date is the same day.
@@ -70,6 +70,16 @@ export async function downloaded(page: Page, action: () => Promise<unknown>): Pr
   const [download] = await Promise.all([page.waitForEvent('download'), action()]);
   const file = await download.path();
   return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+// The whole document the page holds, as the top bar's "ব্যাকআপ" downloads
+// it: the document in memory written out afresh, not the pieces a save keeps.
+// The toast it shows is cleared again.
+export async function backupDocument(page: Page): Promise<any> {
+  const { bytes } = await downloaded(page, () => page.locator('#backupBtn').click());
+  await expect(page.locator('#toast')).toHaveText('ব্যাকআপ ডাউনলোড হয়েছে');
+  await clearToast(page);
+  return JSON.parse(bytes.toString('utf8'));
 }
 
 // Chooses a file in the restore input, as the user does through the picker.

@@ -1,6 +1,6 @@
 // The frame around the pages: menu, titles, language, status panels, widths
 // and print.
-import { test, expect, loaded, openMenu, sampleDoc } from './fixtures';
+import { test, expect, loaded, openApp, openMenu, sampleDoc } from './fixtures';
 
 const MENU: [string, string, string][] = [
   ['dashboard', 'ড্যাশবোর্ড', 'Dashboard'],
@@ -120,15 +120,9 @@ test("the summary shows the sample's figures, counting only sales dated today", 
 });
 
 test('shop name, phone and address are shown as plain text', async ({ page, web }) => {
-  await page.goto(web.url);
-  await loaded(page);
-  await page.evaluate(() => {
-    const s = (window as any).eval('state').settings;
-    s.businessName = '<b>রহিম</b> & সন্স';
-    s.phone = '<i>0171</i>';
-    s.address = '"ঢাকা"';
-    (window as any).applySettings();
-  });
+  const doc = await sampleDoc(page);
+  Object.assign(doc.settings, { businessName: '<b>রহিম</b> & সন্স', phone: '<i>0171</i>', address: '"ঢাকা"' });
+  await openApp(page, web.url, { doc });
   await expect(page.locator('#brandName')).toHaveText('<b>রহিম</b> & সন্স');
   await expect(page.locator('#profilePhone')).toHaveText('<i>0171</i>');
   await expect(page.locator('#profilePlace')).toHaveText('"ঢাকা"');

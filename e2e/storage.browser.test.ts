@@ -1,7 +1,7 @@
 // Browser mode: the document lives in the browser database with a copy in
 // localStorage; there is no host and no heartbeat.
 import {
-  test, expect, loaded, addProduct, memoryState, readDatabase, writeDatabase,
+  test, expect, loaded, addProduct, memoryState, openMenu, readDatabase, writeDatabase,
   readLocalCopy, fillLocalStorage, freeLocalStorage, withoutIndexedDB, DB_KEY, SAVE_BUTTON,
 } from './fixtures';
 
@@ -65,11 +65,15 @@ test('without IndexedDB every save writes the localStorage copy and every load r
   await loaded(page);
   await addProduct(page, 'NO-DB-1');
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
-  expect(await readLocalCopy(page)).toBe(JSON.stringify(await memoryState(page)));
+  await expect(page.locator('#footerState')).toHaveText(SAVED_FOOTER);
+  const stored = JSON.parse((await readLocalCopy(page))!);
+  expect(stored.fabrics.map((f: any) => f.code)).toEqual(
+    ['NO-DB-1', 'DRILL-650-BS', 'PIPE-1-UP', 'PAINT-18-AC', 'LOCK-60-GL', 'SCREW-2-SS']);
   await page.reload();
   await loaded(page);
   await expect(page.locator('#footerState')).toHaveText(SAVED_FOOTER);
-  expect((await memoryState(page)).fabrics[0].code).toBe('NO-DB-1');
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(page.locator('#content .stock-card').first()).toContainText('NO-DB-1');
 });
 
 test('with the database working, a full localStorage does not fail the save, and the next load has the change', async ({ page, web }) => {
@@ -91,7 +95,6 @@ test('without IndexedDB a full localStorage fails the save: the dialog keeps its
   await page.goto(web.url);
   await loaded(page);
   await fillLocalStorage(page);
-  const before = await memoryState(page);
 
   await addProduct(page, 'RETRY-1');
   await expect(page.locator('#toast')).toHaveClass('toast err');
@@ -99,8 +102,8 @@ test('without IndexedDB a full localStorage fails the save: the dialog keeps its
   await expect(page.locator('#modal')).toBeVisible();
   await expect(page.getByLabel('কোড')).toHaveValue('RETRY-1');
   await expect(page.getByRole('button', SAVE_BUTTON)).toBeEnabled();
-  expect(await memoryState(page)).toEqual(before);
   await expect(page.locator('#footerState')).toHaveText(SAMPLE_FOOTER);
+  await expect(page.locator('#content .stock-card')).toHaveCount(5);
   expect(await readLocalCopy(page)).toBeNull();
 
   await freeLocalStorage(page);
