@@ -99,7 +99,9 @@ test('a cash day adds up every kind of movement, and the counted cash and its di
 test('a day before any count opens at zero; the document without cash days loads with an empty list and saves it', async ({ page, web }) => {
   const doc = await openWithSample(page, web.url, (d) => { delete d.cashDays; });
   expect(doc.cashDays).toBeUndefined();
-  expect((await memoryState(page)).cashDays).toEqual([]);
+  // Stored as an earlier version left it; the page takes it as an empty list,
+  // and its first save stores the list.
+  expect((await memoryState(page)).cashDays).toBeUndefined();
   await openCashbook(page);
   const lines = await reportLines(cardByHeading(page, 'দিনের ক্যাশ'));
   expect(lines[0][0]).toContain('আগের কোনো গণনা নেই');

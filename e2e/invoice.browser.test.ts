@@ -35,12 +35,16 @@ async function openInvoice(page: Page, row: number): Promise<Page> {
 
 test('the invoice window is one page with the shop\'s current details, the customer\'s phone, the item, the sums and dues, the total in words, and prints at once', async ({ page, web, context }) => {
   await countPrints(context);
-  await start(page, web.url, { menu: SALES });
+  await start(page, web.url, { menu: 'সেটিংস' });
   // The details printed are those in the settings now, not at the time of the sale.
-  await page.evaluate(() => {
-    Object.assign((window as any).eval('state').settings,
-      { businessName: 'করিম হার্ডওয়্যার', address: 'স্টেশন রোড, রংপুর', phone: '01822333444' });
-  });
+  const settings = page.locator('#settingsForm');
+  await settings.getByLabel('প্রতিষ্ঠানের নাম').fill('করিম হার্ডওয়্যার');
+  await settings.getByLabel('ঠিকানা').fill('স্টেশন রোড, রংপুর');
+  await settings.getByLabel('ফোন').fill('01822333444');
+  await settings.getByRole('button', { name: 'সংরক্ষণ' }).click();
+  await expect(page.locator('#toast')).toHaveText('সেটিংস সংরক্ষণ হয়েছে');
+  const before = await stored(page);
+  await openMenu(page, SALES);
   const win = await openInvoice(page, 1);
   await expect(win).toHaveTitle('INV-2026-099');
   expect(await win.evaluate(() => document.characterSet)).toBe('UTF-8');
@@ -48,8 +52,7 @@ test('the invoice window is one page with the shop\'s current details, the custo
   expect(await win.locator('body > p').first().innerHTML()).toBe('স্টেশন রোড, রংপুর<br>01822333444');
   await expect(win.locator('body > hr')).toHaveCount(1);
   await expect(win.locator('body > h3')).toHaveText('বিক্রয় চালান INV-2026-099');
-  const date = await page.evaluate(() => (window as any).fmtDate('2026-09-21'));
-  expect(await rowTexts(win, '.head')).toEqual([['ক্রেতা', 'নিউ হোম বিল্ডার্স'], ['ফোন', '01912345678'], ['তারিখ', date]]);
+  expect(await rowTexts(win, '.head')).toEqual([['ক্রেতা', 'নিউ হোম বিল্ডার্স'], ['ফোন', '01912345678'], ['তারিখ', '২১ সেপ, ২০২৬']]);
   expect(await rowTexts(win, '.items')).toEqual([
     ['ক্রম', 'পণ্য', 'পরিমাণ', 'দর', 'মূল্য'],
     ['১', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '৪০ ইউনিট', '৩২০ ৳', '১২,৮০০ ৳'],
@@ -79,7 +82,8 @@ test('the invoice window is one page with the shop\'s current details, the custo
   ]);
   await expect(again.locator('.words')).toHaveText('কথায়: চৌদ্দ হাজার চারশত টাকা মাত্র');
   expect(win.isClosed()).toBe(false);
-  expect(await stored(page)).toBeNull();
+  // Printing stores nothing.
+  expect(await stored(page)).toEqual(before);
 });
 
 test('a blocked invoice window shows an error toast saying pop-ups must be allowed, and changes nothing', async ({ page, web, context }) => {
@@ -203,7 +207,7 @@ test('the invoice of a bill shows every item, the discount, the earlier due and 
     const win = await openInvoice(page, row);
     await expect(win).toHaveTitle('INV-2026-102');
     expect(await rowTexts(win, '.head')).toEqual([['ক্রেতা', 'আব্দুল করিম'], ['ফোন', '01819876543'],
-      ['তারিখ', await page.evaluate(() => (window as any).fmtDate('2026-09-22'))]]);
+      ['তারিখ', '২২ সেপ, ২০২৬']]);
     expect(await rowTexts(win, '.items')).toEqual([
       ['ক্রম', 'পণ্য', 'পরিমাণ', 'দর', 'মূল্য'],
       ['১', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '১০ ইউনিট', '৩২০ ৳', '৩,২০০ ৳'],

@@ -3,6 +3,7 @@
 import type { BrowserContext, Page } from '@playwright/test';
 import { test, expect, openMenu } from './fixtures';
 import { openWithSample, tableRows } from './books-helpers';
+import { shownDay } from './autobackup-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
 const SUPPLIERS = 'সাপ্লায়ার';
@@ -11,9 +12,9 @@ function row(page: Page, name: string) {
   return page.locator('#content tbody tr').filter({ hasText: name });
 }
 
-// The day as the page shows it.
+// The day as the page shows it: the browser's Bengali short date.
 function shown(page: Page, day: string): Promise<string> {
-  return page.evaluate((d) => (window as any).fmtDate(d), day);
+  return shownDay(page, day);
 }
 
 function sale(id: string, date: string, customer: any, total: number, paid: number, extra: any = {}) {

@@ -5,7 +5,7 @@ import { chromium } from '@playwright/test';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { test, expect, loaded, addProduct, memoryState } from './fixtures';
+import { test, expect, loaded, addProduct, memoryState, openMenu } from './fixtures';
 import {
   ASSETS, CACHE_NAME, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy, setNetwork,
 } from './offline-helpers';
@@ -29,6 +29,8 @@ test('the first visit installs the worker with the five files; offline, a reload
   expect(answers.filter(([, fromWorker]) => !fromWorker)).toEqual([]);
   await expect(page.locator('#footerState')).toHaveText('BROWSER LOCAL DATABASE • ৫০ বক্স • ৭২০ ইউনিট');
   expect((await memoryState(page)).fabrics[0].code).toBe('ONLINE-1');
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(page.locator('#content .stock-card').first()).toContainText('ONLINE-1');
 
   // The manifest and the icon come from the cache too.
   const manifest = await pageFetch(page, 'manifest.webmanifest');
@@ -42,6 +44,9 @@ test('the first visit installs the worker with the five files; offline, a reload
   await loaded(page);
   await expect(page.locator('#footerState')).toHaveText('BROWSER LOCAL DATABASE • ৫২ বক্স • ৭২৮ ইউনিট');
   expect((await memoryState(page)).fabrics.slice(0, 2).map((f: any) => f.code)).toEqual(['OFFLINE-2', 'ONLINE-1']);
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(page.locator('#content .stock-card').nth(0)).toContainText('OFFLINE-2');
+  await expect(page.locator('#content .stock-card').nth(1)).toContainText('ONLINE-1');
   // Nothing reached the server, apart from the browser's own update check of
   // the worker's script, which the test's offline switch does not cover.
   expect(web.requests.slice(seen).filter((r) => r.path !== '/sw.js')).toEqual([]);

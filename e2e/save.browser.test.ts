@@ -1,7 +1,7 @@
 // What a save keeps in browser mode: the localStorage copy is exactly a whole
 // serialisation of the document after changes to long lists.
 import { test, expect, readLocalCopy, sampleDoc, openMenu } from './fixtures';
-import { openBooks } from './books-helpers';
+import { backupDocument, openBooks } from './books-helpers';
 import { fill, save } from './trade-helpers';
 import { longBooks } from './long-books';
 
@@ -9,7 +9,8 @@ test('the stored copy equals a whole serialisation after a sale and an old expen
   test.setTimeout(120_000);
   await openBooks(page, web.url);
   await openBooks(page, web.url, longBooks(await sampleDoc(page), 2200));
-  const whole = () => page.evaluate(() => JSON.stringify((window as any).eval('state')));
+  // The page's document, as its backup button writes it out afresh.
+  const whole = async () => JSON.stringify(await backupDocument(page));
 
   await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
   await fill(page, [['ইউনিট', '1']]);

@@ -6,7 +6,7 @@ import {
   EXPENSES, SAVED, MERGED, fillExpense, submitDialog, addExpense, expenseTitles, holdDatabase,
 } from './windows-helpers';
 import { fill } from './trade-helpers';
-import { chooseRestoreFile } from './books-helpers';
+import { backupDocument, chooseRestoreFile } from './books-helpers';
 import { RESTORED_FROM_FILE } from './autobackup-helpers';
 
 const SAMPLE_TITLES = ['ঢাকা থেকে মালামাল আনার পরিবহন খরচ', 'সাপ্তাহিক মজুরি', 'সেপ্টেম্বর ভাড়া'];
@@ -55,13 +55,8 @@ test('an idle tab shows the other tab\'s save without closing or clearing its op
   expect(stored.expenses.map((e: any) => e.title)).toEqual(both);
   expect(await readLocalCopy(a)).toBe(JSON.stringify(stored));
   expect(await readRevision(a)).toBe(2);
-  // What both tabs show is what is stored: loaded again, they show the same.
-  for (const tab of [a, b]) {
-    await tab.reload();
-    await loaded(tab);
-    await openMenu(tab, EXPENSES);
-    await expect(expenseTitles(tab)).toHaveText(both);
-  }
+  expect(await backupDocument(a)).toEqual(stored);
+  expect(await backupDocument(b)).toEqual(stored);
 });
 
 test('a save that another tab overtook runs again on the stored document: both changes are kept and the tab says so once', async ({ page, web }) => {
@@ -94,9 +89,7 @@ test('a save that another tab overtook runs again on the stored document: both c
   expect(stored.expenses.map((e: any) => e.title)).toEqual(both);
   expect(stored.settings.businessName).toBe('পুরনো খাতার দোকান');
   expect(await readRevision(a)).toBe(2);
-  // The tab that ran its change again holds the stored books: its next save keeps them all.
-  await addExpense(b, 'চা-নাস্তা', '50');
-  expect((await readDatabase(a)).expenses.map((e: any) => e.title)).toEqual(['চা-নাস্তা', ...both]);
+  expect(await backupDocument(b)).toEqual(stored);
 });
 
 test('a restore from a file that another tab overtook replaces the books as chosen, and its toast does not claim both changes were kept', async ({ page, web }) => {
@@ -141,7 +134,7 @@ test('a sale that another tab overtook and that the stored stock no longer allow
   expect(stored.sales.map((s: any) => s.yards)).toEqual([12, 2, 40]);
   expect(stored.fabrics[0].yards).toBe(0);
   expect(await readRevision(a)).toBe(1);
-  // The tab holds the stored books: closing the dialog, it shows the other tab's sale alone.
   await b.keyboard.press('Escape');
-  await expect(b.locator('#content tbody tr').first()).toContainText('১২');
+  await expect(b.locator('#modal')).toBeHidden();
+  expect(await backupDocument(b)).toEqual(stored);
 });
