@@ -5,6 +5,7 @@ import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu, sampleDoc } from './fixtures';
 import { fill, save, refused, stored } from './trade-helpers';
 import { openBooks, openWithSample, reportLines, statCards, cardByHeading, tableRows, SALE_DAY, OTHER_DAY } from './books-helpers';
+import { shownDay } from './autobackup-helpers';
 
 const SALES = 'বিক্রয় হিসাব';
 const PURCHASES = 'ক্রয় হিসাব';
@@ -202,9 +203,9 @@ test('a document stored before returns and bills existed loads with every figure
   });
   await openMenu(page, SALES);
   expect((await tableRows(page)).map((r) => r.slice(0, 9))).toEqual([
-    ['INV-2026-098', 'মেসার্স রহমান কনস্ট্রাকশন', await page.evaluate(() => (window as any).fmtDate('2026-09-21')),
+    ['INV-2026-098', 'মেসার্স রহমান কনস্ট্রাকশন', await shownDay(page, '2026-09-21'),
       'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳'],
-    ['INV-2026-099', 'নিউ হোম বিল্ডার্স', await page.evaluate(() => (window as any).fmtDate('2026-09-21')),
+    ['INV-2026-099', 'নিউ হোম বিল্ডার্স', await shownDay(page, '2026-09-21'),
       'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '৪০ ইউনিট', '৩২০ ৳', '১২,৮০০ ৳', '১২,৮০০ ৳', '০ ৳'],
   ]);
   // The first save writes the document back with an empty returns list and nothing else changed.

@@ -115,7 +115,10 @@ test('a product is low at or below the limit, and the marking follows a changed 
   ];
   await start(page, web.url, { doc });
   for (const [limit, lows] of cases) {
-    await page.evaluate((l) => { (window as any).eval('state').settings.lowStock = l; }, limit);
+    await openMenu(page, 'সেটিংস');
+    await page.locator('#settingsForm').getByLabel('Low Stock সীমা (বক্স)').fill(String(limit));
+    await page.locator('#settingsForm').getByRole('button', { name: 'সংরক্ষণ' }).click();
+    await expect(page.locator('#toast')).toHaveText('সেটিংস সংরক্ষণ হয়েছে');
     await openMenu(page, PRODUCTS);
     const cards = page.locator('.stock-card');
     await expect(cards.locator('.tag')).toHaveText(lows.map((low) => (low ? 'LOW' : 'STOCK')));

@@ -4,6 +4,7 @@ import type { Locator } from '@playwright/test';
 import { test, expect, memoryState, openMenu, sampleDoc, setMemoryState } from './fixtures';
 import { start, fill, save, refused, stored, pageYear } from './trade-helpers';
 import { GOLD, GREEN } from './books-helpers';
+import { shownDay } from './autobackup-helpers';
 
 const PURCHASES = 'ক্রয় হিসাব';
 const SALES = 'বিক্রয় হিসাব';
@@ -40,7 +41,7 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
     ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন']);
   const rows = page.locator('#content tbody tr');
   await expect(rows).toHaveCount(2);
-  const date = await page.evaluate(() => (window as any).fmtDate('2026-09-22'));
+  const date = await shownDay(page, '2026-09-22');
   await expect(rows.nth(0).locator('td')).toHaveText([`PUR-${year}-101`, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', date,
     'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '১ বক্স', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳', 'ফেরত/বাতিল']);
   await expect(rows.nth(0).locator('td').nth(0)).toHaveClass('mono');
@@ -52,7 +53,11 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
 
 test('the purchase and sale forms open with their defaults, and the rate stays at the first product\'s whichever is chosen', async ({ page, web }) => {
   await start(page, web.url);
-  const day = await page.evaluate(() => (window as any).today());
+  // The browser's local date, which the forms start with.
+  const day = await page.evaluate(() => {
+    const now = new Date();
+    return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+  });
   // [quick action, title, labels, party label, first party, rate default]
   const forms: [string, string, string[], string, string, string][] = [
     ['+ ক্রয়', 'নতুন ক্রয়', ['তারিখ', 'সাপ্লায়ার', 'পণ্য', 'বক্স', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'পরিশোধ'],
@@ -138,7 +143,7 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
   await expect(rows.locator('td:first-child')).toHaveText(
     [`INV-${year}-104`, `INV-${year}-103`, `INV-${year}-102`, 'INV-2026-098', 'INV-2026-099']);
   await expect(rows.nth(1).locator('td')).toHaveText(['INV-' + year + '-103', 'মেসার্স রহমান কনস্ট্রাকশন',
-    await page.evaluate(() => (window as any).fmtDate('2026-09-23')), 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '৫০ ইউনিট',
+    await shownDay(page, '2026-09-23'), 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '৫০ ইউনিট',
     '৭,২০০ ৳', '৩,৬০,০০০ ৳', '০ ৳', '৩,৬০,০০০ ৳', 'প্রিন্ট ফেরত/বাতিল']);
   await expect(rows.nth(1).locator('td').nth(8)).toHaveCSS('color', GOLD);
   await expect(rows.nth(2).locator('td').nth(8)).toHaveCSS('color', GOLD);
