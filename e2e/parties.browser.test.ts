@@ -3,7 +3,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu, readLocalCopy, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN,
+  backupDocument, openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN,
 } from './books-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
@@ -27,7 +27,8 @@ test('collecting a customer\'s whole due leaves 0 in green, lists the collection
   const due = row(page, 'আব্দুল করিম').locator('td').nth(4);
   await expect(due).toHaveText('৮,৫০০ ৳');
   expect(await colorOf(due)).toBe(GOLD);
-  const before = await memoryState(page);
+  // The page's books before: the sample, as its backup writes it out.
+  const before = await backupDocument(page);
 
   await openPayment(page, CUSTOMERS, 'আব্দুল করিম');
   await expect(page.locator('#modalTitle')).toHaveText('বাকি আদায়');
@@ -95,7 +96,7 @@ test('zero, negative and above-due amounts are refused and change nothing', asyn
 
 test('a payment of a fraction up to the due is accepted and lowers only the due', async ({ page, web }) => {
   await openBooks(page, web.url);
-  const before = await memoryState(page);
+  const before = await backupDocument(page);
   await openPayment(page, SUPPLIERS, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন');
   await expect(page.locator('#modalTitle')).toHaveText('সাপ্লায়ারকে পরিশোধ');
   await expect(page.locator('#modalBody .notice')).toHaveText('ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন — বর্তমান বাকি ৫২,০০০ ৳');
