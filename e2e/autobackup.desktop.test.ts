@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import type { Page } from '@playwright/test';
 import { test, expect, loaded, memoryState, openMenu, sampleDoc, startHost, type Host } from './fixtures';
-import { chooseRestoreFile, clearToast } from './books-helpers';
+import { backupDocument, chooseRestoreFile, clearToast } from './books-helpers';
 import {
   addCustomer, askToRestore, backupRows, confirmQuestion, cancelQuestion, customerNames, shownDay, startEmptyBooks,
   COMPARED, RESTORED, RESTORED_FROM_FILE,
@@ -64,14 +64,14 @@ test('restoring a copy kept by the host asks first; cancel changes nothing; conf
     const question = COMPARED.map((what, i) => [what, ...[['২', '২'], ['১', '১'], ['৩', '৪'], ['৫', '৫'], [saleDay, saleDay]][i]]);
     expect(await askToRestore(page, 0)).toEqual(question);
     await cancelQuestion(page);
-    expect(await memoryState(page)).toEqual(now);
+    expect(await backupDocument(page)).toEqual(now);
     expect(host.storedText()).toBe(stored);
     expect(copies(host)).toEqual(['notes.txt', 'state-2026-01-10.json']);
 
     expect(await askToRestore(page, 0)).toEqual(question);
     await confirmQuestion(page, 'রিস্টোর করুন', RESTORED);
     await expect(page.locator('#brandName')).toHaveText('জানুয়ারির দোকান');
-    expect(await memoryState(page)).toEqual(january);
+    expect(await backupDocument(page)).toEqual(january);
     expect(JSON.parse(host.storedText()!)).toEqual(january);
     // The replaced books, byte for byte, under today's date and the time.
     const kept = copies(host).filter((n) => n.startsWith(`state-${hostDate()}-`));
@@ -88,7 +88,7 @@ test('restoring a copy kept by the host asks first; cancel changes nothing; conf
     expect(listed[0][0]).toBe(`${await shownDay(page, hostDate())} ${kept[0].slice(17, 19).replace(/\d/g, (d) => '০১২৩৪৫৬৭৮৯'[+d])}:${kept[0].slice(19, 21).replace(/\d/g, (d) => '০১২৩৪৫৬৭৮৯'[+d])}`);
     await askToRestore(page, 0);
     await confirmQuestion(page, 'রিস্টোর করুন', RESTORED);
-    expect(await memoryState(page)).toEqual(now);
+    expect(await backupDocument(page)).toEqual(now);
     expect(host.storedText()).toBe(stored);
   } finally {
     await stop();
@@ -100,7 +100,7 @@ test('a restore from a file keeps the books it replaced on the host, and restori
   const { host, stop } = await hostWith(page, { settings: { businessName: 'করিম স্টোর' }, customers: [] });
   try {
     await addCustomer(page, 'আজকের ক্রেতা');
-    const worked = await memoryState(page);
+    const worked = await backupDocument(page);
     const daily = `state-${hostDate()}.json`;
     expect(JSON.parse(readCopy(host, daily))).toEqual({ settings: { businessName: 'করিম স্টোর' }, customers: [] });
 
@@ -115,7 +115,7 @@ test('a restore from a file keeps the books it replaced on the host, and restori
     expect((await askToRestore(page, 0))[2]).toEqual(['গ্রাহক', '১', '০']);
     await clearToast(page);
     await confirmQuestion(page, 'রিস্টোর করুন', RESTORED);
-    expect(await memoryState(page)).toEqual(worked);
+    expect(await backupDocument(page)).toEqual(worked);
     expect(JSON.parse(host.storedText()!)).toEqual(worked);
     expect(await customerNames(page)).toEqual(['আজকের ক্রেতা']);
   } finally {

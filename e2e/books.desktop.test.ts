@@ -1,7 +1,7 @@
 // Saves of the bookkeeping pages against a real host process: what reaches
 // state.json, and what a save that really fails leaves behind.
 import { test, expect, loaded, memoryState, openMenu, sampleDoc, blockSaves, SAVE_BUTTON } from './fixtures';
-import { chooseRestoreFile, clearToast, downloaded } from './books-helpers';
+import { backupDocument, chooseRestoreFile, clearToast, downloaded } from './books-helpers';
 
 test('failed saves of the settings, the reset and a restore leave the document as it was and say so; the same restore then succeeds and is stored', async ({ page, host }) => {
   await page.goto(host.url);
@@ -28,7 +28,8 @@ test('failed saves of the settings, the reset and a restore leave the document a
   await expect(page.locator('#toast')).toHaveText('SAVE_FAILED');
   await expect(page.locator('#toast')).toHaveClass('toast err');
   await expect(page.locator('#brandName')).toHaveText('প্রথম দোকান');
-  expect(await memoryState(page)).toEqual(before);
+  expect(host.storedText()).toBe(stored);
+  expect(await backupDocument(page)).toEqual(before);
 
   await clearToast(page);
   page.once('dialog', (d) => void d.accept());
@@ -36,7 +37,8 @@ test('failed saves of the settings, the reset and a restore leave the document a
   await expect(page.locator('#toast')).toHaveText('SAVE_FAILED');
   await expect(page.locator('#toast')).toHaveClass('toast err');
   await expect(page.locator('#brandName')).toHaveText('প্রথম দোকান');
-  expect(await memoryState(page)).toEqual(before);
+  expect(host.storedText()).toBe(stored);
+  expect(await backupDocument(page)).toEqual(before);
 
   const file = JSON.stringify({ fabrics: [], settings: { businessName: 'ফাইলের দোকান' }, extra: [1] });
   await chooseRestoreFile(page, 'backup.json', file);
@@ -44,14 +46,15 @@ test('failed saves of the settings, the reset and a restore leave the document a
   await expect(page.locator('#toast')).toHaveClass('toast err');
   await expect(page.locator('#restoreInput')).toHaveValue('');
   await expect(page.locator('#brandName')).toHaveText('প্রথম দোকান');
-  expect(await memoryState(page)).toEqual(before);
+  expect(host.storedText()).toBe(stored);
+  expect(await backupDocument(page)).toEqual(before);
 
   unblock();
   expect(host.storedText()).toBe(stored);
   await chooseRestoreFile(page, 'backup.json', file);
   await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
   await expect(page.locator('#brandName')).toHaveText('ফাইলের দোকান');
-  const restored = await memoryState(page);
+  const restored = await backupDocument(page);
   expect(restored.extra).toEqual([1]);
   // The file's settings laid over the sample shop's: what the settings form
   // had stored before (the invoice layout among it) is not carried over.

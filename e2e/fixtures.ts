@@ -190,6 +190,22 @@ async function storedSample(page: Page): Promise<string> {
   }
 }
 
+// Before the stored books are loaded (or when they could not be): switches
+// the language there and back, which draws the menu over the sample books,
+// then deletes the first product from the stock page: the delete is refused
+// as not loaded yet, and the product stays.
+export async function triesToDelete(page: Page): Promise<void> {
+  for (const label of ['English', 'বাংলা']) await page.getByRole('button', { name: label, exact: true }).click();
+  await page.locator('#sidebar').getByRole('button', { name: 'পণ্য মজুত', exact: true }).click();
+  const products = page.locator('#content .stock-card');
+  await expect(products).toHaveCount(5);
+  page.once('dialog', (d) => void d.accept());
+  await products.first().getByRole('button', { name: 'মুছুন' }).click();
+  await expect(page.locator('#toast')).toHaveText('তথ্য এখনও লোড হয়নি');
+  await expect(page.locator('#toast')).toHaveClass('toast err');
+  await expect(products).toHaveCount(5);
+}
+
 // A fresh sample document, the books a page shows before anything is stored.
 export async function sampleDoc(page: Page): Promise<any> {
   if (sampleText === null) sampleText = await storedSample(page);

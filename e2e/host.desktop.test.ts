@@ -3,8 +3,10 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import {
-  test, expect, loaded, openProductForm, fillProductForm, addProduct, memoryState, sampleDoc, startHost, blockSaves, SAVE_BUTTON,
+  test, expect, loaded, openMenu, openProductForm, triesToDelete, fillProductForm, addProduct, memoryState, sampleDoc, startHost, blockSaves,
+  SAVE_BUTTON,
 } from './fixtures';
+import { backupDocument } from './books-helpers';
 
 const SAMPLE_FOOTER = 'PC LOCAL DATABASE • ৪৮ বক্স • ৭১২ ইউনিট';
 const SAVED_FOOTER = 'PC LOCAL DATABASE • ৫০ বক্স • ৭২০ ইউনিট';
@@ -24,17 +26,20 @@ test('a first start shows the sample data and stores nothing; the first save sto
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
   await expect(page.locator('#footerState')).toHaveText(SAVED_FOOTER);
 
-  const memory = await memoryState(page);
   const stored = host.storedText()!;
-  expect(stored).toBe(JSON.stringify(memory));
+  expect(stored).toBe(JSON.stringify(await backupDocument(page)));
   expect(stored).toContain('"businessName":"ভেস্কো হিসাব"');
   const sample = await sampleDoc(page);
-  expect(JSON.parse(stored)).toEqual({ ...sample, fabrics: [memory.fabrics[0], ...sample.fabrics] });
+  const added = JSON.parse(stored).fabrics[0];
+  expect(added.code).toBe('HAMMER-1');
+  expect(JSON.parse(stored)).toEqual({ ...sample, fabrics: [added, ...sample.fabrics] });
+  expect(await memoryState(page)).toEqual(JSON.parse(stored));
 
   await page.reload();
   await loaded(page);
   await expect(page.locator('#footerState')).toHaveText(SAVED_FOOTER);
-  expect((await memoryState(page)).fabrics[0].code).toBe('HAMMER-1');
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(page.locator('#content .stock-card').first()).toContainText('HAMMER-1');
   expect(await page.evaluate(() => navigator.serviceWorker.getRegistrations().then((r) => r.length))).toBe(0);
 });
 
@@ -67,15 +72,19 @@ test('a delete whose save fails keeps the record and says why', async ({ page, h
   await page.goto(host.url);
   await loaded(page);
   page.on('dialog', (d) => void d.accept());
+  await openMenu(page, 'খরচ হিসাব');
+  const remove = page.locator('#content tbody tr').filter({ hasText: 'সাপ্তাহিক মজুরি' }).getByRole('button', { name: 'মুছুন' });
   const unblock = blockSaves(host);
-  await page.evaluate(() => (window as any).del('expenses', 'e2'));
+  await remove.click();
   await expect(page.locator('#toast')).toHaveText('SAVE_FAILED');
   await expect(page.locator('#toast')).toHaveClass('toast err');
-  expect((await memoryState(page)).expenses.map((e: any) => e.id)).toEqual(['e1', 'e2', 'e3']);
+  await expect(page.locator('#content tbody tr')).toHaveCount(3);
+  expect((await backupDocument(page)).expenses.map((e: any) => e.id)).toEqual(['e1', 'e2', 'e3']);
+  expect(host.storedText()).toBeNull();
   await expect(page.locator('#rightSummary .line').nth(2)).toHaveText('মোট খরচ৪৫,৫০০ ৳');
 
   unblock();
-  await page.evaluate(() => (window as any).del('expenses', 'e2'));
+  await remove.click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
   expect(JSON.parse(host.storedText()!).expenses.map((e: any) => e.id)).toEqual(['e1', 'e3']);
   await expect(page.locator('#rightSummary .line').nth(2)).toHaveText('মোট খরচ৩৩,৫০০ ৳');
@@ -94,7 +103,7 @@ test('a stored document is adopted, repaired and saved back with the members the
     expect(host.storedText()).toBe(text);
 
     await openProductForm(page);
-    await expect(page.locator('#modalBody select option')).toHaveCount(0);
+    await expect(page.locator('#modalBody').getByLabel('শাখা/গুদাম', { exact: true }).locator('option')).toHaveCount(0);
     await fillProductForm(page, 'NEW-1', '1', '3');
     await page.getByRole('button', SAVE_BUTTON).click();
     await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
@@ -131,8 +140,14 @@ test('nothing can save before the stored document has been loaded', async ({ pag
     await expect(saleButton).toBeDisabled();
     await expect(purchaseButton).toBeDisabled();
     await expect(page.locator('#restoreInput')).toBeDisabled();
-    const refused = await page.evaluate(() => (window as any).persist().then(() => 'saved', (e: Error) => e.message));
-    expect(refused).toBe('তথ্য এখনও লোড হয়নি');
+    // Every control on screen tried meanwhile: none of them saves.
+    const saves: string[] = [];
+    page.on('request', (r) => { if (r.method() === 'POST' && r.url().endsWith('/api/state')) saves.push(r.url()); });
+    await saleButton.click({ force: true });
+    await purchaseButton.click({ force: true });
+    await expect(page.locator('#modal')).toBeHidden();
+    await triesToDelete(page);
+    expect(saves).toEqual([]);
     expect(host.storedText()).toBe(text);
 
     release();
@@ -141,6 +156,7 @@ test('nothing can save before the stored document has been loaded', async ({ pag
     await expect(saleButton).toBeEnabled();
     await expect(purchaseButton).toBeEnabled();
     await expect(page.locator('#restoreInput')).toBeEnabled();
+    expect(saves).toEqual([]);
     expect(host.storedText()).toBe(text);
   } finally {
     await stop();

@@ -5,13 +5,14 @@
 import fs from 'node:fs';
 import type { Page } from '@playwright/test';
 import { test, expect, loaded, openMenu, sampleDoc, blockSaves, type Host } from './fixtures';
-import { chooseRestoreFile, clearToast } from './books-helpers';
+import { backupDocument, chooseRestoreFile, clearToast } from './books-helpers';
 import { fill, save } from './trade-helpers';
 import { longBooks } from './long-books';
 
-// The stored bytes are the page's document written out whole.
+// The stored bytes are the page's document written out whole: the document
+// its backup button downloads, written compactly.
 async function storedIsWhole(page: Page, host: Host): Promise<void> {
-  const whole = await page.evaluate(() => JSON.stringify((window as any).eval('state')));
+  const whole = JSON.stringify(await backupDocument(page));
   expect(host.storedText()).toBe(whole);
 }
 

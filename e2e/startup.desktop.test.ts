@@ -1,6 +1,6 @@
 // Desktop mode is decided by the address alone: a page on 127.0.0.1 or localhost
 // from a server without the host API cannot load its document.
-import { test, expect, startStaticServer } from './fixtures';
+import { test, expect, startStaticServer, triesToDelete } from './fixtures';
 
 for (const name of ['127.0.0.1', 'localhost']) {
   test(`a failed start-up on ${name} says why, keeps the skeleton, and leaves every saving control off`, async ({ page }) => {
@@ -19,12 +19,13 @@ for (const name of ['127.0.0.1', 'localhost']) {
       await expect(page.getByRole('button', { name: '+ ক্রয়' })).toBeDisabled();
       await expect(page.locator('#restoreInput')).toBeDisabled();
 
-      const refused = await page.evaluate(() => (window as any).persist().then(() => 'saved', (e: Error) => e.message));
-      expect(refused).toBe('তথ্য এখনও লোড হয়নি');
-      page.on('dialog', (d) => void d.accept());
-      await page.evaluate(() => (window as any).del('fabrics', 'f1'));
-      await expect(page.locator('#toast')).toHaveText('তথ্য এখনও লোড হয়নি');
-      expect((await page.evaluate(() => (window as any).eval('state').fabrics.length))).toBe(5);
+      // Every control on screen tried: none of them opens a form or saves.
+      await page.getByRole('button', { name: '+ বিক্রয়' }).click({ force: true });
+      await page.getByRole('button', { name: '+ ক্রয়' }).click({ force: true });
+      await expect(page.locator('#modal')).toBeHidden();
+      // A language switch draws the menu over the sample data; a delete
+      // there is refused and the record stays.
+      await triesToDelete(page);
       expect(server.requests.filter((r) => r.path === '/api/state').map((r) => r.method)).toEqual(['GET']);
       expect(await page.evaluate(() => navigator.serviceWorker.getRegistrations().then((r) => r.length))).toBe(0);
     } finally {

@@ -2,6 +2,7 @@
 // and a sale whose save fails.
 import { test, expect, loaded, memoryState, openMenu, blockSaves } from './fixtures';
 import { fill, save } from './trade-helpers';
+import { backupDocument } from './books-helpers';
 
 test('a sale whose save fails changes nothing; saving again records it once in state.json, and a purchase follows it there', async ({ page, host }) => {
   await page.goto(host.url);
@@ -31,7 +32,7 @@ test('a sale whose save fails changes nothing; saving again records it once in s
   await fill(page, [['বক্স', '1'], ['ইউনিট', '2'], ['দর/ইউনিট', '7200'], ['পরিশোধ', '10000']]);
   await save(page);
   const text = host.storedText()!;
-  expect(text).toBe(JSON.stringify(await memoryState(page)));
+  expect(text).toBe(JSON.stringify(await backupDocument(page)));
   doc = JSON.parse(text);
   expect(doc.fabrics[0]).toMatchObject({ yards: 12, rolls: 6, buyRate: 7200 });
   expect(doc.suppliers[0]).toMatchObject({ totalPurchase: 734400, due: 56400 });

@@ -5,7 +5,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import type { Page } from '@playwright/test';
-import { test, expect, loaded, openMenu, memoryState, startHost, type Host } from './fixtures';
+import { test, expect, loaded, openMenu, startHost, type Host } from './fixtures';
+import { backupDocument } from './books-helpers';
 import {
   EXPENSES, SAVED, MERGED, fillExpense, submitDialog, addExpense, expenseTitles, holdChanges,
 } from './windows-helpers';
@@ -47,10 +48,10 @@ test('two hosts over one data directory: a save overtaken by the other window ru
     const both = ['বিদ্যুৎ বিল', 'ভ্যান ভাড়া', ...SAMPLE_TITLES];
     await expect(expenseTitles(b)).toHaveText(both);
     expect(storedTitles(host)).toEqual(both);
-    expect(host.storedText()).toBe(JSON.stringify(await memoryState(b)));
+    expect(host.storedText()).toBe(JSON.stringify(await backupDocument(b)));
     // The first window, idle, shows the second one's change.
     await expect(expenseTitles(a)).toHaveText(both, IDLE_NOTICE);
-    expect(await memoryState(a)).toEqual(await memoryState(b));
+    expect(await backupDocument(a)).toEqual(await backupDocument(b));
   } finally {
     await second.stop();
   }
@@ -98,7 +99,9 @@ test('two pages of one host: a sale overtaken by a sale of the whole stock is re
   await expect(b.locator('#content tbody tr')).toHaveCount(3);
   expect(host.storedText()).toBe(stored);
   expect(JSON.parse(stored!).sales.map((s: any) => s.yards)).toEqual([12, 2, 40]);
-  expect(await memoryState(b)).toEqual(JSON.parse(stored!));
+  await b.keyboard.press('Escape');
+  await expect(b.locator('#modal')).toBeHidden();
+  expect(await backupDocument(b)).toEqual(JSON.parse(stored!));
 });
 
 test('books that exist but cannot be read: the page says so and stays, every saving control is off, and nothing is saved over them', async ({ page }) => {
