@@ -107,8 +107,12 @@ function numText(value) {
   return NUMBER_FORMAT.format(num(value));
 }
 
+// Amounts show to the paisa at most: two decimals, rounded as toPaisa rounds.
+const MONEY_FORMAT = new Intl.NumberFormat('bn-BD', { maximumFractionDigits: 2 });
+
 function money(value) {
-  return `${numText(value)} ৳`;
+  // + 0 makes an amount rounded to -0 show as ০, not "-০".
+  return `${MONEY_FORMAT.format(toPaisa(value) + 0)} ৳`;
 }
 
 function yard(value) {
@@ -220,9 +224,16 @@ function bindRowButtons(el, attr, action) {
   for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
 }
 
-// A due in its table cell: gold while anything is owed (either way), green at zero.
+// The colour of a figure that the page colours: `color`, or red when the
+// figure, to the paisa, is below zero.
+function figureColor(value, color) {
+  return toPaisa(value) < 0 ? 'var(--red)' : color;
+}
+
+// A due in its table cell: gold while anything is owed, green at zero, red
+// below zero (the shop owes the party).
 function dueCell(due) {
-  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
+  return `<td style="color:${figureColor(due, num(due) !== 0 ? 'var(--gold)' : 'var(--green)')}">${money(due)}</td>`;
 }
 
 // The one toast: a new message replaces the one on show; it hides 2.4 s after
@@ -1273,7 +1284,7 @@ function updateStatusUI() {
     ['পার্টির বাকি', sum(state.customers, (c) => c.due), '#fdba74'],
   ];
   $('#rightSummary').innerHTML = lines.map(([label, amount, color]) =>
-    `<div class="line"><span class="muted">${label}</span><b style="color:${color}">${money(amount)}</b></div>`).join('');
+    `<div class="line"><span class="muted">${label}</span><b style="color:${figureColor(amount, color)}">${money(amount)}</b></div>`).join('');
   $('#storageNote').innerHTML = '<b>ডেটা স্টোরেজ</b><br>' +
     (IS_DESKTOP
       ? 'Desktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।'
@@ -3404,7 +3415,7 @@ function renderReports(el) {
     reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
       reportLine('পরিশোধ', money(f.purchasesPaid)) + reportLine('সাপ্লায়ার বাকি', money(f.supplierDues))) +
     reportCard('ব্যবসার অবস্থা', reportLine('স্টক মূল্য', money(f.stockValue)) +
-      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), 'var(--green)')) +
+      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), figureColor(f.margin, 'var(--green)'))) +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
@@ -3814,9 +3825,9 @@ function profitReports(books) {
     reportLine('বিক্রয়', money(p.sales)) +
     reportLine('ফেরত', money(p.returned)) +
     reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
-    reportLine('মোট লাভ', money(p.gross), 'var(--green)') +
+    reportLine('মোট লাভ', money(p.gross), figureColor(p.gross, 'var(--green)')) +
     reportLine('খরচ', money(p.expenses), 'var(--red)') +
-    reportLine('নিট লাভ', money(p.net), 'var(--green)'));
+    reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
   const labels = new Map(state.fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
   const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
     .sort((a, b) => b.sales - a.sales);
@@ -3936,13 +3947,13 @@ function renderCashbook(el) {
   const f = cashFigures(day);
   const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
     : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
-  const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
+  const diffColor = f.difference === undefined ? '' : figureColor(f.difference, 'var(--green)');
   const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
     `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
   el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
     '<div class="grid g3">' +
-    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
+    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), figureColor(f.totalIn, 'var(--green)'))) +
     reportCard('নগদ ব্যয়', f.cashOut.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট ব্যয়', money(f.totalOut), 'var(--red)')) +
     reportCard('দিনের ক্যাশ',
       reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) +

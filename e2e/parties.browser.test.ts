@@ -3,7 +3,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu, readLocalCopy, SAVE_BUTTON } from './fixtures';
 import {
-  openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN,
+  openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN, RED,
 } from './books-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
@@ -194,7 +194,8 @@ test('a new party goes first with the form\'s defaults; an edit keeps its place 
   });
   const newDue = page.locator('#content tbody tr').first().locator('td').nth(4);
   await expect(newDue).toHaveText('-২৫০ ৳');
-  expect(await colorOf(newDue)).toBe(GOLD);
+  // Below zero: the shop owes the customer.
+  expect(await colorOf(newDue)).toBe(RED);
 
   await row(page, 'আব্দুল করিম').getByRole('button', { name: 'সম্পাদনা' }).click();
   await expect(page.locator('#modalTitle')).toHaveText('ক্রেতা সম্পাদনা');
