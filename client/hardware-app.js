@@ -377,9 +377,21 @@ function chosenRecord(key, value, text) {
   return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
 }
 
+// Whether a customer, supplier, product or store is archived: kept in every
+// figure, report, ledger and return, but left out of the lists (unless their
+// switch shows them) and the forms' choosers.
+function isArchived(record) {
+  return Boolean(record && record.archived === true);
+}
+
+// The records of a list that the forms offer to choose: all but the archived.
+function choosable(list) {
+  return (list || []).filter((r) => r && !isArchived(r));
+}
+
 // The list entries of products for the trade forms: [id, name — brand].
 function productOptions() {
-  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+  return choosable(state.fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
 }
 
 // The product that a trade form chose (by id, or by its list entry).
@@ -1699,13 +1711,132 @@ function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
   });
 }
 
-// Deletes every record of `key` with this id, after asking. A failed save
-// keeps the record and shows the error.
+// Deletes every record of `key` with this id, after asking by its name. A
+// record that the books still need is not deleted (see deleteRefusal): the
+// question says why and offers to archive it instead; an archived one gets
+// the reason in an error toast. A failed save keeps the record and shows the
+// error.
 async function del(key, id) {
-  if (!confirm('এই তথ্য মুছবেন?')) return;
+  const record = recordWithId(key, id);
+  if (!record) return;
+  const refusal = deleteRefusal(key, record);
+  if (refusal && isArchived(record)) toast(refusal, true);
+  else if (refusal && confirm(`${refusal}\n${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
+  if (refusal) return;
+  if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
   await commitAndShow(() => {
+    const current = recordWithId(key, id);
+    const kept = current && deleteRefusal(key, current);
+    if (kept) throw new Error(kept);
     state[key] = state[key].filter((record) => !(record && record.id === id));
   }, 'মুছে ফেলা হয়েছে');
+}
+
+// How the delete question and its refusal name a record.
+function recordName(key, record) {
+  const name = key === 'fabrics' ? productLabel(record) : key === 'expenses' ? record.title : record.name;
+  return name === undefined || name === null || name === '' ? 'এই তথ্য' : String(name);
+}
+
+// How many sales, purchases and returns name a product: by its id where the
+// record keeps one, else by its label.
+function productRecordCount(product) {
+  const label = productLabel(product);
+  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+  let count = 0;
+  for (const key of ['sales', 'purchases', 'returns']) for (const r of state[key] || []) if (mine(r)) count += 1;
+  return count;
+}
+
+// Why a record may not be deleted, in Bengali and naming it; null when
+// nothing in the books needs it. A customer or supplier with a due other
+// than zero, a product with stock or named by any record, and a store that
+// holds products stay: they can be archived instead.
+function deleteRefusal(key, record) {
+  const reasons = [];
+  if (key === 'customers' || key === 'suppliers') {
+    if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
+  } else if (key === 'fabrics') {
+    if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
+    const count = productRecordCount(record);
+    if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
+  } else if (key === 'godowns') {
+    const held = state.fabrics.filter((f) => f && f.godown === record.name).length;
+    if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
+  }
+  if (!reasons.length) return null;
+  return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join('; ')}।`;
+}
+
+// What a refused delete offers instead.
+const ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, ' +
+  'কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
+
+// ---- Archive
+// A customer, supplier, product or store that the books still need is
+// archived instead of deleted (the delete question offers it): `archived:
+// true` on the record hides it from its list (unless the list's switch shows
+// it) and from the forms' choosers; it stays in every figure, report, ledger
+// and return. One click on its row brings it back, without the field, as it
+// was.
+
+// The list keys whose page shows the archived records too.
+const archivedShown = new Set();
+
+// The records a list page shows (from `list`, the page's order of `key`):
+// all but the archived, unless the page's switch shows them.
+function listedRecords(key, list = state[key]) {
+  return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
+}
+
+// The switch in the page head that shows the list's archived records, with
+// their count; left out while the list has none and it is off.
+function archiveSwitch(key) {
+  const count = state[key].filter(isArchived).length;
+  const on = archivedShown.has(key);
+  if (!count && !on) return '';
+  return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">` +
+    `আর্কাইভ করা দেখান (${numText(count)})</button>`;
+}
+
+// The tag beside an archived record's name.
+function archivedTag(record) {
+  return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : '';
+}
+
+// The button of an archived record's row that brings it back (before the
+// delete button); none on any other row.
+function unarchiveButton(record) {
+  return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : '';
+}
+
+// Binds a list page's switch (in the page head) and its rows' buttons that
+// bring archived records back.
+function bindArchive(el, key) {
+  const button = $('#pageActions [data-archive-switch]');
+  if (button) {
+    button.onclick = () => {
+      if (archivedShown.has(key)) archivedShown.delete(key);
+      else archivedShown.add(key);
+      renderPage();
+    };
+  }
+  bindRowButtons(el, 'unarchive', (id) => setArchived(key, id, false));
+}
+
+// Archives the record of `key` with this id, or brings it back; nothing is asked.
+async function setArchived(key, id, archived) {
+  const record = recordWithId(key, id);
+  if (!record) return;
+  const name = recordName(key, record);
+  await commitAndShow(() => {
+    const current = recordWithId(key, id);
+    if (!current) throw new Error('তথ্যটি আর পাওয়া যায়নি');
+    const changed = { ...current };
+    if (archived) changed.archived = true;
+    else delete changed.archived;
+    upsert(key, changed);
+  }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
 }
 
 // ---- Long lists
@@ -1926,20 +2057,21 @@ function swatchStyle(colorHex) {
 }
 
 function renderGodowns(el) {
-  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>');
+  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch('godowns'));
   $('#pageActions [data-add="godown"]').onclick = () => godownForm();
-  const rows = state.godowns.map((g) => {
+  const rows = listedRecords('godowns').map((g) => {
     const stock = sum(state.fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
-    return `<tr><td><b>${esc(g.name)}</b></td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
+    return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
       `<td>${roll(g.capacity)}</td><td>${roll(stock)}</td>` +
       `<td><span class="tag ${g.status === STORE_OPEN ? 'ok' : 'warn'}">${esc(g.status)}</span></td>` +
       `<td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ` +
-      `<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
+      `${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
   }).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['শাখা/গুদামের নাম', 'ঠিকানা', 'ম্যানেজার', 'ধারণক্ষমতা',
     'বর্তমান স্টক', 'অবস্থা', 'অ্যাকশন'], rows)}</div>`;
   bindRowButtons(el, 'edit', (id) => godownForm(id));
   bindRowButtons(el, 'del', (id) => del('godowns', id));
+  bindArchive(el, 'godowns');
 }
 
 // The store form: edits the store with this id, or adds a new one.
@@ -1961,30 +2093,34 @@ function godownForm(id) {
 }
 
 function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>');
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
-  const cards = state.fabrics.map((f) => {
+  const cards = listedRecords('fabrics').map((f) => {
     const low = isLowStock(f);
     return `<div class="stock-card${low ? ' low' : ''}">` +
       '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
       `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
-      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span></div>` +
+      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
       `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
       `<div class="big">${yard(f.yards)}</div>` +
       `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
       `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
       '<div class="actionrow" style="margin-top:8px">' +
-      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>` +
+      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
       `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }).join('');
   el.innerHTML = `<div class="cards-list">${cards}</div>`;
   bindRowButtons(el, 'edit', (id) => fabricForm(id));
   bindRowButtons(el, 'del', (id) => del('fabrics', id));
+  bindArchive(el, 'fabrics');
 }
 
-// The product form: edits the product with this id, or adds a new one.
+// The product form: edits the product with this id, or adds a new one. The
+// stores offered are those not archived, and the product's own store.
 function fabricForm(id) {
-  const stores = state.godowns.map((g) => g && g.name);
+  const stores = choosable(state.godowns).map((g) => g.name);
+  const storesFor = (f) => (!stores.includes(f.godown) && state.godowns.some((g) => isArchived(g) && g.name === f.godown)
+    ? stores.concat(f.godown) : stores);
   ledgerRecordForm('fabrics', 'F', id, ['পণ্য স্টক যোগ', 'পণ্য সম্পাদনা'],
     {
       code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
@@ -1995,7 +2131,7 @@ function fabricForm(id) {
       selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, f.category) +
       field('ব্র্যান্ড', 'color', f.color) +
       field('চিহ্নের রং', 'colorHex', f.colorHex, 'color') +
-      selectField('শাখা/গুদাম', 'godown', stores, f.godown) +
+      selectField('শাখা/গুদাম', 'godown', storesFor(f), f.godown) +
       field('বক্স', 'rolls', f.rolls, 'number') +
       field('মোট ইউনিট', 'yards', f.yards, 'number') +
       field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
@@ -2043,13 +2179,13 @@ function renderPurchases(el) {
 // chosen; the line under it shows the chosen product's own buy rate and
 // stock), further items in rows, and a discount for the whole bill.
 function purchaseForm() {
-  if (!state.suppliers.length || !state.fabrics.length) {
+  const suppliers = choosable(state.suppliers).map((s) => [choiceValue(s, s.name), s.name]);
+  const products = productOptions();
+  if (!suppliers.length || !products.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
     return;
   }
   const first = state.fabrics[0] || {};
-  const suppliers = state.suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
-  const products = productOptions();
   modal('নতুন ক্রয়',
     field('তারিখ', 'date', today(), 'date') +
       selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
@@ -2164,13 +2300,13 @@ function renderSales(el) {
 // further items in rows, and a discount for the whole bill. Once the sale is
 // saved its invoice is offered for printing.
 function saleForm() {
-  if (!state.customers.length || !state.fabrics.length) {
+  const customers = choosable(state.customers).map((c) => [choiceValue(c, c.name), c.name]);
+  const products = productOptions();
+  if (!customers.length || !products.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
     return;
   }
   const first = state.fabrics[0] || {};
-  const customers = state.customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
-  const products = productOptions();
   let sold = null;
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
@@ -2804,19 +2940,19 @@ let customerOrder = 'list';
 function renderCustomers(el) {
   setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
     `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
-    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>`);
+    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>${archiveSwitch('customers')}`);
   const since = dueSinceMap();
   const day = today();
-  const customers = customerOrderedList(since);
+  const customers = listedRecords('customers', customerOrderedList(since));
   const rows = customers.map((c) => '<tr>' +
-    `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
+    `<td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
     `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
     `<td>${dueAgeText(since.get(c.id), day)}</td>` +
     `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
     `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
+    `${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
   $('#addCustomer').onclick = () => customerForm();
   $('#sortByDueAge').onclick = () => {
@@ -2828,23 +2964,25 @@ function renderCustomers(el) {
   bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
   bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
   bindRowButtons(el, 'del-customer', (id) => del('customers', id));
+  bindArchive(el, 'customers');
 }
 
 function renderSuppliers(el) {
-  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>');
-  const rows = state.suppliers.map((s) => '<tr>' +
-    `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
+  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch('suppliers'));
+  const rows = listedRecords('suppliers').map((s) => '<tr>' +
+    `<td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
     `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
     `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
+    `${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
   $('#addSupplier').onclick = () => supplierForm();
   bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
   bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
   bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
   bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
+  bindArchive(el, 'suppliers');
 }
 
 // How the payments list marks each kind: collections, payments to suppliers,
@@ -3346,7 +3484,8 @@ function renderDashboard(el) {
   const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
   const storeLines = state.godowns.map((g) =>
     reportLine(esc(g.name), yard(sum(state.fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join('');
-  const low = state.fabrics.filter(isLowStock);
+  // An archived product is no longer restocked: it raises no alert.
+  const low = state.fabrics.filter((p) => !isArchived(p) && isLowStock(p));
   const alerts = low.length
     ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';

@@ -160,21 +160,23 @@ test('upsert replaces a record in its place or puts a new one first', async ({ p
 test('delete asks first, then removes every record with the id, saves, redraws and confirms', async ({ page, web }) => {
   await start(page, web.url);
   const doc = await memoryState(page);
-  doc.fabrics.push({ ...doc.fabrics[1] });
+  // The paint without stock (no record names it), listed twice with one id.
+  Object.assign(doc.fabrics[2], { rolls: 0, yards: 0 });
+  doc.fabrics.push({ ...doc.fabrics[2] });
   await setMemoryState(page, doc);
 
   page.once('dialog', (d) => {
-    expect(d.message()).toBe('এই তথ্য মুছবেন?');
+    expect(d.message()).toBe('ইমালশন পেইন্ট ১৮ লিটার (ColorCoat) — মুছবেন?');
     void d.dismiss();
   });
-  await page.evaluate(() => (window as any).del('fabrics', 'f2'));
+  await page.evaluate(() => (window as any).del('fabrics', 'f3'));
   expect((await memoryState(page)).fabrics).toHaveLength(6);
   await expect(page.locator('#toast')).toBeHidden();
 
   page.once('dialog', (d) => void d.accept());
-  await page.evaluate(() => (window as any).del('fabrics', 'f2'));
+  await page.evaluate(() => (window as any).del('fabrics', 'f3'));
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
   await expect(products(page)).toHaveCount(4);
-  expect((await memoryState(page)).fabrics.map((f: any) => f.id)).toEqual(['f1', 'f3', 'f4', 'f5']);
+  expect((await memoryState(page)).fabrics.map((f: any) => f.id)).toEqual(['f1', 'f2', 'f4', 'f5']);
   expect(JSON.parse((await readLocalCopy(page))!).fabrics).toHaveLength(4);
 });

@@ -151,7 +151,12 @@ test('the payments page totals collections and payments, counts them, and lists 
   await expect(page.locator('#content tbody .tag.ok')).toHaveText(['আদায়', 'আদায়']);
 
   // Deleting a customer keeps its payments, listed under the name they were made with.
+  // A customer who still owes is not deleted: his due is set to 0 first.
   await openMenu(page, CUSTOMERS);
+  await row(page, 'মেসার্স রহমান কনস্ট্রাকশন').getByRole('button', { name: 'সম্পাদনা' }).click();
+  await page.getByLabel('বাকি').fill('0');
+  await page.getByRole('button', SAVE_BUTTON).click();
+  await expect(page.locator('#modal')).toBeHidden();
   page.once('dialog', (d) => void d.accept());
   await row(page, 'মেসার্স রহমান কনস্ট্রাকশন').getByRole('button', { name: 'মুছুন' }).click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
