@@ -1570,8 +1570,10 @@ function hideModal() {
 // with the entries and `state` as it was before. `saved`, when given, runs
 // once the change is saved and the dialog has closed. `options`: `submitText`
 // for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
-// `after` to run after a successful save in place of the redraw, and
-// `doneText` for its toast (else "তথ্য সংরক্ষণ হয়েছে").
+// `after` to run after a successful save in place of the redraw, `doneText`
+// for its toast (else "তথ্য সংরক্ষণ হয়েছে"), and `ask(formData)`, a question
+// put once before the change runs: when it gives false nothing runs and the
+// dialog stays as it is.
 function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
@@ -1587,6 +1589,10 @@ function modal(title, body, onSubmit, saved, options = {}) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
+    if (options.ask && !options.ask(data)) {
+      submit.disabled = Boolean(halted);
+      return;
+    }
     const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
       commit: options.commit,
       after: () => {
@@ -2175,9 +2181,10 @@ function renderPurchases(el) {
 }
 
 // The purchase form: the first item in the form's own fields (the rate
-// starts at the first product's buy rate and stays there whichever product is
-// chosen; the line under it shows the chosen product's own buy rate and
-// stock), further items in rows, and a discount for the whole bill.
+// follows the chosen product's buy rate until a rate is typed; the line under
+// it shows the product's own buy rate and stock), further items in rows, and
+// a discount for the whole bill. A rate far from the product's own is asked
+// about before the bill is saved.
 function purchaseForm() {
   const suppliers = choosable(state.suppliers).map((s) => [choiceValue(s, s.name), s.name]);
   const products = productOptions();
@@ -2185,7 +2192,7 @@ function purchaseForm() {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
     return;
   }
-  const first = state.fabrics[0] || {};
+  const first = productByChoice(products[0][0]) || {};
   modal('নতুন ক্রয়',
     field('তারিখ', 'date', today(), 'date') +
       selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
@@ -2195,8 +2202,9 @@ function purchaseForm() {
       field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
       billFields() +
       field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    recordPurchase);
+    recordPurchase, undefined, { ask: (data) => confirmFarRates(data, 'purchase') });
   const form = $('#modalForm');
+  followProductRate(form.elements.fabric, form.elements.rate, 'buyRate');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
   addTradeFilters('suppliers');
   bindBill($('#modalForm'), 'purchase');
@@ -2233,16 +2241,69 @@ function bindRateLine(select, rate, line, rateKey) {
   show();
 }
 
-// Records a purchase bill from the form: for each item the product's stock
-// and buy rate and one record; the supplier's total and due by the bill. Money
-// is kept to the paisa. Every check, of every item, comes before any change.
-function recordPurchase(data) {
+// Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
+// `select` until another rate is typed into it; a rate put back to the
+// product's own (typed, or by the rate line's "এই দর নিন") follows again.
+// Bound before the rate line, so that the line tells the rate that follows.
+function followProductRate(select, rate, rateKey) {
+  rate.addEventListener('input', () => {
+    const product = productByChoice(select.value);
+    const own = rate.value !== '' && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+    if (own) delete rate.dataset.typed;
+    else rate.dataset.typed = '1';
+  });
+  select.addEventListener('change', () => {
+    const product = productByChoice(select.value);
+    if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+  });
+}
+
+// The items of a bill whose rate lies more than a third away from their
+// product's own rate (`rateKey`). A product without a rate of its own has
+// nothing to compare with.
+function farRateItems(items, rateKey) {
+  return items.filter((i) => {
+    const own = toPaisa(i.product[rateKey]);
+    return own > 0 && Math.abs(i.rate - own) > own / 3;
+  });
+}
+
+// Before a sale or purchase bill is saved: one question naming every item
+// whose rate is far from its product's own, with both rates. Gives whether
+// to go on: true when nothing is far off, and for a bill that its checks
+// refuse (the refusal is then shown instead of the question).
+function confirmFarRates(data, kind) {
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  let items;
+  try {
+    ({ items } = kind === 'sale' ? checkedSale(data) : checkedPurchase(data));
+  } catch (error) {
+    return true;
+  }
+  const far = farRateItems(items, rateKey);
+  if (!far.length) return true;
+  const own = kind === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর';
+  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+  return confirm(`${lines.join('\n')}\nদর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
+}
+
+// A purchase bill's form read and checked, before anything changes: its
+// supplier, items, amount paid and discount; refuses with the Bengali reason.
+function checkedPurchase(data) {
   const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
   const items = formItems(data, 'purchase');
   const entered = toPaisa(data.get('paid'));
   const discount = toPaisa(data.get('discount'));
   if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
   checkBill(items, entered, discount);
+  return { supplier, items, entered, discount };
+}
+
+// Records a purchase bill from the form: for each item the product's stock
+// and buy rate and one record; the supplier's total and due by the bill. Money
+// is kept to the paisa. Every check, of every item, comes before any change.
+function recordPurchase(data) {
+  const { supplier, items, entered, discount } = checkedPurchase(data);
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
   const invoice = nextInvoice('PUR', billHeads(state.purchases));
   const invoiceId = uid('B');
@@ -2294,11 +2355,12 @@ function renderSales(el) {
   });
 }
 
-// The sale form: the first item in the form's own fields (the rate starts at
-// the first product's sale rate and stays there whichever product is chosen;
-// the line under it shows the chosen product's own sale rate and stock),
-// further items in rows, and a discount for the whole bill. Once the sale is
-// saved its invoice is offered for printing.
+// The sale form: the first item in the form's own fields (the rate follows
+// the chosen product's sale rate until a rate is typed; the line under it
+// shows the product's own sale rate and stock), further items in rows, and a
+// discount for the whole bill. A rate far from the product's own is asked
+// about before the bill is saved. Once the sale is saved its invoice is
+// offered for printing.
 function saleForm() {
   const customers = choosable(state.customers).map((c) => [choiceValue(c, c.name), c.name]);
   const products = productOptions();
@@ -2306,7 +2368,7 @@ function saleForm() {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
     return;
   }
-  const first = state.fabrics[0] || {};
+  const first = productByChoice(products[0][0]) || {};
   let sold = null;
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
@@ -2319,8 +2381,9 @@ function saleForm() {
     (data) => {
       sold = recordSale(data);
     },
-    () => offerPrint(sold));
+    () => offerPrint(sold), { ask: (data) => confirmFarRates(data, 'sale') });
   const form = $('#modalForm');
+  followProductRate(form.elements.fabric, form.elements.rate, 'saleRate');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
   addTradeFilters('customers');
   bindBill($('#modalForm'), 'sale');
@@ -2344,13 +2407,10 @@ function hidePrintOffer() {
   $('#printOffer').classList.add('hidden');
 }
 
-// Records a sale bill from the form: for each item the units leave the
-// product's stock and its box count shrinks in proportion (halves rounded up),
-// and one record is made; the customer's totals and last purchase date follow
-// the bill. Money is kept to the paisa. Every check, of every item and of the
-// stock for all of them together, comes before any change. Gives the id of
-// the bill's first record.
-function recordSale(data) {
+// A sale bill's form read and checked, before anything changes: its
+// customer, items, amount paid and discount; refuses with the Bengali reason
+// (the stock for all the items together included).
+function checkedSale(data) {
   const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
   const items = formItems(data, 'sale');
   const entered = toPaisa(data.get('paid'));
@@ -2364,6 +2424,17 @@ function recordSale(data) {
       throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
     }
   }
+  return { customer, items, entered, discount };
+}
+
+// Records a sale bill from the form: for each item the units leave the
+// product's stock and its box count shrinks in proportion (halves rounded up),
+// and one record is made; the customer's totals and last purchase date follow
+// the bill. Money is kept to the paisa. Every check, of every item and of the
+// stock for all of them together, comes before any change. Gives the id of
+// the bill's first record.
+function recordSale(data) {
+  const { customer, items, entered, discount } = checkedSale(data);
   const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
   const invoice = nextInvoice('INV', billHeads(state.sales));
@@ -2567,8 +2638,8 @@ const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
 // line, as the first item has them, with the row's amount and a button that
 // takes the row away.
 function itemRow(kind) {
-  const first = state.fabrics.find(Boolean) || {};
   const products = productOptions();
+  const first = (products.length && productByChoice(products[0][0])) || {};
   return '<div class="item-row full" data-item><div class="formgrid">' +
     selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
     (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
@@ -2628,11 +2699,7 @@ function bindBill(form, kind) {
     const row = rows.lastElementChild;
     const select = $('select', row);
     const rate = $('[name="rate"]', row);
-    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
-    select.addEventListener('change', () => {
-      const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
-    });
+    followProductRate(select, rate, rateKey);
     bindRateLine(select, rate, $('.rate-line', row), rateKey);
     addChoiceFilter(select, PRODUCT_FILTER, (value) => {
       const f = productByChoice(value);
