@@ -3300,8 +3300,11 @@ function renderLedger(el) {
   const note = ledger.adjustment
     ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>`
     : '';
+  // A customer's due with its age, as the customer list and the reminder give it.
+  const since = view.type === 'customer' ? dueSinceMap().get(party.id) : undefined;
   el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
-    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
+    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}` +
+    `${since === undefined ? '' : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div>` +
     '<div class="grid g3">' +
     `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
     `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
@@ -3355,45 +3358,64 @@ function printStatement() {
   win.document.close();
 }
 
-// For each customer who owes something, the day the oldest unpaid sale was
-// made: payments pay the oldest sales first, so what is still owed is the
-// newest sales (by their dates), walked back until they cover the due. A due
-// larger than all the recorded sales (set by hand, or older than the
-// records) dates from the oldest sale or the stored last-purchase day,
-// whichever is earlier.
+// For each customer who owes something, the day since which the due is
+// owed, first in, first out: what was paid on a bill belongs to that bill;
+// the collections, and what returns took off the due (their amount less its
+// refund), pay the oldest unpaid bills first (by date; on one day, in the
+// order made); the due dates from the oldest bill with anything left unpaid.
+// Whatever of the stored due the records do not explain (set by hand, or
+// older than the records) is owed before every bill, so it is paid first and
+// dates from the oldest sale or the stored last-purchase day, whichever is
+// earlier; a stored due below what the records explain counts as paid.
 function dueSinceMap() {
-  const returned = new Map();
-  for (const r of state.returns || []) {
-    const id = r && returnSourceId(r);
-    if (id !== undefined) returned.set(id, (returned.get(id) || 0) + num(r.amount));
-  }
   const owing = state.customers.filter((c) => c && num(c.due) > 0);
-  const salesOf = new Map(owing.map((c) => [c, []]));
   const byId = new Map();
   const byName = new Map();
   for (const c of owing) {
     if (!byId.has(c.id)) byId.set(c.id, c);
     if (!byName.has(c.name)) byName.set(c.name, c);
   }
-  for (const s of state.sales) {
-    if (!s) continue;
-    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
-    if (c) salesOf.get(c).push(s);
+  const whose = (id, name) => (id !== undefined && id !== null && id !== '' ? byId.get(id) : byName.get(name));
+  // By customer: their bills in the order made, { date, left }, and the credits.
+  const books = new Map(owing.map((c) => [c, { bills: new Map(), credit: 0 }]));
+  const bookOfSale = new Map();
+  for (let i = state.sales.length - 1; i >= 0; i--) {
+    const s = state.sales[i];
+    const c = s && whose(s.customerId, s.customer);
+    if (!c) continue;
+    const book = books.get(c);
+    const key = s.invoiceId ? `bill:${s.invoiceId}` : `sale:${i}`;
+    let bill = book.bills.get(key);
+    if (!bill) book.bills.set(key, (bill = { date: s.date || '', left: 0 }));
+    bill.left += num(s.total) - num(s.paid);
+    bookOfSale.set(s.id, book);
+  }
+  for (const r of state.returns || []) {
+    const book = r && r.type === 'sale' && bookOfSale.get(r.saleId);
+    if (book) book.credit += num(r.amount) - num(r.refund);
+  }
+  for (const p of state.payments) {
+    const c = p && p.type === 'customer' && whose(p.partyId, p.party);
+    if (c) books.get(c).credit += num(p.amount);
   }
   const result = new Map();
   for (const c of owing) {
-    // Newest first by date; on one day, as the list has them (newest first).
-    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
-    let left = num(c.due);
-    let day;
-    for (const s of sales) {
-      left -= num(s.total) - (returned.get(s.id) || 0);
-      if (left <= 0.000001) {
-        day = s.date || '';
+    const { bills, credit } = books.get(c);
+    const all = Array.from(bills.values());
+    const opening = [all.reduce((d, b) => (b.date && (!d || b.date < d) ? b.date : d), ''), c.lastBuy]
+      .filter(Boolean).sort()[0] || '';
+    const unexplained = toPaisa(num(c.due) - (sum(all, (b) => b.left) - credit));
+    let left = toPaisa(credit + Math.max(0, -unexplained));
+    const owed = [{ date: opening, left: Math.max(0, unexplained) }]
+      .concat(all.filter((b) => b.left > 0).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0)));
+    let day = opening;
+    for (const debt of owed) {
+      if (toPaisa(debt.left - left) > 0) {
+        day = debt.date;
         break;
       }
+      left = toPaisa(left - debt.left);
     }
-    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
     result.set(c.id, day);
   }
   return result;
