@@ -3704,7 +3704,8 @@ function exportCSV() {
 // on hand at its average plus the units bought at their rate, over the units
 // then held. A sale costs its units at the average of its moment; a sale made
 // here keeps that figure as `cost`, and an older sale without it gets the
-// same figure by replaying the product's history in date order. Stock held
+// same figure by replaying the product's history in date order (on one day,
+// in the order the records were made, where their ids tell it). Stock held
 // before the first recorded purchase (what the product form entered) counts
 // at the product's buy rate: the rate kept in `openingRate` when the first
 // purchase replaced it, or the buy rate itself while the product has no
@@ -3732,8 +3733,11 @@ function runSteps(steps) {
 const COST_STEP = 5000;
 
 // The events of every product, grouped by product: purchases, purchase
-// returns, sales and sale returns, oldest first (on one day: purchases, then
-// their returns, then sales, then theirs; within a list, as recorded).
+// returns, sales and sale returns, oldest first. On one day, the records made
+// here go in the order they were made (the moment in their id); records
+// without it (the sample's, hand-made or imported ones) keep their places:
+// purchases, then their returns, then sales, then theirs; within a list, as
+// recorded.
 function productEvents(books = state) {
   return runSteps(productEventSteps(books));
 }
@@ -3781,6 +3785,7 @@ function* productEventSteps(books) {
   let sorted = 0;
   for (const list of groups.values()) {
     list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+    orderDaysByMoment(list);
     sorted += list.length;
     if (sorted >= COST_STEP) {
       sorted = 0;
@@ -3788,6 +3793,43 @@ function* productEventSteps(books) {
     }
   }
   return groups;
+}
+
+// The moment a record was made, from an id as uid() makes it (prefix, the
+// time in base 36, random characters); undefined for any other id.
+const ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
+const FIRST_MOMENT = Date.UTC(2000, 0, 1);
+const LAST_MOMENT = Date.UTC(2200, 0, 1);
+
+function idMoment(id) {
+  const m = typeof id === 'string' ? ID_MOMENT.exec(id) : null;
+  if (!m) return undefined;
+  const moment = parseInt(m[1], 36);
+  return moment >= FIRST_MOMENT && moment < LAST_MOMENT ? moment : undefined;
+}
+
+// Within each day of a product's events (sorted by date, kind, then as
+// recorded), the events whose records carry the moment they were made are
+// put in the order made, in the places such events hold; the others stay.
+// Records of one moment keep their order.
+function orderDaysByMoment(list) {
+  for (let start = 0, end; start < list.length; start = end) {
+    for (end = start + 1; end < list.length && list[end].date === list[start].date;) end++;
+    if (end - start < 2) continue;
+    const places = [];
+    const timed = [];
+    for (let i = start; i < end; i++) {
+      const moment = idMoment(list[i].record.id);
+      if (moment === undefined) continue;
+      places.push(i);
+      timed.push({ moment, event: list[i] });
+    }
+    if (timed.length < 2) continue;
+    timed.sort((a, b) => a.moment - b.moment);
+    places.forEach((at, k) => {
+      list[at] = timed[k].event;
+    });
+  }
 }
 
 // Replays one product's events (all of them, or those up to and including
