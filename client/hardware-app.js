@@ -420,6 +420,11 @@ let storageMode = 'Browser Local Database';
 // never replace what is stored.
 let ready = false;
 
+// Whether the store holds books: a document was adopted at start-up or on a
+// reload, or saved since. Until then the page shows the sample shop, and a
+// replacement keeps no copy of it (the store copies only books it holds).
+let booksStored = false;
+
 // The compact JSON text of the document as last stored (or as adopted at
 // start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
 let savedParts = null;
@@ -633,6 +638,7 @@ async function persist({ restore = false } = {}) {
       announceSave();
     }
     savedParts = parts;
+    booksStored = true;
     tellBackupFailed();
   } catch (error) {
     rollback();
@@ -652,6 +658,7 @@ async function adoptStored(onlyIfNewer) {
   const loaded = await storageRead();
   if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
   state = acceptable(loaded) ? loaded : seed();
+  booksStored = acceptable(loaded);
   normalize();
   holdTag(readTag);
   savedParts = null;
@@ -1180,6 +1187,7 @@ async function init() {
     // The dashboard is drawn in a task of its own, after the parse's.
     await nextTask();
     state = acceptable(loaded) ? loaded : seed();
+    booksStored = acceptable(loaded);
     normalize();
     performance.mark('document loaded');
     savedParts = null;
@@ -4400,7 +4408,8 @@ function replacementTable(heading, incoming) {
     `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
   return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
     `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
-    '<p class="muted">আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।</p></div>';
+    `<p class="muted">${booksStored ? 'আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।'
+      : 'এখনও কোনো খাতা সংরক্ষণ হয়নি: যা দেখা যাচ্ছে তা ডেমো ডেটা, তাই আজকের খাতার কোনো কপি থাকবে না।'}</p></div>`;
 }
 
 // Asks with the comparison first; on confirmation the books become
