@@ -54,7 +54,9 @@
     const select = form.elements.fabric;
     const option = Array.from(select.options).find((o) =>
       o.value === product.id || o.value === productChoice(product) || o.text === productChoice(product));
+    // Chosen as a user chooses it: the rate follows the product.
     select.value = option.value;
+    select.dispatchEvent(new Event('change', { bubbles: true }));
     form.elements.yards.value = '1';
     form.elements.paid.value = '0';
     const toastEl = document.getElementById('toast');

@@ -107,8 +107,12 @@ function numText(value) {
   return NUMBER_FORMAT.format(num(value));
 }
 
+// Amounts show to the paisa at most: two decimals, rounded as toPaisa rounds.
+const MONEY_FORMAT = new Intl.NumberFormat('bn-BD', { maximumFractionDigits: 2 });
+
 function money(value) {
-  return `${numText(value)} ৳`;
+  // + 0 makes an amount rounded to -0 show as ০, not "-০".
+  return `${MONEY_FORMAT.format(toPaisa(value) + 0)} ৳`;
 }
 
 function yard(value) {
@@ -220,9 +224,16 @@ function bindRowButtons(el, attr, action) {
   for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
 }
 
-// A due in its table cell: gold while anything is owed (either way), green at zero.
+// The colour of a figure that the page colours: `color`, or red when the
+// figure, to the paisa, is below zero.
+function figureColor(value, color) {
+  return toPaisa(value) < 0 ? 'var(--red)' : color;
+}
+
+// A due in its table cell: gold while anything is owed, green at zero, red
+// below zero (the shop owes the party).
 function dueCell(due) {
-  return `<td style="color:${num(due) !== 0 ? 'var(--gold)' : 'var(--green)'}">${money(due)}</td>`;
+  return `<td style="color:${figureColor(due, num(due) !== 0 ? 'var(--gold)' : 'var(--green)')}">${money(due)}</td>`;
 }
 
 // The one toast: a new message replaces the one on show; it hides 2.4 s after
@@ -366,9 +377,21 @@ function chosenRecord(key, value, text) {
   return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
 }
 
+// Whether a customer, supplier, product or store is archived: kept in every
+// figure, report, ledger and return, but left out of the lists (unless their
+// switch shows them) and the forms' choosers.
+function isArchived(record) {
+  return Boolean(record && record.archived === true);
+}
+
+// The records of a list that the forms offer to choose: all but the archived.
+function choosable(list) {
+  return (list || []).filter((r) => r && !isArchived(r));
+}
+
 // The list entries of products for the trade forms: [id, name — brand].
 function productOptions() {
-  return state.fabrics.filter(Boolean).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+  return choosable(state.fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
 }
 
 // The product that a trade form chose (by id, or by its list entry).
@@ -396,6 +419,11 @@ let storageMode = 'Browser Local Database';
 // a failed start-up, nothing may be saved: the sample data in memory must
 // never replace what is stored.
 let ready = false;
+
+// Whether the store holds books: a document was adopted at start-up or on a
+// reload, or saved since. Until then the page shows the sample shop, and a
+// replacement keeps no copy of it (the store copies only books it holds).
+let booksStored = false;
 
 // The compact JSON text of the document as last stored (or as adopted at
 // start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
@@ -610,6 +638,7 @@ async function persist({ restore = false } = {}) {
       announceSave();
     }
     savedParts = parts;
+    booksStored = true;
     tellBackupFailed();
   } catch (error) {
     rollback();
@@ -629,6 +658,7 @@ async function adoptStored(onlyIfNewer) {
   const loaded = await storageRead();
   if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
   state = acceptable(loaded) ? loaded : seed();
+  booksStored = acceptable(loaded);
   normalize();
   holdTag(readTag);
   savedParts = null;
@@ -1157,6 +1187,7 @@ async function init() {
     // The dashboard is drawn in a task of its own, after the parse's.
     await nextTask();
     state = acceptable(loaded) ? loaded : seed();
+    booksStored = acceptable(loaded);
     normalize();
     performance.mark('document loaded');
     savedParts = null;
@@ -1273,7 +1304,7 @@ function updateStatusUI() {
     ['পার্টির বাকি', sum(state.customers, (c) => c.due), '#fdba74'],
   ];
   $('#rightSummary').innerHTML = lines.map(([label, amount, color]) =>
-    `<div class="line"><span class="muted">${label}</span><b style="color:${color}">${money(amount)}</b></div>`).join('');
+    `<div class="line"><span class="muted">${label}</span><b style="color:${figureColor(amount, color)}">${money(amount)}</b></div>`).join('');
   $('#storageNote').innerHTML = '<b>ডেটা স্টোরেজ</b><br>' +
     (IS_DESKTOP
       ? 'Desktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।'
@@ -1547,8 +1578,10 @@ function hideModal() {
 // with the entries and `state` as it was before. `saved`, when given, runs
 // once the change is saved and the dialog has closed. `options`: `submitText`
 // for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
-// `after` to run after a successful save in place of the redraw, and
-// `doneText` for its toast (else "তথ্য সংরক্ষণ হয়েছে").
+// `after` to run after a successful save in place of the redraw, `doneText`
+// for its toast (else "তথ্য সংরক্ষণ হয়েছে"), and `ask(formData)`, a question
+// put once before the change runs: when it gives false nothing runs and the
+// dialog stays as it is.
 function modal(title, body, onSubmit, saved, options = {}) {
   const seq = ++modalSeq;
   const form = $('#modalForm');
@@ -1564,6 +1597,10 @@ function modal(title, body, onSubmit, saved, options = {}) {
     if (submit.disabled) return;
     submit.disabled = true;
     const data = new FormData(form);
+    if (options.ask && !options.ask(data)) {
+      submit.disabled = Boolean(halted);
+      return;
+    }
     const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
       commit: options.commit,
       after: () => {
@@ -1688,13 +1725,132 @@ function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
   });
 }
 
-// Deletes every record of `key` with this id, after asking. A failed save
-// keeps the record and shows the error.
+// Deletes every record of `key` with this id, after asking by its name. A
+// record that the books still need is not deleted (see deleteRefusal): the
+// question says why and offers to archive it instead; an archived one gets
+// the reason in an error toast. A failed save keeps the record and shows the
+// error.
 async function del(key, id) {
-  if (!confirm('এই তথ্য মুছবেন?')) return;
+  const record = recordWithId(key, id);
+  if (!record) return;
+  const refusal = deleteRefusal(key, record);
+  if (refusal && isArchived(record)) toast(refusal, true);
+  else if (refusal && confirm(`${refusal}\n${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
+  if (refusal) return;
+  if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
   await commitAndShow(() => {
+    const current = recordWithId(key, id);
+    const kept = current && deleteRefusal(key, current);
+    if (kept) throw new Error(kept);
     state[key] = state[key].filter((record) => !(record && record.id === id));
   }, 'মুছে ফেলা হয়েছে');
+}
+
+// How the delete question and its refusal name a record.
+function recordName(key, record) {
+  const name = key === 'fabrics' ? productLabel(record) : key === 'expenses' ? record.title : record.name;
+  return name === undefined || name === null || name === '' ? 'এই তথ্য' : String(name);
+}
+
+// How many sales, purchases and returns name a product: by its id where the
+// record keeps one, else by its label.
+function productRecordCount(product) {
+  const label = productLabel(product);
+  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+  let count = 0;
+  for (const key of ['sales', 'purchases', 'returns']) for (const r of state[key] || []) if (mine(r)) count += 1;
+  return count;
+}
+
+// Why a record may not be deleted, in Bengali and naming it; null when
+// nothing in the books needs it. A customer or supplier with a due other
+// than zero, a product with stock or named by any record, and a store that
+// holds products stay: they can be archived instead.
+function deleteRefusal(key, record) {
+  const reasons = [];
+  if (key === 'customers' || key === 'suppliers') {
+    if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
+  } else if (key === 'fabrics') {
+    if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
+    const count = productRecordCount(record);
+    if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
+  } else if (key === 'godowns') {
+    const held = state.fabrics.filter((f) => f && f.godown === record.name).length;
+    if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
+  }
+  if (!reasons.length) return null;
+  return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join('; ')}।`;
+}
+
+// What a refused delete offers instead.
+const ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, ' +
+  'কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
+
+// ---- Archive
+// A customer, supplier, product or store that the books still need is
+// archived instead of deleted (the delete question offers it): `archived:
+// true` on the record hides it from its list (unless the list's switch shows
+// it) and from the forms' choosers; it stays in every figure, report, ledger
+// and return. One click on its row brings it back, without the field, as it
+// was.
+
+// The list keys whose page shows the archived records too.
+const archivedShown = new Set();
+
+// The records a list page shows (from `list`, the page's order of `key`):
+// all but the archived, unless the page's switch shows them.
+function listedRecords(key, list = state[key]) {
+  return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
+}
+
+// The switch in the page head that shows the list's archived records, with
+// their count; left out while the list has none and it is off.
+function archiveSwitch(key) {
+  const count = state[key].filter(isArchived).length;
+  const on = archivedShown.has(key);
+  if (!count && !on) return '';
+  return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">` +
+    `আর্কাইভ করা দেখান (${numText(count)})</button>`;
+}
+
+// The tag beside an archived record's name.
+function archivedTag(record) {
+  return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : '';
+}
+
+// The button of an archived record's row that brings it back (before the
+// delete button); none on any other row.
+function unarchiveButton(record) {
+  return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : '';
+}
+
+// Binds a list page's switch (in the page head) and its rows' buttons that
+// bring archived records back.
+function bindArchive(el, key) {
+  const button = $('#pageActions [data-archive-switch]');
+  if (button) {
+    button.onclick = () => {
+      if (archivedShown.has(key)) archivedShown.delete(key);
+      else archivedShown.add(key);
+      renderPage();
+    };
+  }
+  bindRowButtons(el, 'unarchive', (id) => setArchived(key, id, false));
+}
+
+// Archives the record of `key` with this id, or brings it back; nothing is asked.
+async function setArchived(key, id, archived) {
+  const record = recordWithId(key, id);
+  if (!record) return;
+  const name = recordName(key, record);
+  await commitAndShow(() => {
+    const current = recordWithId(key, id);
+    if (!current) throw new Error('তথ্যটি আর পাওয়া যায়নি');
+    const changed = { ...current };
+    if (archived) changed.archived = true;
+    else delete changed.archived;
+    upsert(key, changed);
+  }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
 }
 
 // ---- Long lists
@@ -1915,20 +2071,21 @@ function swatchStyle(colorHex) {
 }
 
 function renderGodowns(el) {
-  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>');
+  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch('godowns'));
   $('#pageActions [data-add="godown"]').onclick = () => godownForm();
-  const rows = state.godowns.map((g) => {
+  const rows = listedRecords('godowns').map((g) => {
     const stock = sum(state.fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
-    return `<tr><td><b>${esc(g.name)}</b></td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
+    return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
       `<td>${roll(g.capacity)}</td><td>${roll(stock)}</td>` +
       `<td><span class="tag ${g.status === STORE_OPEN ? 'ok' : 'warn'}">${esc(g.status)}</span></td>` +
       `<td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ` +
-      `<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
+      `${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
   }).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['শাখা/গুদামের নাম', 'ঠিকানা', 'ম্যানেজার', 'ধারণক্ষমতা',
     'বর্তমান স্টক', 'অবস্থা', 'অ্যাকশন'], rows)}</div>`;
   bindRowButtons(el, 'edit', (id) => godownForm(id));
   bindRowButtons(el, 'del', (id) => del('godowns', id));
+  bindArchive(el, 'godowns');
 }
 
 // The store form: edits the store with this id, or adds a new one.
@@ -1950,30 +2107,34 @@ function godownForm(id) {
 }
 
 function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>');
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
-  const cards = state.fabrics.map((f) => {
+  const cards = listedRecords('fabrics').map((f) => {
     const low = isLowStock(f);
     return `<div class="stock-card${low ? ' low' : ''}">` +
       '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
       `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
-      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span></div>` +
+      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
       `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
       `<div class="big">${yard(f.yards)}</div>` +
       `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
       `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
       '<div class="actionrow" style="margin-top:8px">' +
-      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>` +
+      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
       `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }).join('');
   el.innerHTML = `<div class="cards-list">${cards}</div>`;
   bindRowButtons(el, 'edit', (id) => fabricForm(id));
   bindRowButtons(el, 'del', (id) => del('fabrics', id));
+  bindArchive(el, 'fabrics');
 }
 
-// The product form: edits the product with this id, or adds a new one.
+// The product form: edits the product with this id, or adds a new one. The
+// stores offered are those not archived, and the product's own store.
 function fabricForm(id) {
-  const stores = state.godowns.map((g) => g && g.name);
+  const stores = choosable(state.godowns).map((g) => g.name);
+  const storesFor = (f) => (!stores.includes(f.godown) && state.godowns.some((g) => isArchived(g) && g.name === f.godown)
+    ? stores.concat(f.godown) : stores);
   ledgerRecordForm('fabrics', 'F', id, ['পণ্য স্টক যোগ', 'পণ্য সম্পাদনা'],
     {
       code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
@@ -1984,7 +2145,7 @@ function fabricForm(id) {
       selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, f.category) +
       field('ব্র্যান্ড', 'color', f.color) +
       field('চিহ্নের রং', 'colorHex', f.colorHex, 'color') +
-      selectField('শাখা/গুদাম', 'godown', stores, f.godown) +
+      selectField('শাখা/গুদাম', 'godown', storesFor(f), f.godown) +
       field('বক্স', 'rolls', f.rolls, 'number') +
       field('মোট ইউনিট', 'yards', f.yards, 'number') +
       field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
@@ -2028,17 +2189,18 @@ function renderPurchases(el) {
 }
 
 // The purchase form: the first item in the form's own fields (the rate
-// starts at the first product's buy rate and stays there whichever product is
-// chosen; the line under it shows the chosen product's own buy rate and
-// stock), further items in rows, and a discount for the whole bill.
+// follows the chosen product's buy rate until a rate is typed; the line under
+// it shows the product's own buy rate and stock), further items in rows, and
+// a discount for the whole bill. A rate far from the product's own is asked
+// about before the bill is saved.
 function purchaseForm() {
-  if (!state.suppliers.length || !state.fabrics.length) {
+  const suppliers = choosable(state.suppliers).map((s) => [choiceValue(s, s.name), s.name]);
+  const products = productOptions();
+  if (!suppliers.length || !products.length) {
     toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
     return;
   }
-  const first = state.fabrics[0] || {};
-  const suppliers = state.suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
-  const products = productOptions();
+  const first = productByChoice(products[0][0]) || {};
   modal('নতুন ক্রয়',
     field('তারিখ', 'date', today(), 'date') +
       selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
@@ -2048,8 +2210,9 @@ function purchaseForm() {
       field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
       billFields() +
       field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    recordPurchase);
+    recordPurchase, undefined, { ask: (data) => confirmFarRates(data, 'purchase') });
   const form = $('#modalForm');
+  followProductRate(form.elements.fabric, form.elements.rate, 'buyRate');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
   addTradeFilters('suppliers');
   bindBill($('#modalForm'), 'purchase');
@@ -2086,16 +2249,69 @@ function bindRateLine(select, rate, line, rateKey) {
   show();
 }
 
-// Records a purchase bill from the form: for each item the product's stock
-// and buy rate and one record; the supplier's total and due by the bill. Money
-// is kept to the paisa. Every check, of every item, comes before any change.
-function recordPurchase(data) {
+// Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
+// `select` until another rate is typed into it; a rate put back to the
+// product's own (typed, or by the rate line's "এই দর নিন") follows again.
+// Bound before the rate line, so that the line tells the rate that follows.
+function followProductRate(select, rate, rateKey) {
+  rate.addEventListener('input', () => {
+    const product = productByChoice(select.value);
+    const own = rate.value !== '' && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+    if (own) delete rate.dataset.typed;
+    else rate.dataset.typed = '1';
+  });
+  select.addEventListener('change', () => {
+    const product = productByChoice(select.value);
+    if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+  });
+}
+
+// The items of a bill whose rate lies more than a third away from their
+// product's own rate (`rateKey`). A product without a rate of its own has
+// nothing to compare with.
+function farRateItems(items, rateKey) {
+  return items.filter((i) => {
+    const own = toPaisa(i.product[rateKey]);
+    return own > 0 && Math.abs(i.rate - own) > own / 3;
+  });
+}
+
+// Before a sale or purchase bill is saved: one question naming every item
+// whose rate is far from its product's own, with both rates. Gives whether
+// to go on: true when nothing is far off, and for a bill that its checks
+// refuse (the refusal is then shown instead of the question).
+function confirmFarRates(data, kind) {
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  let items;
+  try {
+    ({ items } = kind === 'sale' ? checkedSale(data) : checkedPurchase(data));
+  } catch (error) {
+    return true;
+  }
+  const far = farRateItems(items, rateKey);
+  if (!far.length) return true;
+  const own = kind === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর';
+  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+  return confirm(`${lines.join('\n')}\nদর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
+}
+
+// A purchase bill's form read and checked, before anything changes: its
+// supplier, items, amount paid and discount; refuses with the Bengali reason.
+function checkedPurchase(data) {
   const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
   const items = formItems(data, 'purchase');
   const entered = toPaisa(data.get('paid'));
   const discount = toPaisa(data.get('discount'));
   if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
   checkBill(items, entered, discount);
+  return { supplier, items, entered, discount };
+}
+
+// Records a purchase bill from the form: for each item the product's stock
+// and buy rate and one record; the supplier's total and due by the bill. Money
+// is kept to the paisa. Every check, of every item, comes before any change.
+function recordPurchase(data) {
+  const { supplier, items, entered, discount } = checkedPurchase(data);
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
   const invoice = nextInvoice('PUR', billHeads(state.purchases));
   const invoiceId = uid('B');
@@ -2147,19 +2363,20 @@ function renderSales(el) {
   });
 }
 
-// The sale form: the first item in the form's own fields (the rate starts at
-// the first product's sale rate and stays there whichever product is chosen;
-// the line under it shows the chosen product's own sale rate and stock),
-// further items in rows, and a discount for the whole bill. Once the sale is
-// saved its invoice is offered for printing.
+// The sale form: the first item in the form's own fields (the rate follows
+// the chosen product's sale rate until a rate is typed; the line under it
+// shows the product's own sale rate and stock), further items in rows, and a
+// discount for the whole bill. A rate far from the product's own is asked
+// about before the bill is saved. Once the sale is saved its invoice is
+// offered for printing.
 function saleForm() {
-  if (!state.customers.length || !state.fabrics.length) {
+  const customers = choosable(state.customers).map((c) => [choiceValue(c, c.name), c.name]);
+  const products = productOptions();
+  if (!customers.length || !products.length) {
     toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
     return;
   }
-  const first = state.fabrics[0] || {};
-  const customers = state.customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
-  const products = productOptions();
+  const first = productByChoice(products[0][0]) || {};
   let sold = null;
   modal('নতুন বিক্রয়',
     field('তারিখ', 'date', today(), 'date') +
@@ -2172,8 +2389,9 @@ function saleForm() {
     (data) => {
       sold = recordSale(data);
     },
-    () => offerPrint(sold));
+    () => offerPrint(sold), { ask: (data) => confirmFarRates(data, 'sale') });
   const form = $('#modalForm');
+  followProductRate(form.elements.fabric, form.elements.rate, 'saleRate');
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
   addTradeFilters('customers');
   bindBill($('#modalForm'), 'sale');
@@ -2197,13 +2415,10 @@ function hidePrintOffer() {
   $('#printOffer').classList.add('hidden');
 }
 
-// Records a sale bill from the form: for each item the units leave the
-// product's stock and its box count shrinks in proportion (halves rounded up),
-// and one record is made; the customer's totals and last purchase date follow
-// the bill. Money is kept to the paisa. Every check, of every item and of the
-// stock for all of them together, comes before any change. Gives the id of
-// the bill's first record.
-function recordSale(data) {
+// A sale bill's form read and checked, before anything changes: its
+// customer, items, amount paid and discount; refuses with the Bengali reason
+// (the stock for all the items together included).
+function checkedSale(data) {
   const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
   const items = formItems(data, 'sale');
   const entered = toPaisa(data.get('paid'));
@@ -2217,6 +2432,17 @@ function recordSale(data) {
       throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
     }
   }
+  return { customer, items, entered, discount };
+}
+
+// Records a sale bill from the form: for each item the units leave the
+// product's stock and its box count shrinks in proportion (halves rounded up),
+// and one record is made; the customer's totals and last purchase date follow
+// the bill. Money is kept to the paisa. Every check, of every item and of the
+// stock for all of them together, comes before any change. Gives the id of
+// the bill's first record.
+function recordSale(data) {
+  const { customer, items, entered, discount } = checkedSale(data);
   const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
   const invoice = nextInvoice('INV', billHeads(state.sales));
@@ -2420,8 +2646,8 @@ const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
 // line, as the first item has them, with the row's amount and a button that
 // takes the row away.
 function itemRow(kind) {
-  const first = state.fabrics.find(Boolean) || {};
   const products = productOptions();
+  const first = (products.length && productByChoice(products[0][0])) || {};
   return '<div class="item-row full" data-item><div class="formgrid">' +
     selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
     (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
@@ -2481,11 +2707,7 @@ function bindBill(form, kind) {
     const row = rows.lastElementChild;
     const select = $('select', row);
     const rate = $('[name="rate"]', row);
-    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
-    select.addEventListener('change', () => {
-      const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
-    });
+    followProductRate(select, rate, rateKey);
     bindRateLine(select, rate, $('.rate-line', row), rateKey);
     addChoiceFilter(select, PRODUCT_FILTER, (value) => {
       const f = productByChoice(value);
@@ -2793,19 +3015,19 @@ let customerOrder = 'list';
 function renderCustomers(el) {
   setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
     `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
-    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>`);
+    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>${archiveSwitch('customers')}`);
   const since = dueSinceMap();
   const day = today();
-  const customers = customerOrderedList(since);
+  const customers = listedRecords('customers', customerOrderedList(since));
   const rows = customers.map((c) => '<tr>' +
-    `<td><b>${esc(c.name)}</b></td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
+    `<td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
     `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
     `<td>${dueAgeText(since.get(c.id), day)}</td>` +
     `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
     `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
+    `${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
   $('#addCustomer').onclick = () => customerForm();
   $('#sortByDueAge').onclick = () => {
@@ -2817,23 +3039,25 @@ function renderCustomers(el) {
   bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
   bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
   bindRowButtons(el, 'del-customer', (id) => del('customers', id));
+  bindArchive(el, 'customers');
 }
 
 function renderSuppliers(el) {
-  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>');
-  const rows = state.suppliers.map((s) => '<tr>' +
-    `<td><b>${esc(s.name)}</b></td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
+  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch('suppliers'));
+  const rows = listedRecords('suppliers').map((s) => '<tr>' +
+    `<td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
     `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
     `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
+    `${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
   el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
   $('#addSupplier').onclick = () => supplierForm();
   bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
   bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
   bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
   bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
+  bindArchive(el, 'suppliers');
 }
 
 // How the payments list marks each kind: collections, payments to suppliers,
@@ -3084,8 +3308,11 @@ function renderLedger(el) {
   const note = ledger.adjustment
     ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>`
     : '';
+  // A customer's due with its age, as the customer list and the reminder give it.
+  const since = view.type === 'customer' ? dueSinceMap().get(party.id) : undefined;
   el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
-    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}</div>` +
+    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}` +
+    `${since === undefined ? '' : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div>` +
     '<div class="grid g3">' +
     `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
     `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
@@ -3139,45 +3366,64 @@ function printStatement() {
   win.document.close();
 }
 
-// For each customer who owes something, the day the oldest unpaid sale was
-// made: payments pay the oldest sales first, so what is still owed is the
-// newest sales (by their dates), walked back until they cover the due. A due
-// larger than all the recorded sales (set by hand, or older than the
-// records) dates from the oldest sale or the stored last-purchase day,
-// whichever is earlier.
+// For each customer who owes something, the day since which the due is
+// owed, first in, first out: what was paid on a bill belongs to that bill;
+// the collections, and what returns took off the due (their amount less its
+// refund), pay the oldest unpaid bills first (by date; on one day, in the
+// order made); the due dates from the oldest bill with anything left unpaid.
+// Whatever of the stored due the records do not explain (set by hand, or
+// older than the records) is owed before every bill, so it is paid first and
+// dates from the oldest sale or the stored last-purchase day, whichever is
+// earlier; a stored due below what the records explain counts as paid.
 function dueSinceMap() {
-  const returned = new Map();
-  for (const r of state.returns || []) {
-    const id = r && returnSourceId(r);
-    if (id !== undefined) returned.set(id, (returned.get(id) || 0) + num(r.amount));
-  }
   const owing = state.customers.filter((c) => c && num(c.due) > 0);
-  const salesOf = new Map(owing.map((c) => [c, []]));
   const byId = new Map();
   const byName = new Map();
   for (const c of owing) {
     if (!byId.has(c.id)) byId.set(c.id, c);
     if (!byName.has(c.name)) byName.set(c.name, c);
   }
-  for (const s of state.sales) {
-    if (!s) continue;
-    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
-    if (c) salesOf.get(c).push(s);
+  const whose = (id, name) => (id !== undefined && id !== null && id !== '' ? byId.get(id) : byName.get(name));
+  // By customer: their bills in the order made, { date, left }, and the credits.
+  const books = new Map(owing.map((c) => [c, { bills: new Map(), credit: 0 }]));
+  const bookOfSale = new Map();
+  for (let i = state.sales.length - 1; i >= 0; i--) {
+    const s = state.sales[i];
+    const c = s && whose(s.customerId, s.customer);
+    if (!c) continue;
+    const book = books.get(c);
+    const key = s.invoiceId ? `bill:${s.invoiceId}` : `sale:${i}`;
+    let bill = book.bills.get(key);
+    if (!bill) book.bills.set(key, (bill = { date: s.date || '', left: 0 }));
+    bill.left += num(s.total) - num(s.paid);
+    bookOfSale.set(s.id, book);
+  }
+  for (const r of state.returns || []) {
+    const book = r && r.type === 'sale' && bookOfSale.get(r.saleId);
+    if (book) book.credit += num(r.amount) - num(r.refund);
+  }
+  for (const p of state.payments) {
+    const c = p && p.type === 'customer' && whose(p.partyId, p.party);
+    if (c) books.get(c).credit += num(p.amount);
   }
   const result = new Map();
   for (const c of owing) {
-    // Newest first by date; on one day, as the list has them (newest first).
-    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
-    let left = num(c.due);
-    let day;
-    for (const s of sales) {
-      left -= num(s.total) - (returned.get(s.id) || 0);
-      if (left <= 0.000001) {
-        day = s.date || '';
+    const { bills, credit } = books.get(c);
+    const all = Array.from(bills.values());
+    const opening = [all.reduce((d, b) => (b.date && (!d || b.date < d) ? b.date : d), ''), c.lastBuy]
+      .filter(Boolean).sort()[0] || '';
+    const unexplained = toPaisa(num(c.due) - (sum(all, (b) => b.left) - credit));
+    let left = toPaisa(credit + Math.max(0, -unexplained));
+    const owed = [{ date: opening, left: Math.max(0, unexplained) }]
+      .concat(all.filter((b) => b.left > 0).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0)));
+    let day = opening;
+    for (const debt of owed) {
+      if (toPaisa(debt.left - left) > 0) {
+        day = debt.date;
         break;
       }
+      left = toPaisa(left - debt.left);
     }
-    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
     result.set(c.id, day);
   }
   return result;
@@ -3335,7 +3581,8 @@ function renderDashboard(el) {
   const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
   const storeLines = state.godowns.map((g) =>
     reportLine(esc(g.name), yard(sum(state.fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join('');
-  const low = state.fabrics.filter(isLowStock);
+  // An archived product is no longer restocked: it raises no alert.
+  const low = state.fabrics.filter((p) => !isArchived(p) && isLowStock(p));
   const alerts = low.length
     ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
@@ -3404,7 +3651,7 @@ function renderReports(el) {
     reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
       reportLine('পরিশোধ', money(f.purchasesPaid)) + reportLine('সাপ্লায়ার বাকি', money(f.supplierDues))) +
     reportCard('ব্যবসার অবস্থা', reportLine('স্টক মূল্য', money(f.stockValue)) +
-      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), 'var(--green)')) +
+      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), figureColor(f.margin, 'var(--green)'))) +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
@@ -3465,7 +3712,8 @@ function exportCSV() {
 // on hand at its average plus the units bought at their rate, over the units
 // then held. A sale costs its units at the average of its moment; a sale made
 // here keeps that figure as `cost`, and an older sale without it gets the
-// same figure by replaying the product's history in date order. Stock held
+// same figure by replaying the product's history in date order (on one day,
+// in the order the records were made, where their ids tell it). Stock held
 // before the first recorded purchase (what the product form entered) counts
 // at the product's buy rate: the rate kept in `openingRate` when the first
 // purchase replaced it, or the buy rate itself while the product has no
@@ -3493,8 +3741,11 @@ function runSteps(steps) {
 const COST_STEP = 5000;
 
 // The events of every product, grouped by product: purchases, purchase
-// returns, sales and sale returns, oldest first (on one day: purchases, then
-// their returns, then sales, then theirs; within a list, as recorded).
+// returns, sales and sale returns, oldest first. On one day, the records made
+// here go in the order they were made (the moment in their id); records
+// without it (the sample's, hand-made or imported ones) keep their places:
+// purchases, then their returns, then sales, then theirs; within a list, as
+// recorded.
 function productEvents(books = state) {
   return runSteps(productEventSteps(books));
 }
@@ -3542,6 +3793,7 @@ function* productEventSteps(books) {
   let sorted = 0;
   for (const list of groups.values()) {
     list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
+    orderDaysByMoment(list);
     sorted += list.length;
     if (sorted >= COST_STEP) {
       sorted = 0;
@@ -3549,6 +3801,43 @@ function* productEventSteps(books) {
     }
   }
   return groups;
+}
+
+// The moment a record was made, from an id as uid() makes it (prefix, the
+// time in base 36, random characters); undefined for any other id.
+const ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
+const FIRST_MOMENT = Date.UTC(2000, 0, 1);
+const LAST_MOMENT = Date.UTC(2200, 0, 1);
+
+function idMoment(id) {
+  const m = typeof id === 'string' ? ID_MOMENT.exec(id) : null;
+  if (!m) return undefined;
+  const moment = parseInt(m[1], 36);
+  return moment >= FIRST_MOMENT && moment < LAST_MOMENT ? moment : undefined;
+}
+
+// Within each day of a product's events (sorted by date, kind, then as
+// recorded), the events whose records carry the moment they were made are
+// put in the order made, in the places such events hold; the others stay.
+// Records of one moment keep their order.
+function orderDaysByMoment(list) {
+  for (let start = 0, end; start < list.length; start = end) {
+    for (end = start + 1; end < list.length && list[end].date === list[start].date;) end++;
+    if (end - start < 2) continue;
+    const places = [];
+    const timed = [];
+    for (let i = start; i < end; i++) {
+      const moment = idMoment(list[i].record.id);
+      if (moment === undefined) continue;
+      places.push(i);
+      timed.push({ moment, event: list[i] });
+    }
+    if (timed.length < 2) continue;
+    timed.sort((a, b) => a.moment - b.moment);
+    places.forEach((at, k) => {
+      list[at] = timed[k].event;
+    });
+  }
 }
 
 // Replays one product's events (all of them, or those up to and including
@@ -3814,9 +4103,9 @@ function profitReports(books) {
     reportLine('বিক্রয়', money(p.sales)) +
     reportLine('ফেরত', money(p.returned)) +
     reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
-    reportLine('মোট লাভ', money(p.gross), 'var(--green)') +
+    reportLine('মোট লাভ', money(p.gross), figureColor(p.gross, 'var(--green)')) +
     reportLine('খরচ', money(p.expenses), 'var(--red)') +
-    reportLine('নিট লাভ', money(p.net), 'var(--green)'));
+    reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
   const labels = new Map(state.fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
   const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
     .sort((a, b) => b.sales - a.sales);
@@ -3936,13 +4225,13 @@ function renderCashbook(el) {
   const f = cashFigures(day);
   const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
     : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
-  const diffColor = f.difference === undefined ? '' : f.difference < 0 ? 'var(--red)' : 'var(--green)';
+  const diffColor = f.difference === undefined ? '' : figureColor(f.difference, 'var(--green)');
   const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
     `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
   el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
     '<div class="grid g3">' +
-    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), 'var(--green)')) +
+    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), figureColor(f.totalIn, 'var(--green)'))) +
     reportCard('নগদ ব্যয়', f.cashOut.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট ব্যয়', money(f.totalOut), 'var(--red)')) +
     reportCard('দিনের ক্যাশ',
       reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) +
@@ -4119,7 +4408,8 @@ function replacementTable(heading, incoming) {
     `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
   return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
     `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
-    '<p class="muted">আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।</p></div>';
+    `<p class="muted">${booksStored ? 'আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।'
+      : 'এখনও কোনো খাতা সংরক্ষণ হয়নি: যা দেখা যাচ্ছে তা ডেমো ডেটা, তাই আজকের খাতার কোনো কপি থাকবে না।'}</p></div>`;
 }
 
 // Asks with the comparison first; on confirmation the books become

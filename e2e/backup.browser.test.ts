@@ -157,7 +157,8 @@ test('a backup restores to an equal document with unknown members, saves it and 
     expect((await tableRows(page)).map((r) => r[0])).toEqual(doc.customers.map((c: any) => c.name));
     if (round === 1) {
       page.once('dialog', (d) => void d.accept());
-      await page.locator('#content tbody tr').first().getByRole('button', { name: 'মুছুন' }).click();
+      // A customer who owes nothing (one who owes is archived instead).
+      await page.locator('#content tbody tr').filter({ hasText: 'নিউ হোম বিল্ডার্স' }).getByRole('button', { name: 'মুছুন' }).click();
       await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
       expect((await memoryState(page)).customers).toHaveLength(2);
     }

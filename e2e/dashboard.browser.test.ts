@@ -73,7 +73,8 @@ test('the reports page shows the sample shop\'s summaries, sales per product and
   });
   const business = cardByHeading(page, 'ব্যবসার অবস্থা').locator('.reportline b');
   expect(await colorOf(business.nth(1))).toBe(RED);
-  expect(await colorOf(business.nth(2))).toBe(GREEN);
+  // The margin is below zero.
+  expect(await colorOf(business.nth(2))).toBe(RED);
 });
 
 test('figures of a small shop: exact dates, dues below zero, the stock limit, stores by exact name, sales of a deleted product, fields that are no numbers', async ({ page, web }) => {

@@ -205,14 +205,16 @@ test('an edited record stays in its place and a new one goes first', async ({ pa
 test('delete asks first, then removes every record with the id, saves, redraws and confirms', async ({ page, web }) => {
   await start(page, web.url);
   const doc = await sampleDoc(page);
-  doc.fabrics.push({ ...doc.fabrics[1] });
+  // The paint without stock (no record names it), listed twice with one id.
+  Object.assign(doc.fabrics[2], { rolls: 0, yards: 0 });
+  doc.fabrics.push({ ...doc.fabrics[2] });
   await adopt(page, doc);
   await openMenu(page, 'পণ্য মজুত');
   await expect(products(page)).toHaveCount(6);
-  const remove = products(page).filter({ hasText: doc.fabrics[1].name }).first().getByRole('button', { name: 'মুছুন' });
+  const remove = products(page).filter({ hasText: doc.fabrics[2].name }).first().getByRole('button', { name: 'মুছুন' });
 
   page.once('dialog', (d) => {
-    expect(d.message()).toBe('এই তথ্য মুছবেন?');
+    expect(d.message()).toBe('ইমালশন পেইন্ট ১৮ লিটার (ColorCoat) — মুছবেন?');
     void d.dismiss();
   });
   await remove.click();
@@ -224,6 +226,6 @@ test('delete asks first, then removes every record with the id, saves, redraws a
   await remove.click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
   await expect(products(page)).toHaveCount(4);
-  expect((await memoryState(page)).fabrics.map((f: any) => f.id)).toEqual(['f1', 'f3', 'f4', 'f5']);
+  expect((await memoryState(page)).fabrics.map((f: any) => f.id)).toEqual(['f1', 'f2', 'f4', 'f5']);
   expect(JSON.parse((await readLocalCopy(page))!).fabrics).toHaveLength(4);
 });

@@ -29,7 +29,7 @@ async function openRowAction(page: Page, text: string, caption: string): Promise
 
 test('the rate line shows the chosen product\'s own rate and stock, puts that rate in with one click, and says in amber when the rate differs', async ({ page, web }) => {
   await start(page, web.url);
-  // [quick action, product chosen, the line's rate and stock, its own rate, the rate field's default]
+  // [quick action, product chosen, the line's rate and stock, its own rate, the first product's rate]
   const cases: [string, string, string, string, string][] = [
     ['+ বিক্রয়', DRILL, 'বিক্রয় দর ৭,২০০ ৳ • স্টক ১২ ইউনিট, ৬ বক্স', '7200', '7200'],
     ['+ বিক্রয়', PIPE, 'বিক্রয় দর ৩২০ ৳ • স্টক ২০০ ইউনিট, ২০ বক্স', '320', '7200'],
@@ -42,14 +42,12 @@ test('the rate line shows the chosen product\'s own rate and stock, puts that ra
   for (const [quick, product, shown, own, start] of cases) {
     const what = `${quick} ${product}`;
     await page.locator('.qgrid').getByRole('button', { name: quick }).click();
+    await expect(rate, what).toHaveValue(start);
     await fill(page, [['পণ্য', product]]);
     await expect(line, what).toContainText(shown);
-    // The field itself keeps the first product's rate, as before.
-    await expect(rate, what).toHaveValue(start);
-    if (own !== start) {
-      await expect(line, what).toContainText(DIFFERS);
-      await expect(line, what).toHaveCSS('color', AMBER);
-    }
+    // The field follows the product chosen.
+    await expect(rate, what).toHaveValue(own);
+    await expect(line, what).not.toContainText(DIFFERS);
     await line.getByRole('button', { name: 'এই দর নিন' }).click();
     await expect(rate, what).toHaveValue(own);
     await expect(line, what).not.toContainText(DIFFERS);
@@ -128,6 +126,8 @@ for (const [tried, menu, open, entries, message] of IMPOSSIBLE) {
 
 test('sales, purchases and payments keep their money to the paisa, without the noise of binary fractions', async ({ page, web }) => {
   await start(page, web.url);
+  // The rates typed are far from the drill's own: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   // [page, how the form opens, entries, list, the record's figures]
   const cases: [string, (page: Page) => Promise<void>, [string, string][], string, object][] = [
     [SALES, (p) => openAction(p, '+ নতুন বিক্রয়'), [['ইউনিট', '3'], ['দর/ইউনিট', '0.1'], ['নগদ/পরিশোধ', '0.1']],
@@ -170,6 +170,8 @@ test('with two parties or products of the same name, the one chosen is the one c
   doc.suppliers[1].name = doc.suppliers[0].name;
   doc.fabrics.push({ ...doc.fabrics[0], id: 'f6', yards: 1000, rolls: 100 });
   await start(page, web.url, { doc });
+  // The rate typed is far from the drill's own: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   // [page, action, party label, list, party key, party list, the chosen party's id]
   const cases: [string, string, string, string, string, string, string][] = [
     [SALES, '+ নতুন বিক্রয়', 'ক্রেতা', 'sales', 'customerId', 'customers', 'c2'],
@@ -257,6 +259,8 @@ test('Bengali digits typed or pasted into a number field are read as Latin digit
   const units = page.locator('#modalBody').getByLabel('ইউনিট', { exact: true });
   await units.fill('');
   await units.pressSequentially('৩');
+  // The rate typed is far from the drill's own: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   await save(page);
   expect((await stored(page)).sales[0]).toMatchObject({ yards: 3, rate: 1250.5 });
 });

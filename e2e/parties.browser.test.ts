@@ -3,7 +3,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu, readLocalCopy, SAVE_BUTTON } from './fixtures';
 import {
-  backupDocument, openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN,
+  backupDocument, openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, tableRows, colorOf, GOLD, GREEN, RED,
 } from './books-helpers';
 
 const CUSTOMERS = 'গ্রাহক/ক্রেতা';
@@ -152,7 +152,12 @@ test('the payments page totals collections and payments, counts them, and lists 
   await expect(page.locator('#content tbody .tag.ok')).toHaveText(['আদায়', 'আদায়']);
 
   // Deleting a customer keeps its payments, listed under the name they were made with.
+  // A customer who still owes is not deleted: his due is set to 0 first.
   await openMenu(page, CUSTOMERS);
+  await row(page, 'মেসার্স রহমান কনস্ট্রাকশন').getByRole('button', { name: 'সম্পাদনা' }).click();
+  await page.getByLabel('বাকি').fill('0');
+  await page.getByRole('button', SAVE_BUTTON).click();
+  await expect(page.locator('#modal')).toBeHidden();
   page.once('dialog', (d) => void d.accept());
   await row(page, 'মেসার্স রহমান কনস্ট্রাকশন').getByRole('button', { name: 'মুছুন' }).click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
@@ -195,7 +200,8 @@ test('a new party goes first with the form\'s defaults; an edit keeps its place 
   });
   const newDue = page.locator('#content tbody tr').first().locator('td').nth(4);
   await expect(newDue).toHaveText('-২৫০ ৳');
-  expect(await colorOf(newDue)).toBe(GOLD);
+  // Below zero: the shop owes the customer.
+  expect(await colorOf(newDue)).toBe(RED);
 
   await row(page, 'আব্দুল করিম').getByRole('button', { name: 'সম্পাদনা' }).click();
   await expect(page.locator('#modalTitle')).toHaveText('ক্রেতা সম্পাদনা');

@@ -37,6 +37,8 @@ test('after every kind of change the stored state.json equals a whole serialisat
   await storedIsWhole(page, host);
   await page.locator('.qgrid').getByRole('button', { name: '+ ক্রয়' }).click();
   await fill(page, [['বক্স', '1'], ['ইউনিট', '3'], ['দর/ইউনিট', '99.5']]);
+  // The rate typed is far from the drill's own: the question is answered yes.
+  page.once('dialog', (d) => void d.accept());
   await save(page);
   await storedIsWhole(page, host);
 

@@ -63,21 +63,21 @@ test('a renamed store keeps its place and loses its products from its stock, whi
   await expect(first.locator('td').nth(4)).toHaveText('৬ বক্স');
 });
 
-test('deleting a store asks first and leaves its products with the old store name', async ({ page, web }) => {
+test('deleting a store that holds products asks first, offering to archive it instead, and its products keep the store name', async ({ page, web }) => {
   await start(page, web.url, { menu: STORES });
   // [answer to the question, stores left]
   const cases: [boolean, number][] = [[false, 2], [true, 1]];
   for (const [accept, left] of cases) {
     page.once('dialog', (d) => {
-      expect(d.message()).toBe('এই তথ্য মুছবেন?');
+      expect(d.message()).toMatch(/^নির্মাণসামগ্রী গুদাম — মুছে ফেলা যাবে না: এতে ২টি পণ্য আছে।\nএর বদলে আর্কাইভ করবেন\?/);
       void (accept ? d.accept() : d.dismiss());
     });
     await page.locator('#content tbody tr').nth(1).getByRole('button', { name: 'মুছুন' }).click();
     await expect(page.locator('#content tbody tr')).toHaveCount(left);
   }
-  await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');
+  await expect(page.locator('#toast')).toHaveText('নির্মাণসামগ্রী গুদাম আর্কাইভ হয়েছে');
   const doc = await stored(page);
-  expect(doc.godowns.map((g: any) => g.id)).toEqual(['g1']);
+  expect(doc.godowns.map((g: any) => [g.id, g.archived])).toEqual([['g1', undefined], ['g2', true]]);
   expect(doc.fabrics.map((f: any) => f.godown)).toEqual([MAIN, WAREHOUSE, WAREHOUSE, MAIN, MAIN]);
   await openMenu(page, PRODUCTS);
   await expect(page.locator('.stock-card').nth(1).locator('.small').nth(2)).toHaveText(WAREHOUSE);
@@ -195,6 +195,10 @@ test('editing a product keeps its place and the fields the form does not show; d
   expect(kept.map((f: any) => f.id)).toEqual(['f1', 'f2', 'f3', 'f4', 'f5']);
   expect(kept[2]).toEqual({ ...doc.fabrics[2], yards: 38, saleRate: 6900 });
 
+  // A product in stock is not deleted: the paint's stock is taken to 0 first.
+  await paint.getByRole('button', { name: 'সম্পাদনা' }).click();
+  await fill(page, [['বক্স', '0'], ['মোট ইউনিট', '0']]);
+  await save(page);
   page.once('dialog', (d) => void d.accept());
   await paint.getByRole('button', { name: 'মুছুন' }).click();
   await expect(page.locator('#toast')).toHaveText('মুছে ফেলা হয়েছে');

@@ -51,23 +51,23 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
   await expect(rows.nth(1).locator('td').nth(0)).toHaveText('PUR-2026-041');
 });
 
-test('the purchase and sale forms open with their defaults, and the rate stays at the first product\'s whichever is chosen', async ({ page, web }) => {
+test('the purchase and sale forms open with their defaults, and the rate follows the product chosen', async ({ page, web }) => {
   await start(page, web.url);
   // The browser's local date, which the forms start with.
   const day = await page.evaluate(() => {
     const now = new Date();
     return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
   });
-  // [quick action, title, labels, party label, first party, rate default]
-  const forms: [string, string, string[], string, string, string][] = [
+  // [quick action, title, labels, party label, first party, rate default, the pipe's rate]
+  const forms: [string, string, string[], string, string, string, string][] = [
     ['+ ক্রয়', 'নতুন ক্রয়', ['তারিখ', 'সাপ্লায়ার', 'পণ্য', 'বক্স', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'পরিশোধ'],
-      'সাপ্লায়ার', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '6500'],
+      'সাপ্লায়ার', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '6500', '285'],
     ['+ বিক্রয়', 'নতুন বিক্রয়', ['তারিখ', 'ক্রেতা', 'পণ্য', 'ইউনিট', 'দর/ইউনিট', 'ছাড় (পুরো বিলে, টাকা)', 'নগদ/পরিশোধ'],
-      'ক্রেতা', 'মেসার্স রহমান কনস্ট্রাকশন', '7200'],
+      'ক্রেতা', 'মেসার্স রহমান কনস্ট্রাকশন', '7200', '320'],
   ];
   const chosen = (select: Locator) => select.evaluate((el: HTMLSelectElement) => el.selectedOptions[0].text);
   const body = page.locator('#modalBody');
-  for (const [quick, title, labels, partyLabel, party, rate] of forms) {
+  for (const [quick, title, labels, partyLabel, party, rate, pipeRate] of forms) {
     await page.locator('.qgrid').getByRole('button', { name: quick }).click();
     await expect(page.locator('#modalTitle')).toHaveText(title);
     await expect(body.locator('label')).toHaveText(labels);
@@ -79,14 +79,17 @@ test('the purchase and sale forms open with their defaults, and the rate stays a
     for (const label of labels.slice(3).filter((l) => l !== 'দর/ইউনিট')) {
       await expect(body.getByLabel(label, { exact: true })).toHaveValue('0');
     }
-    await fill(page, [['পণ্য', PIPE]]);
     await expect(body.getByLabel('দর/ইউনিট')).toHaveValue(rate);
+    await fill(page, [['পণ্য', PIPE]]);
+    await expect(body.getByLabel('দর/ইউনিট')).toHaveValue(pipeRate);
     await page.getByRole('button', { name: 'বাতিল' }).click();
   }
 });
 
 test('a purchase for another product at rate 0 makes 0 its buy rate; boxes 0 leave the box count alone', async ({ page, web }) => {
   await start(page, web.url, { menu: PURCHASES });
+  // Rate 0 is far from the pipe's own: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   await page.locator('#pageActions').getByRole('button', { name: '+ নতুন ক্রয়' }).click();
   await fill(page, [['সাপ্লায়ার', 'বাংলা বিল্ডিং ম্যাটেরিয়ালস'], ['পণ্য', PIPE], ['ইউনিট', '25'], ['দর/ইউনিট', '0']]);
   await save(page);
@@ -107,6 +110,8 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
     [DRILL, '10', '2026-01-05', '72000', 0, 0, '104'], // the whole stock
   ];
   const customer = { totalBuy: 285000, due: 32000 };
+  // The screws sold at the drill's rate: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   for (const [product, units, date, paid, wantUnits, wantBoxes, number] of cases) {
     await page.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
     await expect(page.locator('#modalTitle')).toHaveText('নতুন বিক্রয়');
@@ -158,6 +163,8 @@ test('a paid amount above the total is cut to the total, leaving no due, shown i
     [SALES, '+ নতুন বিক্রয়', [['ইউনিট', '3'], ['দর/ইউনিট', '100.5'], ['নগদ/পরিশোধ', '1000']], 'sales'],
   ];
   await start(page, web.url);
+  // The rate typed is far from the drill's own: the question is answered yes.
+  page.on('dialog', (d) => void d.accept());
   for (const [menu, action, entries, list] of cases) {
     await openMenu(page, menu);
     await page.locator('#pageActions').getByRole('button', { name: action }).click();
