@@ -14,10 +14,14 @@
 // | figure | value | floor | ratio | target | verdict |
 //
 //   - the same save and load of a document of over 200 MiB;
-//   - a crowd of 2,000 idle connections and 300 stalled 30 MiB saves: the
-//     heartbeat's latency, the host's memory, and when each connection was
-//     closed beside its deadline (with --short-deadlines, on the test build
-//     of the host, whose deadlines are seconds, not a minute).
+//   - the heartbeat's latency while two saves and two loads of 30 MiB run at
+//     once, during a save near the body limit, and when 500 loads start
+//     together;
+//   - a crowd of 2,000 idle connections, 300 trickling 30 MiB saves and an
+//     endless chunk extension: the heartbeat's latency, the host's memory,
+//     and when each connection was closed beside its deadline (with
+//     --short-deadlines, on the test build of the host, whose deadlines are
+//     seconds, not a minute).
 //
 //   host_bench --docs DIR --client DIR [--windows-exe FILE] [--runs N]
 //              [--wrk-seconds S] [--wrk-runs N] [--short-deadlines]
@@ -31,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -150,8 +155,8 @@ Answer request(std::uint16_t port, const std::string& method, const std::string&
     Answer answer;
     int fd = connectLoopback(port);
     if (fd < 0) return answer;
-    std::string head = method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                       std::to_string(port) + "\r\n";
+    std::string head =
+        method + " " + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) + "\r\n";
     if (method == "POST") head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     if (!sendAll(fd, head, body)) {
@@ -175,7 +180,8 @@ Answer request(std::uint16_t port, const std::string& method, const std::string&
             header.resize(end);
             if (header.rfind("HTTP/1.1 ", 0) == 0) answer.status = std::atoi(header.c_str() + 9);
             std::size_t cl = header.find("Content-Length: ");
-            if (cl != std::string::npos) length = std::strtoull(header.c_str() + cl + 16, nullptr, 10);
+            if (cl != std::string::npos)
+                length = std::strtoull(header.c_str() + cl + 16, nullptr, 10);
         }
         if (inBody && answer.bodyBytes >= length) break;
     }
@@ -303,8 +309,8 @@ double wrkTimeMs(const std::string& text) {
 WrkFigures runWrk(const std::string& url, const fs::path& script, int seconds,
                   const fs::path& scratch) {
     fs::path out = scratch / "wrk.out";
-    std::vector<std::string> args = {"/usr/bin/wrk", "-t2", "-c50", "-d" + std::to_string(seconds) + "s",
-                                     "--latency"};
+    std::vector<std::string> args = {"/usr/bin/wrk", "-t2", "-c50",
+                                     "-d" + std::to_string(seconds) + "s", "--latency"};
     if (!script.empty()) args.insert(args.end(), {"-s", script.string()});
     args.push_back(url);
     pid_t pid = spawn(args, environmentWith({}), scratch, out);
@@ -395,9 +401,10 @@ struct Nginx {
              << "    location = /api/heartbeat { default_type text/plain; return 200 \"OK\"; }\n"
              << "  }\n}\n";
         conf.close();
-        pid = spawn({"/usr/sbin/nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string(),
-                     "-e", (prefix / "logs" / "error.log").string()},
-                    environmentWith({}), prefix, prefix / "logs" / "stdout.log");
+        pid =
+            spawn({"/usr/sbin/nginx", "-p", prefix.string(), "-c", (prefix / "nginx.conf").string(),
+                   "-e", (prefix / "logs" / "error.log").string()},
+                  environmentWith({}), prefix, prefix / "logs" / "stdout.log");
         running.push_back(pid);
         for (int i = 0; i < 500; ++i) {
             if (request(port, "GET", "/hardware-app.js").status == 200) return true;
@@ -440,15 +447,70 @@ double percentile(std::vector<double> values, double p) {
     return values[std::min(at, values.size() - 1)];
 }
 
+// Waits up to `ms` for a connection to have something to read (or to be closed).
+bool readable(int fd, int ms) {
+    pollfd p{fd, POLLIN, 0};
+    return ::poll(&p, 1, ms) == 1;
+}
+
+// Heartbeats on new connections, one every 5 ms, until `done` is set: the
+// latency of each.
+std::vector<double> beatsUntil(std::uint16_t port, const std::atomic<bool>& done) {
+    std::vector<double> beats;
+    while (!done) {
+        auto t0 = Clock::now();
+        if (request(port, "POST", "/api/heartbeat").status != 200)
+            die("a heartbeat was not answered");
+        beats.push_back(msSince(t0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return beats;
+}
+
+// The heartbeat's latency while `load` runs on other threads.
+std::vector<double> beatsDuring(std::uint16_t port, const std::function<void()>& load) {
+    std::atomic<bool> done{false};
+    std::vector<double> beats;
+    std::thread beating([&] { beats = beatsUntil(port, done); });
+    load();
+    done = true;
+    beating.join();
+    return beats;
+}
+
+// Sends, on connections of its own and one after another, a chunked save
+// whose chunk-size line never ends (a chunk extension without end), until
+// `stop` is set: each time the host refuses one, the next one starts.
+void endlessChunkExtension(std::uint16_t port, const std::atomic<bool>& stop) {
+    const std::string head = "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                             "\r\nTransfer-Encoding: chunked\r\n\r\n1;x=";
+    const std::string more(64 * 1024, 'e');
+    while (!stop) {
+        int fd = connectLoopback(port);
+        if (fd < 0) die("the endless chunk extension could not connect");
+        timeval tv{0, 200000};
+        ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        bool going = sendAll(fd, head, {});
+        while (going && !stop && !readable(fd, 0)) going = sendAll(fd, more, {});
+        ::close(fd);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 // A fresh host with 2,000 idle kept-alive connections (each served one
-// heartbeat) and 300 saves that declare the 30 MiB document and send one
-// byte: heartbeats on new connections meanwhile, the host's memory, and when
-// the host closed each connection beside its deadline.
+// heartbeat), 300 saves that declare the 30 MiB document, send part of it
+// and then trickle two bytes at a time (every 10 s; every 0.5 s on the test
+// build), and an endless chunk extension: heartbeats on new connections
+// meanwhile, the host's memory, and when the host closed each connection
+// beside its deadline (a save that trickles: its least rate).
 void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
-    constexpr int kIdle = 2000, kStalled = 300, kBeats = 300;
+    constexpr int kIdle = 2000, kTrickling = 300, kBeats = 300;
     // The deadlines of that build (limits.cpp).
     const double idleDeadline = shortDeadlines ? 3000 : 60000;
-    const double stallDeadline = shortDeadlines ? 1000 : 15000;
+    const double leastRateDue =
+        std::max(shortDeadlines ? 3000.0 : 60000.0, declared / 1048576.0 * 1000);
+    const auto trickleEvery = std::chrono::milliseconds(shortDeadlines ? 500 : 10000);
+    const std::size_t sentFirst = std::min<std::size_t>(4u << 20, declared / 2);
     const double slack = 1000;
     platform::raiseDescriptorLimit();
     HostProcess host(binary);
@@ -460,12 +522,13 @@ void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
 
     struct Conn {
         int fd;
-        bool stalled;
-        Clock::time_point quiet;  // the last byte sent or answered
+        bool trickling;
+        Clock::time_point quiet;  // idle: the answer; trickling: the first byte
         double closedAfter = -1;  // ms from `quiet` to the host's close
+        bool refused = false;     // a save answered at once (the server is busy)
     };
     std::vector<Conn> conns;
-    conns.reserve(kIdle + kStalled);
+    conns.reserve(kIdle + kTrickling);
     for (int i = 0; i < kIdle; ++i) {
         int fd = connectLoopback(port);
         if (fd < 0) die("cannot open the idle connections");
@@ -482,14 +545,24 @@ void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
         }
         conns.push_back({fd, false, Clock::now()});
     }
-    for (int i = 0; i < kStalled; ++i) {
+    const std::string part = "[\"" + std::string(sentFirst - 2, 'p');
+    for (int i = 0; i < kTrickling; ++i) {
         int fd = connectLoopback(port);
-        if (fd < 0) die("cannot open the stalled saves");
+        if (fd < 0) die("cannot open the trickling saves");
         std::string head = "POST /api/state HTTP/1.1\r\n" + hostLine +
-                           "Content-Length: " + std::to_string(declared) + "\r\n\r\n{";
-        if (!sendAll(fd, head, {})) die("cannot send a stalled save");
-        conns.push_back({fd, true, Clock::now()});
+                           "Content-Length: " + std::to_string(declared) + "\r\n\r\n";
+        auto began = Clock::now();
+        if (!sendAll(fd, head, {})) die("cannot send a trickling save");
+        // A save the host takes gets its first part; one it refuses, nothing more.
+        if (!readable(fd, 20)) {
+            timeval tv{1, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+            sendAll(fd, part, {});
+        }
+        conns.push_back({fd, true, began});
     }
+    std::atomic<bool> stopAttack{false};
+    std::thread attacker([&] { endlessChunkExtension(port, stopAttack); });
 
     std::vector<double> beats;
     for (int i = 0; i < kBeats; ++i) {
@@ -500,12 +573,21 @@ void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
     }
     long rss = statusKiB(host.pid(), "VmRSS");
 
-    // When each connection is closed: read until the end (a stalled save may
-    // be answered first), for at most the longest deadline and its slack.
+    // When each connection is closed: read until the end (a save may be
+    // answered first), trickling meanwhile, for at most the longest deadline
+    // and its slack.
     auto start = Clock::now();
+    auto nextTrickle = start + trickleEvery;
     std::size_t open = conns.size();
     std::vector<pollfd> fds;
-    while (open > 0 && msSince(start) < idleDeadline + 2 * slack) {
+    const double watch = std::max(idleDeadline, leastRateDue) + 2 * slack;
+    while (open > 0 && msSince(start) < watch) {
+        if (Clock::now() >= nextTrickle) {
+            nextTrickle += trickleEvery;
+            for (const Conn& c : conns)
+                if (c.trickling && c.closedAfter < 0)
+                    ::send(c.fd, "pp", 2, MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
         fds.clear();
         for (const Conn& c : conns) fds.push_back({c.closedAfter < 0 ? c.fd : -1, POLLIN, 0});
         rss = std::max(rss, statusKiB(host.pid(), "VmRSS"));
@@ -514,31 +596,38 @@ void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
             char buf[4096];
             ssize_t n = ::recv(conns[i].fd, buf, sizeof buf, MSG_DONTWAIT);
+            if (n > 0 && std::string_view(buf, static_cast<std::size_t>(n)).find(" 503 ") !=
+                             std::string_view::npos)
+                conns[i].refused = true;
             if (n > 0 || (n < 0 && (errno == EAGAIN || errno == EINTR))) continue;
             conns[i].closedAfter =
                 std::chrono::duration<double, std::milli>(Clock::now() - conns[i].quiet).count();
             --open;
         }
     }
+    stopAttack = true;
+    attacker.join();
     // VmHWM is brought up to date only now and then: the larger of it and
     // the samples taken meanwhile.
     long peak = std::max(rss, statusKiB(host.pid(), "VmHWM"));
-    double idleLatest = 0, stalledLatest = 0;
-    int idleLeft = 0, stalledLeft = 0;
+    double idleLatest = 0, trickleLatest = 0;
+    int idleLeft = 0, trickleLeft = 0, refused = 0;
     for (const Conn& c : conns) {
         ::close(c.fd);
-        double& latest = c.stalled ? stalledLatest : idleLatest;
+        refused += c.refused ? 1 : 0;
         if (c.closedAfter < 0)
-            ++(c.stalled ? stalledLeft : idleLeft);
-        else
-            latest = std::max(latest, c.closedAfter);
+            ++(c.trickling ? trickleLeft : idleLeft);
+        else if (c.trickling && !c.refused)
+            trickleLatest = std::max(trickleLatest, c.closedAfter);
+        else if (!c.trickling)
+            idleLatest = std::max(idleLatest, c.closedAfter);
     }
     host.stop();
     forget(running.back());
 
-    const std::string what = std::to_string(kIdle) + " idle connections and " +
-                             std::to_string(kStalled) + " stalled " +
-                             fmt("%.1f MiB", declared / 1048576.0) + " saves open";
+    const std::string what =
+        std::to_string(kIdle) + " idle connections, " + std::to_string(kTrickling) + " trickling " +
+        fmt("%.1f MiB", declared / 1048576.0) + " saves and an endless chunk extension";
     double p99 = percentile(beats, 0.99);
     row("heartbeat (a new connection each) with " + what,
         fmt("p99 %.1f ms", p99) + fmt(", median %.1f ms", percentile(beats, 0.5)) + ", " +
@@ -546,17 +635,83 @@ void crowd(std::size_t declared, const char* binary, bool shortDeadlines) {
         "", "", "p99 < 50 ms", verdict(p99 < 50));
     row("host memory with " + what, fmt("peak %.1f MiB", peak / 1024.0), "", "", "< 64 MiB",
         verdict(peak < 64 * 1024));
-    std::string build = shortDeadlines ? " (test build of the host: deadlines of 3 s and 1 s)" : "";
-    auto closed = [&](double latest, int left, double deadline) {
-        return left ? std::to_string(left) + " never closed"
-                    : fmt("all, the last %.0f ms", latest) +
-                          fmt(" after its last byte (deadline %.0f ms)", deadline);
-    };
-    row("stalled saves closed" + build, closed(stalledLatest, stalledLeft, stallDeadline), "", "",
-        "within the deadline", verdict(!stalledLeft && stalledLatest <= stallDeadline + slack));
+    std::string build = shortDeadlines ? " (test build of the host: deadlines of 3 s)" : "";
+    row("trickling saves closed (beyond the saves taken at once: 503 at once; the rest at their "
+        "least rate)" +
+            build,
+        trickleLeft ? std::to_string(trickleLeft) + " never closed"
+                    : std::to_string(refused) + " refused at once" +
+                          fmt(", the rest closed, the last %.0f ms", trickleLatest) +
+                          fmt(" after its first byte (due %.0f ms)", leastRateDue),
+        "", "", "within the due time",
+        verdict(!trickleLeft && trickleLatest <= leastRateDue + slack));
     row("idle connections closed (beyond the cap at once, the rest when idle too long)" + build,
-        closed(idleLatest, idleLeft, idleDeadline), "", "", "within the deadline",
-        verdict(!idleLeft && idleLatest <= idleDeadline + slack));
+        idleLeft ? std::to_string(idleLeft) + " never closed"
+                 : fmt("all, the last %.0f ms", idleLatest) +
+                       fmt(" after its last byte (deadline %.0f ms)", idleDeadline),
+        "", "", "within the deadline", verdict(!idleLeft && idleLatest <= idleDeadline + slack));
+}
+
+// The heartbeat answered while the disk threads are busy: two saves and two
+// loads of the 30 MiB document at once, a save near the body limit, and 500
+// loads started together.
+void heartbeatUnderLoad(const std::string& doc, const std::string& nearLimit) {
+    HostProcess host(HOST_BINARY);
+    std::string why;
+    if (!host.start(&why)) die(why);
+    running.push_back(host.pid());
+    const std::uint16_t port = host.port();
+    if (request(port, "POST", "/api/state", doc).status != 200) die("the save was refused");
+
+    auto savesAndLoads = [&] {
+        std::vector<std::thread> work;
+        for (int i = 0; i < 4; ++i)
+            work.emplace_back([&, i] {
+                for (int round = 0; round < 3; ++round) {
+                    Answer a = i < 2 ? request(port, "POST", "/api/state", doc)
+                                     : request(port, "GET", "/api/state");
+                    if (a.status != 200) die("a save or load under load failed");
+                }
+            });
+        for (auto& t : work) t.join();
+    };
+    auto bigSave = [&] {
+        if (request(port, "POST", "/api/state", nearLimit).status != 200)
+            die("the save near the limit was refused");
+    };
+    auto loadsTogether = [&] {
+        std::vector<int> fds;
+        std::string get = "GET /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                          "\r\nConnection: close\r\n\r\n";
+        for (int i = 0; i < 500; ++i) {
+            int fd = connectLoopback(port);
+            if (fd < 0) die("cannot open the loads");
+            fds.push_back(fd);
+        }
+        for (int fd : fds)
+            if (!sendAll(fd, get, {})) die("cannot send a load");
+        // Each has begun to be answered (or 10 s have passed).
+        auto until = Clock::now() + std::chrono::seconds(10);
+        for (int fd : fds) {
+            int left = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now())
+                    .count());
+            readable(fd, std::max(0, left));
+            ::close(fd);
+        }
+    };
+    std::vector<double> a = beatsDuring(port, savesAndLoads);
+    std::vector<double> b = beatsDuring(port, bigSave);
+    std::vector<double> c = beatsDuring(port, loadsTogether);
+    host.stop();
+    forget(running.back());
+    double pa = percentile(a, 0.99), pb = percentile(b, 0.99), pc = percentile(c, 0.99);
+    row("heartbeat p99 (a new connection every 5 ms) during two saves and two loads of " +
+            fmt("%.1f MiB", doc.size() / 1048576.0) + "; a save of " +
+            fmt("%.1f MiB", nearLimit.size() / 1048576.0) + "; 500 loads started together",
+        fmt("%.1f ms", pa) + fmt("; %.1f ms", pb) + fmt("; %.1f ms", pc) + " (" +
+            std::to_string(a.size() + b.size() + c.size()) + " beats)",
+        "", "", "p99 < 50 ms each", verdict(pa < 50 && pb < 50 && pc < 50));
 }
 
 std::string clientVersionQuery() {
@@ -575,12 +730,18 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) die("missing value after " + a);
             return argv[++i];
         };
-        if (a == "--docs") docs = next();
-        else if (a == "--client") clientDir = next();
-        else if (a == "--windows-exe") windowsExe = next();
-        else if (a == "--runs") runs = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--wrk-seconds") wrkSeconds = std::max(1, std::atoi(next().c_str()));
-        else if (a == "--wrk-runs") wrkRuns = std::max(1, std::atoi(next().c_str()));
+        if (a == "--docs")
+            docs = next();
+        else if (a == "--client")
+            clientDir = next();
+        else if (a == "--windows-exe")
+            windowsExe = next();
+        else if (a == "--runs")
+            runs = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--wrk-seconds")
+            wrkSeconds = std::max(1, std::atoi(next().c_str()));
+        else if (a == "--wrk-runs")
+            wrkRuns = std::max(1, std::atoi(next().c_str()));
         else if (a == "--short-deadlines")
             shortDeadlines = true;
         else
@@ -671,8 +832,8 @@ int main(int argc, char** argv) {
     // The tag: the hash of the stored bytes, worked out while a save writes
     // them and while a load of an unknown version reads them.
     double tagMs = medianMs(checkRuns, [&] { sink = hashOf(doc) == 0; });
-    row("tag (hash) of " + mib, fmt("%.1f ms", tagMs) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / tagMs),
-        "", "", "", "");
+    row("tag (hash) of " + mib,
+        fmt("%.1f ms", tagMs) + fmt(" (%.0f MB/s)", doc.size() / 1e3 / tagMs), "", "", "", "");
     row("tag as a share of the save of " + mib, fmt("%.1f %%", 100 * tagMs / saveShare), "", "",
         "< 5 %", verdict(tagMs < 0.05 * saveShare));
     // A load hashes the file only when this host has neither read nor
@@ -695,20 +856,31 @@ int main(int argc, char** argv) {
     Nginx nginx;
     if (!nginx.start(clientDir, scratch)) die("nginx did not start");
     const std::string asset = "/hardware-app.js" + clientVersionQuery();
-    auto hostUrl = [&](const std::string& path) { return "http://127.0.0.1:" + std::to_string(port) + path; };
-    auto nginxUrl = [&](const std::string& path) { return "http://127.0.0.1:" + std::to_string(nginx.port) + path; };
-    WrkFigures beat = medianWrk(wrkRuns, [&] { return runWrk(hostUrl("/api/heartbeat"), postScript, wrkSeconds, scratch); });
-    WrkFigures beatFloor = medianWrk(wrkRuns, [&] { return runWrk(nginxUrl("/api/heartbeat"), postScript, wrkSeconds, scratch); });
-    WrkFigures file = medianWrk(wrkRuns, [&] { return runWrk(hostUrl(asset), {}, wrkSeconds, scratch); });
-    WrkFigures fileFloor = medianWrk(wrkRuns, [&] { return runWrk(nginxUrl(asset), {}, wrkSeconds, scratch); });
+    auto hostUrl = [&](const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    };
+    auto nginxUrl = [&](const std::string& path) {
+        return "http://127.0.0.1:" + std::to_string(nginx.port) + path;
+    };
+    WrkFigures beat = medianWrk(wrkRuns, [&] {
+        return runWrk(hostUrl("/api/heartbeat"), postScript, wrkSeconds, scratch);
+    });
+    WrkFigures beatFloor = medianWrk(wrkRuns, [&] {
+        return runWrk(nginxUrl("/api/heartbeat"), postScript, wrkSeconds, scratch);
+    });
+    WrkFigures file =
+        medianWrk(wrkRuns, [&] { return runWrk(hostUrl(asset), {}, wrkSeconds, scratch); });
+    WrkFigures fileFloor =
+        medianWrk(wrkRuns, [&] { return runWrk(nginxUrl(asset), {}, wrkSeconds, scratch); });
     auto load = [](const WrkFigures& f) {
-        return fmt("%.0f req/s", f.requestsPerSecond) + fmt(", p99 %.2f ms", f.p99Ms) +
-               ", " + std::to_string(f.errors) + " errors";
+        return fmt("%.0f req/s", f.requestsPerSecond) + fmt(", p99 %.2f ms", f.p99Ms) + ", " +
+               std::to_string(f.errors) + " errors";
     };
     row("heartbeat POST under wrk (50 connections)", load(beat), "nginx: " + load(beatFloor),
         fmt("%.2f x", beat.requestsPerSecond / beatFloor.requestsPerSecond),
         "no errors, p99 < 2 ms", verdict(beat.errors == 0 && beat.p99Ms < 2));
-    row("asset GET " + asset + " under wrk (50 connections)", load(file), "nginx: " + load(fileFloor),
+    row("asset GET " + asset + " under wrk (50 connections)", load(file),
+        "nginx: " + load(fileFloor),
         fmt("%.2f x", file.requestsPerSecond / fileFloor.requestsPerSecond),
         "no errors, p99 < 2 ms, >= 0.5 x nginx",
         verdict(file.errors == 0 && file.p99Ms < 2 &&
@@ -725,14 +897,15 @@ int main(int argc, char** argv) {
         running.push_back(freshPid);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));  // past opening the page
         long idle = statusKiB(fresh.pid(), "VmRSS");
-        if (request(fresh.port(), "POST", "/api/state", doc).status != 200) die("the save was refused");
+        if (request(fresh.port(), "POST", "/api/state", doc).status != 200)
+            die("the save was refused");
         for (int i = 0; i < 5; ++i)
             if (request(fresh.port(), "GET", "/api/state").bodyBytes != doc.size())
                 die("a load failed");
         long peak = statusKiB(fresh.pid(), "VmHWM");
         double bodyKiB = doc.size() / 1024.0;
-        row("idle memory (VmRSS after start-up)", fmt("%.1f MiB", idle / 1024.0), "", "", "<= 8 MiB",
-            verdict(idle <= 8 * 1024));
+        row("idle memory (VmRSS after start-up)", fmt("%.1f MiB", idle / 1024.0), "", "",
+            "<= 8 MiB", verdict(idle <= 8 * 1024));
         row("peak memory over a " + mib + " save and five loads (VmHWM)",
             fmt("%.1f MiB", peak / 1024.0), mib + " body",
             fmt("body %+.1f MiB", (peak - bodyKiB) / 1024.0), "<= body + 16 MiB",
@@ -741,6 +914,9 @@ int main(int argc, char** argv) {
         forget(freshPid);
     }
 
+    // A save as near the body limit as copies of the shop come.
+    int nearCopies = std::max<int>(1, static_cast<int>(kBodyLimit / (doc.size() + 1)));
+    heartbeatUnderLoad(doc, manyCopies(doc, nearCopies));
     crowd(doc.size(), shortDeadlines ? SHORT_LIMITS_HOST_BINARY : HOST_BINARY, shortDeadlines);
 
     // Start to first answer of the install copy.
@@ -752,7 +928,8 @@ int main(int argc, char** argv) {
 
     if (!windowsExe.empty() && fs::exists(windowsExe)) {
         double mibs = fs::file_size(windowsExe) / 1048576.0;
-        row("Windows executable size", fmt("%.2f MiB", mibs), "", "", "<= 3 MiB", verdict(mibs <= 3));
+        row("Windows executable size", fmt("%.2f MiB", mibs), "", "", "<= 3 MiB",
+            verdict(mibs <= 3));
     } else {
         row("Windows executable size", "not built", "", "", "<= 3 MiB", "");
     }

@@ -573,12 +573,26 @@ async function request(path, options) {
   }
   if (!response.ok) {
     const text = await response.text();
-    throw Object.assign(new Error(text || response.statusText), {
+    throw Object.assign(new Error(refusalText(response) || text || response.statusText), {
       status: response.status,
       conflict: response.status === 409,
     });
   }
   return response;
+}
+
+// What the page says when the host refuses a save for the books' size (413)
+// or for a full disk (507; X-Backup-Today gives the bytes of the day's
+// automatic copies when they took room); '' for any other answer.
+function refusalText(response) {
+  if (response.status === 413) {
+    return 'খাতার আকার সীমা (২৫৬ MB) ছাড়িয়ে গেছে, তাই সংরক্ষণ হয়নি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।';
+  }
+  if (response.status !== 507) return '';
+  const copies = Number(response.headers.get('X-Backup-Today')) || 0;
+  return 'ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।' + (copies > 0
+    ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${numText(Math.max(1, Math.round(copies / 1048576)))} MB) জায়গা নিয়েছে।`
+    : '') + ' ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।';
 }
 
 // An answer's body: parsed as JSON when its type says so, else text.

@@ -62,6 +62,11 @@ bool laterSecond(BackupTime& t) {
     return true;
 }
 
+bool isLink(const fs::path& file) {
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(file, ec));
+}
+
 Response jsonResponse(std::string body) {
     Response res;
     res.setHeader("Content-Type", "application/json; charset=utf-8");
@@ -109,11 +114,10 @@ std::vector<std::string> backupsToRemove(const std::vector<std::string>& names,
     for (const auto& name : names)
         if (auto parsed = parseBackupName(name)) copies.push_back({name, *parsed});
     // Newest first.
-    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
-        return ageKey(a.parsed) > ageKey(b.parsed);
-    });
+    std::sort(copies.begin(), copies.end(),
+              [](const Copy& a, const Copy& b) { return ageKey(a.parsed) > ageKey(b.parsed); });
 
-    std::set<int> dates;  // the dates seen so far, going back in time
+    std::set<int> dates;   // the dates seen so far, going back in time
     std::set<int> months;  // the months of older copies that keep a copy
     std::vector<std::string> removed;
     for (const auto& copy : copies) {
@@ -135,8 +139,9 @@ std::vector<BackupEntry> listBackups(const fs::path& dir) {
     std::vector<std::pair<BackupName, BackupEntry>> found;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        // A link planted here is no copy: never listed, served or pruned.
         std::error_code fileError;
-        if (!it->is_regular_file(fileError) || fileError) continue;
+        if (!fs::is_regular_file(it->symlink_status(fileError)) || fileError) continue;
         std::string name = platform::toUtf8(it->path().filename());
         auto parsed = parseBackupName(name);
         if (!parsed) continue;
@@ -155,11 +160,54 @@ std::vector<BackupEntry> listBackups(const fs::path& dir) {
     return entries;
 }
 
+std::uintmax_t bytesOfCopiesOf(const fs::path& dataDir, const BackupTime& day) {
+    std::string date = dateText(day);
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : listBackups(dataDir / "backups"))
+        if (entry.date.compare(0, date.size(), date) == 0) bytes += entry.bytes;
+    return bytes;
+}
+
+void removeCopyLeftovers(const fs::path& dir) {
+    constexpr std::string_view tail = ".tmp";
+    for (const std::string& name : platform::directoryNames(dir)) {
+        bool leftover =
+            name.size() > tail.size() &&
+            name.compare(name.size() - tail.size(), tail.size(), tail) == 0 &&
+            parseBackupName(std::string_view(name).substr(0, name.size() - tail.size()));
+        if (leftover) platform::removeUnheld(dir / platform::fromUtf8(name));
+    }
+}
+
+namespace {
+
+// Copies `from` into `to`, a file that must not exist yet, flushed to the disk.
+std::error_code copyInto(const fs::path& from, const fs::path& to) {
+    platform::File in, out;
+    if (auto ec = platform::openForReading(from, in)) return ec;
+    if (auto ec = platform::createExclusive(to, 0600, out)) return ec;
+    std::string piece(1 << 20, '\0');
+    std::error_code ec;
+    for (;;) {
+        std::size_t got = 0;
+        if ((ec = in.read(piece.data(), piece.size(), got)) || got == 0) break;
+        if ((ec = out.write(std::string_view(piece.data(), got)))) break;
+    }
+    if (!ec) ec = out.sync();
+    std::error_code closed = out.close();
+    if (!ec) ec = closed;
+    if (ec) platform::removeFile(to);
+    return ec;
+}
+
+}  // namespace
+
 bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) {
     fs::path state = dataDir / "state.json";
     if (!platform::isFile(state)) return true;  // no books yet: nothing to keep
     fs::path dir = dataDir / "backups";
     if (platform::createDirectories(dir)) return false;
+    removeCopyLeftovers(dir);
     std::vector<BackupEntry> existing = listBackups(dir);
     if (!replacing) {
         std::string today = dateText(now);
@@ -173,11 +221,11 @@ bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) 
         return std::any_of(existing.begin(), existing.end(),
                            [&](const BackupEntry& e) { return e.name == n; });
     };
-    for (BackupTime t = now; replacing && taken(name) && laterSecond(t);) name = backupName(t, true);
+    for (BackupTime t = now; replacing && taken(name) && laterSecond(t);)
+        name = backupName(t, true);
     fs::path copy = dir / platform::fromUtf8(name);
     fs::path temporary = dir / platform::fromUtf8(name + ".tmp");
-    platform::removeFile(temporary);  // left by an earlier crash, if any
-    if (platform::copyFile(state, temporary, 0600)) return false;
+    if (copyInto(state, temporary)) return false;
     if (platform::replaceFile(temporary, copy)) {
         platform::removeFile(temporary);
         return false;
@@ -185,7 +233,8 @@ bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) 
     std::vector<std::string> names{name};
     for (const auto& entry : existing)
         if (entry.name != name) names.push_back(entry.name);
-    for (const auto& old : backupsToRemove(names, now)) platform::removeFile(dir / platform::fromUtf8(old));
+    for (const auto& old : backupsToRemove(names, now))
+        platform::removeFile(dir / platform::fromUtf8(old));
     return true;
 }
 
@@ -199,16 +248,18 @@ Response handleBackups(const Request& req, const fs::path& dataDir) {
             if (body.size() > 1) body += ",";
             // Names and dates are digits, letters and punctuation of the
             // pattern only: nothing in them needs escaping.
-            body += R"({"name":")" + entry.name + R"(","date":")" + entry.date +
-                    R"(","bytes":)" + std::to_string(entry.bytes) + "}";
+            body += R"({"name":")" + entry.name + R"(","date":")" + entry.date + R"(","bytes":)" +
+                    std::to_string(entry.bytes) + "}";
         }
         return jsonResponse(body + "]");
     }
     std::string_view name = std::string_view(req.path).substr(route.size() + 1);
     if (!parseBackupName(name)) return errorResponse(404, "NOT_FOUND");
     fs::path file = dir / platform::fromUtf8(name);
-    if (!platform::isFile(file)) return errorResponse(404, "NOT_FOUND");
     Response res = jsonResponse("");
-    if (sendFile(file, res)) return errorResponse(500, "READ_FAILED");
+    if (auto ec = sendFile(file, res))
+        return platform::isMissing(ec) || !platform::isFile(file) || isLink(file)
+                   ? errorResponse(404, "NOT_FOUND")
+                   : errorResponse(500, "READ_FAILED");
     return res;
 }

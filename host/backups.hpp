@@ -49,16 +49,25 @@ struct BackupEntry {
     std::uintmax_t bytes = 0;
 };
 
-// The copies (regular files with a pattern name) in `dir`, newest first: by
+// The copies (regular files with a pattern name, never links) in `dir`, newest first: by
 // date, then a date's timed copies newest first, then its daily copy (made
 // by the day's first save, so before any timed copy of that day).
 std::vector<BackupEntry> listBackups(const std::filesystem::path& dir);
 
+// The bytes of the copies in dataDir/backups made on `day` (its date only).
+std::uintmax_t bytesOfCopiesOf(const std::filesystem::path& dataDir, const BackupTime& day);
+
+// Removes what copies cut off half-way left in `dir` ("<copy name>.tmp"),
+// never following a link. Call it where no copy is being made (under the
+// data directory's lock).
+void removeCopyLeftovers(const std::filesystem::path& dir);
+
 // Called with `dataDir` just before a save replaces its state.json. Copies
 // the current state.json into dataDir/backups when the folder holds no copy of
 // `now`'s date yet (a daily copy), or always when `replacing` (a timed copy),
-// through a temporary file that is flushed and renamed into place, then
-// removes the copies the rule no longer keeps. Nothing is copied when there is
+// through a temporary file of its own (never written through a link) that is
+// flushed and renamed into place, then removes the copies the rule no longer
+// keeps and what earlier copies cut off half-way left behind. Nothing is copied when there is
 // no state.json. A timed copy whose name is taken (a second replacement
 // within the same second) takes the next free second of the day. False when
 // a copy was due and could not be made.

@@ -47,7 +47,7 @@ std::shared_ptr<BodySource> fileBody(platform::File file, std::uint64_t size) {
 
 std::error_code sendFile(const std::filesystem::path& file, Response& res) {
     platform::File in;
-    if (auto ec = platform::openForReading(file, in)) return ec;
+    if (auto ec = platform::openForReadingNoLink(file, in)) return ec;
     platform::FileIdentity id;
     if (auto ec = in.identity(id)) return ec;
     res.source = fileBody(std::move(in), id.size);

@@ -13,5 +13,6 @@
 std::shared_ptr<BodySource> fileBody(platform::File file, std::uint64_t size);
 
 // A file's whole contents as the body of `res`; the error of opening it (a
-// missing file among them), or of learning its size.
+// missing file among them, and a link, which is never followed), or of
+// learning its size.
 std::error_code sendFile(const std::filesystem::path& file, Response& res);

@@ -13,15 +13,31 @@ std::int64_t unixNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-Response handleHeartbeat(const Request& req) {
-    if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
+namespace {
+
+Response beat(const std::optional<std::string>& tag) {
     lastHeartbeat.store(unixNow());
     Response res;
     res.setHeader("Content-Type", "text/plain; charset=utf-8");
-    std::string tag;
-    if (!currentTag(tag)) res.setHeader("X-State-ETag", tag);
+    if (tag) res.setHeader("X-State-ETag", *tag);
     res.body = "OK";
     return res;
+}
+
+}  // namespace
+
+Response handleHeartbeat(const Request& req) {
+    if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    std::string tag;
+    if (currentTag(tag)) return beat(std::nullopt);
+    return beat(tag);
+}
+
+std::optional<Response> heartbeatAtOnce(const Request& req) {
+    if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    std::optional<std::string> tag = knownCurrentTag();
+    if (!tag) return std::nullopt;
+    return beat(tag);
 }
 
 bool heartbeatLost(std::int64_t now, std::int64_t last) {

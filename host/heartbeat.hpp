@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "http_message.hpp"
 
@@ -17,6 +18,10 @@ std::int64_t unixNow();
 // stored document's tag in "X-State-ETag" so that an idle page learns of a
 // save made from another window.
 Response handleHeartbeat(const Request& req);
+// The same answer at once, without the disk, when the host knows the stored
+// document's tag already (it does once it has read or stored that version);
+// nullopt when only handleHeartbeat can tell it.
+std::optional<Response> heartbeatAtOnce(const Request& req);
 
 // True when more than 100 whole seconds have passed since the last heartbeat.
 bool heartbeatLost(std::int64_t now, std::int64_t last);

@@ -21,6 +21,7 @@ struct Request {
     std::optional<std::string> origin;
     std::optional<std::string> secFetchSite;
     std::optional<std::string> ifMatch;
+    std::optional<std::string> transferEncoding;  // every Transfer-Encoding header, joined
     bool restore = false;         // "X-Restore: 1": a save that replaces the books wholesale
     std::string body;             // a body read whole (the server streams bodies to a BodySink)
     bool bodyReadFailed = false;  // the connection failed while the body was read

@@ -80,9 +80,11 @@ bool JsonCheck::feed(std::string_view piece) {
                 if (p == end) return true;
                 switch (*p++) {
                     case '{':
+                        if (++depth_ > kJsonDepthLimit) return fail();
                         state_ = State::ObjectFirst;
                         break;
                     case '[':
+                        if (++depth_ > kJsonDepthLimit) return fail();
                         state_ = State::ArrayFirst;
                         break;
                     case '"':
@@ -118,6 +120,7 @@ bool JsonCheck::feed(std::string_view piece) {
                 if (p == end) return true;
                 if (*p == ']') {
                     ++p;
+                    --depth_;
                     endValue();
                     break;
                 }
@@ -130,6 +133,7 @@ bool JsonCheck::feed(std::string_view piece) {
                 if (p == end) return true;
                 if (*p == '}') {
                     ++p;
+                    --depth_;
                     endValue();
                     break;
                 }
@@ -164,6 +168,7 @@ bool JsonCheck::feed(std::string_view piece) {
                 if (*p != (open_.back() == '[' ? ']' : '}')) return fail();
                 ++p;
                 open_.pop_back();
+                --depth_;
                 break;
 
             case State::String: {

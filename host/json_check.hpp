@@ -1,13 +1,19 @@
 // The well-formedness check of a JSON text, fed in pieces as they arrive: a
-// loop over the bytes with the open arrays and objects kept on a heap stack,
-// so no nesting depth can exhaust the C stack, and every state kept between
+// loop over the bytes with the open arrays and objects kept on a heap stack
+// of at most kJsonDepthLimit entries, so no body can exhaust the C stack or
+// make the stack grow with its size, and every state kept between
 // pieces, so a piece may end anywhere (inside a string, an escape, a UTF-8
 // sequence, a number or a word).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
+
+// Arrays and objects nested deeper than this are refused: no document of the
+// shop comes near it, and the check's memory stays this small.
+inline constexpr std::size_t kJsonDepthLimit = 10'000;
 
 class JsonCheck {
   public:
@@ -47,6 +53,7 @@ class JsonCheck {
     std::uint8_t low_ = 0x80, high_ = 0xBF;  // the range of the next continuation byte
     const char* word_ = nullptr;             // the rest of true, false or null
     std::vector<std::uint8_t> open_;         // '[' or '{' for every enclosing value
+    std::size_t depth_ = 0;  // arrays and objects open, the empty one being read too
 
     void endValue() { state_ = State::AfterValue; }
 };

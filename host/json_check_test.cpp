@@ -105,15 +105,20 @@ TEST(WellFormedJson, AnythingElseFails) {
     for (const char* text : bad) EXPECT_FALSE(isWellFormedJson(text)) << text;
 }
 
-TEST(WellFormedJson, DepthIsCheckedWithoutRecursion) {
-    const std::size_t depth = 10'000'000;
-    std::string open(depth, '[');
-    EXPECT_FALSE(isWellFormedJson(open));
-    EXPECT_TRUE(isWellFormedJson(open + std::string(depth, ']')));
+TEST(WellFormedJson, NestingUpToTheLimitPassesAndDeeperIsRefusedAtOnce) {
+    const std::size_t limit = kJsonDepthLimit;
+    ASSERT_EQ(limit, 10'000u);
+    EXPECT_TRUE(isWellFormedJson(std::string(limit, '[') + std::string(limit, ']')));
+    EXPECT_FALSE(isWellFormedJson(std::string(limit + 1, '[') + std::string(limit + 1, ']')));
     std::string objects;
-    for (int i = 0; i < 1'000'000; ++i) objects += "{\"a\":";
-    EXPECT_FALSE(isWellFormedJson(objects + "1"));
-    EXPECT_TRUE(isWellFormedJson(objects + "1" + std::string(1'000'000, '}')));
+    for (std::size_t i = 0; i < limit; ++i) objects += "{\"a\":";
+    EXPECT_TRUE(isWellFormedJson(objects + "1" + std::string(limit, '}')));
+    EXPECT_FALSE(isWellFormedJson("[" + objects + "1" + std::string(limit, '}') + "]"));
+    // Refused as soon as the nesting goes too deep: the rest is never looked at.
+    JsonCheck check;
+    EXPECT_TRUE(check.feed(std::string(limit, '[')));
+    EXPECT_FALSE(check.feed("["));
+    EXPECT_FALSE(check.feed("]"));
 }
 
 TEST(WellFormedJson, PiecesCutAnywhereGiveTheVerdictOfTheWhole) {

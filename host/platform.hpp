@@ -132,6 +132,9 @@ class File {
 // directory, a pipe) is refused without blocking. Other processes may go on
 // reading, writing, renaming and removing it meanwhile.
 std::error_code openForReading(const fs::path& file, File& out);
+// The same, refusing a link (a symbolic link, or a reparse point on Windows)
+// instead of opening what it points to.
+std::error_code openForReadingNoLink(const fs::path& file, File& out);
 // Creates a new file with the permission bits `mode`, failing when anything
 // already has that name (never writing through a link). While it is open no
 // other process's removeUnheld removes it. On Windows a sharing violation or
@@ -150,6 +153,9 @@ std::error_code identityOf(const fs::path& file, FileIdentity& out);
 // True when an error of opening a file means that there is no such file (or
 // no such directory on the way to it).
 bool isMissing(const std::error_code& ec);
+// True when an error of writing means that the disk (or the user's share of
+// it) is full.
+bool isDiskFull(const std::error_code& ec);
 
 // A lock shared with every process of this machine: held from lockFile until
 // the object goes out of scope. Threads of one process exclude each other too.

@@ -332,9 +332,11 @@ std::error_code File::close() {
     return {};
 }
 
-std::error_code openForReading(const fs::path& file, File& out) {
+namespace {
+
+std::error_code openRegular(const fs::path& file, int flags, File& out) {
     // Non-blocking, so that a pipe in the file's place cannot hold the open.
-    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
     if (fd < 0) return lastError();
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -346,6 +348,16 @@ std::error_code openForReading(const fs::path& file, File& out) {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     out = File(fd);
     return {};
+}
+
+}  // namespace
+
+std::error_code openForReading(const fs::path& file, File& out) {
+    return openRegular(file, 0, out);
+}
+
+std::error_code openForReadingNoLink(const fs::path& file, File& out) {
+    return openRegular(file, O_NOFOLLOW, out);
 }
 
 std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
@@ -392,6 +404,10 @@ std::error_code identityOf(const fs::path& file, FileIdentity& out) {
 
 bool isMissing(const std::error_code& ec) {
     return ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+}
+
+bool isDiskFull(const std::error_code& ec) {
+    return ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
 }
 
 FileLock::~FileLock() {

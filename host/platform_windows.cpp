@@ -401,17 +401,33 @@ std::error_code File::close() {
     return {};
 }
 
-std::error_code openForReading(const fs::path& file, File& out) {
+namespace {
+
+std::error_code openRegular(const fs::path& file, DWORD flags, File& out) {
     HANDLE h = ::CreateFileW(file.c_str(), GENERIC_READ,
                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) return lastError();
-    if (::GetFileType(h) != FILE_TYPE_DISK) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    bool link = (flags & FILE_FLAG_OPEN_REPARSE_POINT) &&
+                (!::GetFileInformationByHandle(h, &info) ||
+                 (info.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT));
+    if (link || ::GetFileType(h) != FILE_TYPE_DISK) {
         ::CloseHandle(h);
         return std::make_error_code(std::errc::invalid_argument);
     }
     out = File(reinterpret_cast<std::intptr_t>(h));
     return {};
+}
+
+}  // namespace
+
+std::error_code openForReading(const fs::path& file, File& out) {
+    return openRegular(file, 0, out);
+}
+
+std::error_code openForReadingNoLink(const fs::path& file, File& out) {
+    return openRegular(file, FILE_FLAG_OPEN_REPARSE_POINT, out);
 }
 
 std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
@@ -468,6 +484,11 @@ std::error_code identityOf(const fs::path& file, FileIdentity& out) {
 bool isMissing(const std::error_code& ec) {
     return ec.category() == std::system_category() &&
            (ec.value() == ERROR_FILE_NOT_FOUND || ec.value() == ERROR_PATH_NOT_FOUND);
+}
+
+bool isDiskFull(const std::error_code& ec) {
+    return ec.category() == std::system_category() &&
+           (ec.value() == ERROR_DISK_FULL || ec.value() == ERROR_HANDLE_DISK_FULL);
 }
 
 FileLock::~FileLock() {

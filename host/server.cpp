@@ -5,6 +5,8 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <deque>
+#include <functional>
 #include <list>
 #include <mutex>
 #include <thread>
@@ -26,6 +28,7 @@ namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
+using Clock = std::chrono::steady_clock;
 
 // ---------------------------------------------------------------- paths
 
@@ -127,16 +130,19 @@ struct Route {
     // The body of a request goes here as it arrives (nullptr: the route reads
     // no body, or not for this request); its finish gives the answer.
     std::unique_ptr<BodySink> (*receive)(const Request& head);
+    // The answer at once on the I/O thread when it needs no disk (nullptr,
+    // or nullopt: `handle` runs).
+    std::optional<Response> (*atOnce)(const Request&);
     bool offIoThreads;   // the handler waits for the disk
     bool guardedWrites;  // a POST made by a page of another site is refused
 };
 
 const Route kRoutes[] = {
-    {"/api/state", handleState, receiveState, true, true},
-    {"/api/heartbeat", handleHeartbeat, nullptr, true, true},
-    {"/api/backups", handleBackupsOfDataDir, nullptr, true, false},
-    {"/api/backups/", handleBackupsOfDataDir, nullptr, true, false},
-    {"", handleAsset, nullptr, false, false},
+    {"/api/state", handleState, receiveState, nullptr, true, true},
+    {"/api/heartbeat", handleHeartbeat, nullptr, heartbeatAtOnce, true, true},
+    {"/api/backups", handleBackupsOfDataDir, nullptr, nullptr, true, false},
+    {"/api/backups/", handleBackupsOfDataDir, nullptr, nullptr, true, false},
+    {"", handleAsset, nullptr, nullptr, false, false},
 };
 
 const Route& routeFor(std::string_view path) {
@@ -175,6 +181,10 @@ bool isOwnOrigin(const std::string& origin, std::uint16_t port) {
 
 std::optional<Response> screenRequest(const Request& req, std::uint16_t port) {
     if (!isOwnHost(req.host, port)) return wrapped(errorResponse(403, "FORBIDDEN_HOST"));
+    // Only the chunked framing is read: a body in any other coding would be
+    // taken for the bytes it stands for.
+    if (req.transferEncoding && !equalsIgnoreCase(*req.transferEncoding, "chunked"))
+        return wrapped(errorResponse(501, "NOT_IMPLEMENTED"));
     // A browser sends a cross-site form POST without asking first, so the
     // API refuses writes that a page of another site has made.
     if (req.method == "POST" && routeFor(req.path).guardedWrites) {
@@ -200,6 +210,14 @@ std::unique_ptr<BodySink> receiveBody(const Request& head) {
     return route.receive ? route.receive(head) : nullptr;
 }
 
+std::optional<Response> answerAtOnce(const Request& req) {
+    const Route& route = routeFor(req.path);
+    if (!route.atOnce) return std::nullopt;
+    std::optional<Response> res = route.atOnce(req);
+    if (res) noCache(*res);
+    return res;
+}
+
 bool runsOffIoThreads(const Request& req) {
     return routeFor(req.path).offIoThreads;
 }
@@ -216,6 +234,68 @@ Response finishBody(BodySink& sink, bool bodyReadFailed) {
 
 class Session;
 
+namespace {
+
+constexpr std::size_t kBodyPiece = 256 * 1024;  // a body is read this much at a time
+
+// A piece of a body on its way from the socket to the disk.
+struct Piece {
+    std::unique_ptr<char[]> bytes{new char[kBodyPiece]};
+    std::size_t size = 0;
+};
+
+// Every piece of every body between the sockets and the disk comes from here:
+// all of them together stay within kLimits.uploadMemory. A connection that
+// finds none free waits until one is given back.
+class PiecePool {
+  public:
+    explicit PiecePool(std::size_t pieces) : left_(pieces) {}
+
+    // A piece, or nullptr when every piece is in use: `wake` then runs once
+    // a piece is given back.
+    std::shared_ptr<Piece> take(std::function<void()> wake) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!free_.empty()) {
+            std::shared_ptr<Piece> piece = std::move(free_.back());
+            free_.pop_back();
+            return piece;
+        }
+        if (left_ > 0) {
+            --left_;
+            return std::make_shared<Piece>();
+        }
+        waiting_.push_back(std::move(wake));
+        return nullptr;
+    }
+
+    void give(std::shared_ptr<Piece> piece) {
+        std::function<void()> wake;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            // A few are kept for the next pieces (fresh memory costs a page
+            // fault every 4 KiB); the rest are freed.
+            if (free_.size() < kKeptFree)
+                free_.push_back(std::move(piece));
+            else
+                ++left_;
+            if (!waiting_.empty()) {
+                wake = std::move(waiting_.front());
+                waiting_.pop_front();
+            }
+        }
+        if (wake) wake();
+    }
+
+  private:
+    static constexpr std::size_t kKeptFree = 16;
+    std::mutex mutex_;
+    std::vector<std::shared_ptr<Piece>> free_;
+    std::size_t left_;  // pieces that may still be made
+    std::deque<std::function<void()>> waiting_;
+};
+
+}  // namespace
+
 struct Server {
     asio::io_context ioc;
     tcp::acceptor acceptor{asio::make_strand(ioc)};
@@ -229,6 +309,9 @@ struct Server {
     std::atomic<std::size_t> open{0};
     std::mutex idleMutex;
     std::list<std::weak_ptr<Session>> idle;
+    // Bodies being received, and the memory they share.
+    std::atomic<std::size_t> uploads{0};
+    PiecePool pieces{kLimits.uploadMemory / kBodyPiece};
 };
 
 namespace {
@@ -237,11 +320,13 @@ namespace {
 // at all to a head between its own read size, 64 KiB, and a larger limit).
 constexpr std::size_t kHeaderLimit = 64 * 1024;
 constexpr std::size_t kBufferRoom = 64 * 1024;  // the read buffer of a connection
-constexpr std::size_t kBodyPiece = 256 * 1024;  // a save's body is read this much at a time
 constexpr std::size_t kLoadPiece =
     256 * 1024;  // a body read from a file is sent this much at a time
 // Pieces of a save read but not yet written: beyond this, reading waits.
 constexpr std::size_t kPiecesInFlight = 4 << 20;
+// A chunk-size line, or the trailers, longer than this: the body is refused.
+constexpr std::size_t kFramingLimit = 8 * 1024;
+// A body that no route reads is dropped up to this much, then left unread.
 constexpr std::size_t kDiscardLimit = 256 * 1024;
 constexpr auto kLingerTime = std::chrono::milliseconds(500);
 
@@ -253,12 +338,15 @@ void closeOnExec(tcp::socket::native_handle_type fd) {
 #endif
 }
 
-// Splits a request target into its decoded path and its query.
+// Splits a request target into its decoded path and its query. A target in
+// absolute form ("http://host:port/path") names the host it is meant for:
+// its authority takes the place of the Host header.
 bool parseTarget(std::string_view target, Request& req) {
     if (target.size() > 7 && (equalsIgnoreCase(target.substr(0, 7), "http://") ||
                               equalsIgnoreCase(target.substr(0, 8), "https://"))) {
         std::size_t authority = target.find("//") + 2;
         std::size_t slash = target.find_first_of("/?", authority);
+        req.host = std::string(target.substr(authority, slash - authority));
         target = slash == std::string_view::npos ? std::string_view() : target.substr(slash);
         if (!target.empty() && target.front() == '?') return false;
     } else if (target.empty() || target.front() != '/') {
@@ -277,6 +365,18 @@ std::optional<std::string> field(const http::request<http::buffer_body>& msg,
     auto it = msg.find(name);
     if (it == msg.end()) return std::nullopt;
     return std::string(it->value());
+}
+
+// Every value of a header that may come more than once, joined by ", ".
+std::optional<std::string> joinedField(const http::request<http::buffer_body>& msg,
+                                       http::field name) {
+    std::optional<std::string> joined;
+    auto range = msg.equal_range(name);
+    for (auto it = range.first; it != range.second; ++it) {
+        joined = joined ? *joined + ", " : std::string();
+        *joined += std::string(it->value());
+    }
+    return joined;
 }
 
 }  // namespace
@@ -319,23 +419,32 @@ class Session : public std::enable_shared_from_this<Session> {
     bool busy_ = false;
     bool screened_ = false;  // refused or redirected before routing
     std::string scratch_;
-    std::size_t discarded_ = 0;
 
     // A body on its way to its receiver, piece by piece on two strands of
     // the disk threads (inspected on the one, taken on the other), so that
     // reading the next piece, inspecting it and writing the one before overlap.
+    // It holds one of the server's places for bodies until it is finished.
     struct Upload {
+        Upload(std::unique_ptr<BodySink> s, Server& server)
+            : sink(std::move(s)),
+              inspecting(asio::make_strand(server.disk)),
+              strand(asio::make_strand(server.disk)),
+              place(server.uploads) {}
+        ~Upload() { --place; }
         std::unique_ptr<BodySink> sink;
         asio::strand<asio::thread_pool::executor_type> inspecting, strand;
+        std::atomic<std::size_t>& place;
     };
     std::shared_ptr<Upload> upload_;
-    std::size_t bodyBytes_ = 0;  // read so far
-    std::size_t inFlight_ = 0;   // handed to the strand and not yet taken
-    bool paused_ = false;        // reading waits for the strand to catch up
-    // Pieces written and handed back, read into again: fresh memory for each
-    // piece would cost a page fault every 4 KiB.
-    std::vector<std::shared_ptr<std::string>> spares_;
-    bool bodyEnded_ = false;
+    std::size_t bodyBytes_ = 0;  // read so far (or dropped, for a route that reads none)
+    std::size_t declared_ = 0;   // the body's Content-Length, 0 when chunked
+    Clock::time_point bodyStart_;
+    std::size_t inFlight_ = 0;  // handed to the strand and not yet taken
+    bool paused_ = false;       // reading waits for the strand to catch up
+
+    // How a body ended: whole, broken off (the peer went quiet, too slow,
+    // or away), its framing malformed, or over the body limit.
+    enum class BodyEnd { Whole, Broken, Malformed, TooLarge };
 
     void markBusy() {
         busy_ = true;
@@ -378,12 +487,10 @@ class Session : public std::enable_shared_from_this<Session> {
         req_ = Request{};
         res_ = Response{};
         restUnread_ = false;
-        discarded_ = 0;
         screened_ = false;
         upload_.reset();
-        bodyBytes_ = inFlight_ = 0;
+        bodyBytes_ = declared_ = inFlight_ = 0;
         paused_ = false;
-        bodyEnded_ = false;
         stream_.expires_after(kLimits.header);
         http::async_read_header(
             stream_, buffer_, *parser_,
@@ -402,8 +509,9 @@ class Session : public std::enable_shared_from_this<Session> {
 
         auto& msg = parser_->get();
         req_.method = std::string(msg.method_string());
-        if (!parseTarget(msg.target(), req_)) return refuseMalformed(400);
         req_.host = field(msg, "Host");
+        if (!parseTarget(msg.target(), req_)) return refuseMalformed(400);
+        req_.transferEncoding = joinedField(msg, http::field::transfer_encoding);
         req_.origin = field(msg, "Origin");
         req_.secFetchSite = field(msg, "Sec-Fetch-Site");
         req_.ifMatch = field(msg, "If-Match");
@@ -414,15 +522,20 @@ class Session : public std::enable_shared_from_this<Session> {
         head_ = msg.method() == http::verb::head;
         keepAlive_ = msg.keep_alive();
 
-        if (auto refused = screenRequest(req_, server_.port)) {
-            res_ = std::move(*refused);
-            screened_ = true;
-            return discardBody();
-        }
+        bodyStart_ = Clock::now();
+        declared_ = static_cast<std::size_t>(parser_->content_length().value_or(0));
+        if (auto refused = screenRequest(req_, server_.port)) return refuse(std::move(*refused));
         std::unique_ptr<BodySink> sink = receiveBody(req_);
         if (!sink) return discardBody();
-        upload_ = std::make_shared<Upload>(Upload{std::move(sink), asio::make_strand(server_.disk),
-                                                  asio::make_strand(server_.disk)});
+        // Refused whole before any of it is read: a body over the limit, and
+        // a body beyond the number the server takes at once.
+        if (declared_ > kLimits.bodyLimit)
+            return refuse(wrapped(errorResponse(413, "BODY_TOO_LARGE")), true);
+        if (server_.uploads.fetch_add(1) >= kLimits.uploads) {
+            --server_.uploads;
+            return refuse(wrapped(errorResponse(503, "SERVER_BUSY")), true);
+        }
+        upload_ = std::make_shared<Upload>(std::move(sink), server_);
         if (!expectsContinue_ || parser_->is_done()) return readBody();
         static const std::string kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(stream_, asio::buffer(kContinue),
@@ -432,35 +545,51 @@ class Session : public std::enable_shared_from_this<Session> {
                           });
     }
 
-    // Reads the body up to the body limit (the rest is left unread) and
-    // hands it on as it arrives: the memory held grows with the bytes that
-    // have arrived and are not yet written, never with a declared length.
+    // Answers with `res` without routing the request; its body is dropped,
+    // or left unread (`unread`).
+    void refuse(Response res, bool unread = false) {
+        res_ = std::move(res);
+        screened_ = true;
+        if (!unread) return discardBody();
+        restUnread_ = true;
+        dispatch();
+    }
+
+    // Reads a body as it arrives and hands it on to its receiver, or drops
+    // it when its route reads none. The memory a body holds comes from the
+    // server's pieces and never grows with a declared length; the framing of
+    // a chunked body (a chunk-size line, the trailers) is held up to
+    // kFramingLimit.
     void readBody() {
         for (;;) {
-            if (parser_->is_done()) return endBody(false);
-            if (bodyBytes_ >= kLimits.bodyLimit) {
-                restUnread_ = true;
-                return endBody(false);
+            if (parser_->is_done()) return bodyEnded(BodyEnd::Whole);
+            if (!upload_ && bodyBytes_ > kDiscardLimit) {
+                restUnread_ = true;  // a long body no route looks at is left unread
+                return bodyEnded(BodyEnd::Whole);
             }
-            if (inFlight_ >= kPiecesInFlight) {
+            if (upload_ && inFlight_ >= kPiecesInFlight) {
                 paused_ = true;  // resumed by pieceTaken
                 return;
             }
             if (buffer_.size() == 0) return readMore();
-            // The body bytes in the buffer (never more than the buffer holds).
-            std::size_t room =
-                std::min({kBodyPiece, kLimits.bodyLimit - bodyBytes_, buffer_.size()});
-            std::size_t before = buffer_.size();
-            std::shared_ptr<std::string> piece;
-            if (spares_.empty()) {
-                piece = std::make_shared<std::string>();
+            std::shared_ptr<Piece> piece;
+            char* into;
+            std::size_t room;
+            if (upload_) {
+                piece = server_.pieces.take([self = shared_from_this()] {
+                    asio::post(self->stream_.get_executor(), [self] { self->readBody(); });
+                });
+                if (!piece) return;  // woken once a piece is free
+                into = piece->bytes.get();
+                room = kBodyPiece;
             } else {
-                piece = std::move(spares_.back());
-                spares_.pop_back();
+                scratch_.resize(64 * 1024);
+                into = scratch_.data();
+                room = scratch_.size();
             }
-            piece->resize(room);
-            parser_->get().body().data = piece->data();
+            parser_->get().body().data = into;
             parser_->get().body().size = room;
+            std::size_t before = buffer_.size();
             beast::error_code ec;
             while (buffer_.size() > 0 && !parser_->is_done() && parser_->get().body().size > 0) {
                 std::size_t used = parser_->put(buffer_.data(), ec);
@@ -468,69 +597,104 @@ class Session : public std::enable_shared_from_this<Session> {
                 if (ec || used == 0) break;
             }
             if (ec == http::error::need_more || ec == http::error::need_buffer) ec = {};
-            piece->resize(room - parser_->get().body().size);
-            bool progress = !piece->empty() || buffer_.size() < before;
-            if (!piece->empty()) handOn(std::move(piece));
+            std::size_t got = room - parser_->get().body().size;
+            bool progress = got > 0 || buffer_.size() < before;
+            bodyBytes_ += got;
+            if (piece) {
+                if (bodyBytes_ > kLimits.bodyLimit) {
+                    server_.pieces.give(std::move(piece));
+                    restUnread_ = true;
+                    return bodyEnded(BodyEnd::TooLarge);
+                }
+                piece->size = got;
+                if (got > 0)
+                    handOn(std::move(piece));
+                else
+                    server_.pieces.give(std::move(piece));
+            }
             if (ec) {
                 restUnread_ = true;
-                return endBody(true);
+                return bodyEnded(BodyEnd::Malformed);
             }
-            // Part of a chunk's framing only: wait for the rest of it.
-            if (!progress && !parser_->is_done()) return readMore();
+            if (!progress && !parser_->is_done()) {
+                // Part of a chunk's framing only: wait for the rest of it,
+                // unless it is already longer than any true framing.
+                if (buffer_.size() > kFramingLimit) {
+                    restUnread_ = true;
+                    return bodyEnded(BodyEnd::Malformed);
+                }
+                return readMore();
+            }
         }
     }
 
-    // Waits for more of the body, at most the stall deadline.
+    // When the body must have arrived: within kLimits.bodyAtLeast, or as
+    // long as its size (declared or arrived) takes at kLimits.bodyRate.
+    Clock::time_point bodyDue() const {
+        std::size_t size = std::max(declared_, bodyBytes_);
+        auto bySize = std::chrono::milliseconds(size / kLimits.bodyRate * 1000);
+        return bodyStart_ + std::max<Clock::duration>(kLimits.bodyAtLeast, bySize);
+    }
+
+    // Waits for more of the body, at most the stall deadline and never past
+    // the body's due time.
     void readMore() {
-        stream_.expires_after(kLimits.bodyStall);
+        stream_.expires_at(std::min(Clock::now() + kLimits.bodyStall, bodyDue()));
         stream_.async_read_some(buffer_.prepare(kBodyPiece),
                                 [self = shared_from_this()](beast::error_code ec, std::size_t n) {
                                     self->stream_.expires_never();
                                     self->buffer_.commit(n);
                                     if (ec && n == 0) {
                                         self->restUnread_ = true;
-                                        return self->endBody(true);
+                                        return self->bodyEnded(BodyEnd::Broken);
                                     }
                                     self->readBody();
                                 });
     }
 
-    void handOn(std::shared_ptr<std::string> piece) {
-        bodyBytes_ += piece->size();
-        inFlight_ += piece->size();
+    void handOn(std::shared_ptr<Piece> piece) {
+        inFlight_ += piece->size;
         asio::post(upload_->inspecting, [self = shared_from_this(), upload = upload_, piece] {
-            upload->sink->inspect(*piece);
-            asio::post(upload->strand, [self, upload, piece] {
-                upload->sink->take(*piece);
+            std::string_view bytes(piece->bytes.get(), piece->size);
+            upload->sink->inspect(bytes);
+            asio::post(upload->strand, [self, upload, piece, bytes] {
+                upload->sink->take(bytes);
                 asio::post(self->stream_.get_executor(),
                            [self, piece] { self->pieceTaken(piece); });
             });
         });
     }
 
-    void pieceTaken(const std::shared_ptr<std::string>& piece) {
-        inFlight_ -= piece->size();
-        if (!bodyEnded_) spares_.push_back(piece);
+    void pieceTaken(std::shared_ptr<Piece> piece) {
+        inFlight_ -= piece->size;
+        server_.pieces.give(std::move(piece));
         if (paused_ && inFlight_ < kPiecesInFlight / 2) {
             paused_ = false;
             readBody();
         }
     }
 
-    // The body is complete, cut at the limit or broken: its receiver answers
-    // once it has taken every piece.
-    void endBody(bool failed) {
-        req_.bodyReadFailed = failed;
-        bodyEnded_ = true;
-        spares_.clear();
+    void bodyEnded(BodyEnd end) {
         shrinkBuffer();
+        if (upload_) return finishUpload(end);
+        if (end == BodyEnd::Malformed && !screened_) return refuseMalformed(400);
+        dispatch();
+    }
+
+    // The body is complete, broken or refused: its receiver answers once it
+    // has taken every piece (a body over the limit is dropped and refused).
+    void finishUpload(BodyEnd end) {
+        req_.bodyReadFailed = end != BodyEnd::Whole;
         auto upload = upload_;
         // Through both strands, so that it comes after every piece's take.
-        asio::post(upload->inspecting, [self = shared_from_this(), upload, failed] {
-            asio::post(upload->strand, [self, upload, failed] {
-                Response res = finishBody(*upload->sink, failed);
+        asio::post(upload->inspecting, [self = shared_from_this(), upload, end] {
+            asio::post(upload->strand, [self, upload, end] {
+                Response res = end == BodyEnd::TooLarge
+                                   ? wrapped(errorResponse(413, "BODY_TOO_LARGE"))
+                                   : finishBody(*upload->sink, end != BodyEnd::Whole);
                 upload->sink.reset();
                 asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
+                    self->upload_.reset();  // gives its place back
                     self->res_ = std::move(res);
                     self->reply();
                 });
@@ -551,28 +715,19 @@ class Session : public std::enable_shared_from_this<Session> {
     // can serve the next request; a long one is left unread instead.
     void discardBody() {
         if (parser_->is_done()) return dispatch();
-        if (expectsContinue_ || discarded_ > kDiscardLimit) {
+        if (expectsContinue_) {
             restUnread_ = true;
             return dispatch();
         }
-        scratch_.resize(64 * 1024);
-        parser_->get().body().data = scratch_.data();
-        parser_->get().body().size = scratch_.size();
-        stream_.expires_after(kLimits.bodyStall);
-        http::async_read(stream_, buffer_, *parser_,
-                         [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                             self->stream_.expires_never();
-                             self->discarded_ +=
-                                 self->scratch_.size() - self->parser_->get().body().size;
-                             if (ec == http::error::need_buffer) ec = {};
-                             if (ec) self->restUnread_ = true;
-                             if (ec) return self->dispatch();
-                             self->discardBody();
-                         });
+        readBody();
     }
 
     void dispatch() {
         if (screened_) return reply();
+        if (auto res = answerAtOnce(req_)) {
+            res_ = std::move(*res);
+            return reply();
+        }
         if (!runsOffIoThreads(req_)) {
             res_ = routeRequest(req_);
             return reply();

@@ -31,9 +31,11 @@ std::string escapePath(std::string_view path);
 void noCache(Response& res);
 
 // What is decided from the request head alone, before any body is read: a
-// foreign Host (403 "FORBIDDEN_HOST"), a cross-site POST to the API (403
-// "FORBIDDEN_ORIGIN"), a path not in clean form (301 to the clean path).
-// nullopt when the request goes on to its route.
+// foreign Host, or in a request in absolute form a foreign authority (403
+// "FORBIDDEN_HOST"), a transfer coding other than "chunked" (501
+// "NOT_IMPLEMENTED"), a cross-site POST to the API (403 "FORBIDDEN_ORIGIN"),
+// a path not in clean form (301 to the clean path). nullopt when the request
+// goes on to its route.
 std::optional<Response> screenRequest(const Request& req, std::uint16_t port);
 // Where the request's body goes as it arrives; nullptr when its route reads
 // no body (the body is then read and dropped).
@@ -41,6 +43,10 @@ std::unique_ptr<BodySink> receiveBody(const Request& head);
 // The answer once a received body is complete, cut or broken; it carries
 // noCache's headers.
 Response finishBody(BodySink& sink, bool bodyReadFailed);
+// The answer of a route that can give it at once from what the host knows,
+// without the disk (the heartbeat, when the stored document's tag is known);
+// nullopt when the route's handler must run.
+std::optional<Response> answerAtOnce(const Request& req);
 // Whether the request's handler waits for the disk (it then runs off the I/O threads).
 bool runsOffIoThreads(const Request& req);
 // Routes a screened request to its handler; the answer carries noCache's headers.

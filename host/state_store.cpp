@@ -186,6 +186,13 @@ std::error_code currentTag(std::string& tag) {
     return tagOfFile(file, tag);
 }
 
+std::optional<std::string> knownCurrentTag() {
+    fs::path file = stateFile(dataDir());
+    platform::FileIdentity id;
+    if (platform::identityOf(file, id)) return std::nullopt;
+    return knownTag(file, id);
+}
+
 bool ifMatchAccepts(std::string_view header, std::string_view current) {
     auto trim = [](std::string_view s) {
         while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -251,11 +258,15 @@ std::error_code FileSave::append(std::string_view piece) {
     return {};
 }
 
+FileSave::Result FileSave::failed() const {
+    return platform::isDiskFull(error_) ? Result::DiskFull : Result::SaveFailed;
+}
+
 FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag,
                                   const std::function<void()>& beforeReplace) {
-    if (error_ || !file_.isOpen()) return Result::SaveFailed;
+    if (error_ || !file_.isOpen()) return failed();
     // The slow part, the flush, is done before the lock is taken.
-    if ((error_ = file_.sync())) return Result::SaveFailed;
+    if ((error_ = file_.sync())) return failed();
     fs::path final = dir_ / platform::fromUtf8(name_);
     platform::FileLock lock;
     if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience)))
@@ -265,7 +276,7 @@ FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std
         if ((error_ = tagOfFile(final, current))) return Result::ReadFailed;
         if (!ifMatchAccepts(*ifMatch, current)) return Result::Conflict;
     }
-    if ((error_ = file_.close())) return Result::SaveFailed;
+    if ((error_ = file_.close())) return failed();
     if (beforeReplace) beforeReplace();
     if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience, true)))
         return Result::SaveFailed;
@@ -285,6 +296,7 @@ void removeStaleTemporaryFiles() {
     for (const std::string& name : platform::directoryNames(dir))
         if (isTemporaryName(name, "state.json"))
             platform::removeUnheld(dir / platform::fromUtf8(name));
+    removeCopyLeftovers(dir / "backups");
 }
 
 StateUpload::StateUpload(const Request& head)
@@ -331,6 +343,14 @@ Response StateUpload::finish(bool bodyReadFailed) {
             return errorResponse(500, "READ_FAILED");
         case FileSave::Result::SaveFailed:
             return errorResponse(500, "SAVE_FAILED");
+        case FileSave::Result::DiskFull: {
+            // The page says so when the day's copy of the books took room.
+            Response res = errorResponse(507, "DISK_FULL");
+            platform::LocalTime t = platform::localTimeNow();
+            std::uintmax_t copies = bytesOfCopiesOf(dataDir(), {t.year, t.month, t.day});
+            if (copies > 0) res.setHeader("X-Backup-Today", std::to_string(copies));
+            return res;
+        }
         case FileSave::Result::Stored:
             break;
     }

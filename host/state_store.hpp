@@ -47,6 +47,10 @@ std::error_code openDocument(Response& res, std::string& tag);
 // The stored document's tag. The file is read only when it is not the version
 // whose tag this process already knows (another process has replaced it).
 std::error_code currentTag(std::string& tag);
+// The stored document's tag when this process knows it without reading the
+// file (its identity is that of the version last read or stored here);
+// nullopt otherwise.
+std::optional<std::string> knownCurrentTag();
 
 // Whether an If-Match header lets a save replace the document whose tag is
 // `current`: "*", or a list of strong tags one of which is `current`.
@@ -60,7 +64,7 @@ bool ifMatchAccepts(std::string_view header, std::string_view current);
 // temporary file.
 class FileSave {
   public:
-    enum class Result { Stored, Conflict, ReadFailed, SaveFailed };
+    enum class Result { Stored, Conflict, ReadFailed, SaveFailed, DiskFull };
 
     explicit FileSave(std::string_view name);
     ~FileSave();
@@ -81,6 +85,7 @@ class FileSave {
                   const std::function<void()>& beforeReplace = {});
 
   private:
+    Result failed() const;
     std::string name_;
     std::filesystem::path dir_, temporary_;
     platform::File file_;
@@ -116,8 +121,9 @@ class StateUpload : public BodySink {
 // The receiver of "/api/state": a POST's body goes to a StateUpload.
 std::unique_ptr<BodySink> receiveState(const Request& head);
 
-// Removes the temporary files that a save of an earlier process left behind
-// (a crash, a power cut); those of saves still running are kept.
+// Removes the temporary files that a save or a backup copy of an earlier
+// process left behind (a crash, a power cut); those of saves still running
+// are kept.
 void removeStaleTemporaryFiles();
 
 // Route "/api/state": GET returns the stored document ("{}" when there is

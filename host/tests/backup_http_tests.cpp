@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <ctime>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 
 #include "host_process.hpp"
@@ -81,7 +81,10 @@ void expectJson(const HttpReply& r) {
 }
 
 // Bengali text and odd spacing: a copy is the file's bytes, not a re-encoding.
-const std::string kBefore = "{ \"settings\" : {\"businessName\":\"\xE0\xA6\xA6\xE0\xA7\x8B\xE0\xA6\x95\xE0\xA6\xBE\xE0\xA6\xA8\"},\n\"sales\":[1,2]}";
+const std::string kBefore =
+    "{ \"settings\" : "
+    "{\"businessName\":\"\xE0\xA6\xA6\xE0\xA7\x8B\xE0\xA6\x95\xE0\xA6\xBE\xE0\xA6\xA8\"},"
+    "\n\"sales\":[1,2]}";
 
 }  // namespace
 
@@ -113,15 +116,19 @@ TEST_F(BackupHostTest, FirstSaveOfTheDayKeepsTheBooksAsTheyStoodAndLaterSavesOnl
     EXPECT_EQ(timed.find_first_not_of("0123456789", 17), 23u);
     EXPECT_EQ(readFileBytes(dir() / timed), R"({"step":2})");
     EXPECT_EQ(readFileBytes(host->dataDir() / "state.json"), R"({"step":3})");
-    for (const auto& name : names) EXPECT_EQ(fs::status(dir() / name).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write) << name;
+    for (const auto& name : names)
+        EXPECT_EQ(fs::status(dir() / name).permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write)
+            << name;
 
     // The listing, newest first, and each copy's bytes.
     HttpReply list = get("/api/backups");
     expectJson(list);
-    std::string timedDate = today + "T" + timed.substr(17, 2) + ":" + timed.substr(19, 2) + ":" + timed.substr(21, 2);
-    EXPECT_EQ(list.body, R"([{"name":")" + timed + R"(","date":")" + timedDate + R"(","bytes":10},)" +
-                             R"({"name":")" + daily + R"(","date":")" + today + R"(","bytes":)" +
-                             std::to_string(kBefore.size()) + "}]");
+    std::string timedDate =
+        today + "T" + timed.substr(17, 2) + ":" + timed.substr(19, 2) + ":" + timed.substr(21, 2);
+    EXPECT_EQ(list.body, R"([{"name":")" + timed + R"(","date":")" + timedDate +
+                             R"(","bytes":10},)" + R"({"name":")" + daily + R"(","date":")" +
+                             today + R"(","bytes":)" + std::to_string(kBefore.size()) + "}]");
     HttpReply copy = get("/api/backups/" + daily);
     expectJson(copy);
     EXPECT_EQ(copy.body, kBefore);
@@ -162,7 +169,8 @@ TEST_F(BackupHostTest, ASaveThinsOutOldCopiesAndLeavesOtherFilesAlone) {
             made.push_back(name);
         }
     ASSERT_EQ(made.size(), 45u);
-    const std::vector<std::string> strangers = {"notes.txt", "state-2020-01-01.json.bak", "state-2020-01-03.json.tmp"};
+    const std::vector<std::string> strangers = {"notes.txt", "state-2020-01-01.json.bak",
+                                                "state-2020-01-03.json.old"};
     startWith([&](const fs::path& data) {
         writeBytes(data / "state.json", "{}");
         fs::create_directories(data / "backups");
@@ -206,8 +214,8 @@ TEST_F(BackupHostTest, NamesOutsideThePatternOrWithoutACopyAreNotFound) {
         "/api/backups/state-2020-01-01.json%00",
         "/api/backups/state-2020-01-01.json.tmp",
         "/api/backups/state-2020-01-1.json",
-        "/api/backups/state-2019-01-01.json",         // no such copy
-        "/api/backups/state-2020-02-02.json",         // a directory, not a copy
+        "/api/backups/state-2019-01-01.json",  // no such copy
+        "/api/backups/state-2020-02-02.json",  // a directory, not a copy
         "/api/backups/state-2020-01-01.json/x",
         "/api/backups/",
     };
@@ -228,7 +236,8 @@ TEST_F(BackupHostTest, OtherMethodsAreRefusedAndForeignHostsTooAndNothingChanges
         fs::create_directories(data / "backups");
         writeBytes(data / "backups" / "state-2020-01-01.json", "{}");
     });
-    for (const char* target : {"/api/backups", "/api/backups/state-2020-01-01.json", "/api/backups/nothing"}) {
+    for (const char* target :
+         {"/api/backups", "/api/backups/state-2020-01-01.json", "/api/backups/nothing"}) {
         for (const char* method : {"POST", "PUT", "DELETE", "HEAD", "OPTIONS", "PATCH"}) {
             SCOPED_TRACE(std::string(method) + " " + target);
             HttpReply r = exchange(port, method, target, {}, std::string("{}"));
@@ -250,11 +259,12 @@ TEST_F(BackupHostTest, ACopyThatCannotBeMadeNeverStopsTheSaveButTheAnswerSaysSo)
         // The timed copy has a name of its own and is made.
         {"a directory where today's copy must go",
          [](const fs::path& data) {
-             fs::create_directories(data / "backups" / ("state-" + localDate() + ".json") / "in-the-way");
+             fs::create_directories(data / "backups" / ("state-" + localDate() + ".json") /
+                                    "in-the-way");
          },
          false},
-        {"a file where the folder must go", [](const fs::path& data) { writeBytes(data / "backups", "x"); },
-         true},
+        {"a file where the folder must go",
+         [](const fs::path& data) { writeBytes(data / "backups", "x"); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -272,8 +282,63 @@ TEST_F(BackupHostTest, ACopyThatCannotBeMadeNeverStopsTheSaveButTheAnswerSaysSo)
                 ASSERT_TRUE(r.header("X-Backup"));
                 EXPECT_EQ(*r.header("X-Backup"), "failed");
             }
-            EXPECT_EQ(readFileBytes(host->dataDir() / "state.json"), restore ? R"({"new":2})" : R"({"new":1})");
+            EXPECT_EQ(readFileBytes(host->dataDir() / "state.json"),
+                      restore ? R"({"new":2})" : R"({"new":1})");
         }
         host.reset();
     }
+}
+
+TEST_F(BackupHostTest, LeftoversOfCutOffCopiesAreRemovedAtStartUpAndByEveryLaterCopy) {
+    const std::string today = "state-" + localDate() + ".json";
+    fs::path victim;
+    startWith([&](const fs::path& data) {
+        writeBytes(data / "state.json", kBefore);
+        fs::create_directories(data / "backups");
+        // A previous day's copy cut off half-way, and today's.
+        writeBytes(data / "backups" / "state-2020-01-01.json.tmp", std::string(1u << 20, '['));
+        writeBytes(data / "backups" / (today + ".tmp"), "{\"half\":");
+        // A link under a leftover's name is removed itself, never followed.
+        victim = data.parent_path().parent_path() / "victim.txt";
+        writeBytes(victim, "another file");
+        fs::create_symlink(victim, data / "backups" / "state-2020-01-02-120000.json.tmp");
+        writeBytes(data / "backups" / "state-2020-01-03.json", "[]");
+        writeBytes(data / "backups" / "notes.tmp", "not ours");
+    });
+    EXPECT_EQ(namesIn(dir()), std::vector<std::string>({"notes.tmp", "state-2020-01-03.json"}));
+    EXPECT_EQ(readFileBytes(victim), "another file");
+
+    // A copy cut off while the host runs (by another host on this data
+    // directory, say): the next copy removes it.
+    writeBytes(dir() / "state-2020-01-04.json.tmp", "[1,");
+    expectSaved(save(R"({"next":1})"));
+    EXPECT_EQ(namesIn(dir()),
+              std::vector<std::string>({"notes.tmp", "state-2020-01-03.json", today}));
+}
+
+TEST_F(BackupHostTest, LinksPlantedInBackupsAreNeverFollowed) {
+    const std::string today = "state-" + localDate() + ".json";
+    fs::path secret, victim;
+    startWith([&](const fs::path& data) {
+        writeBytes(data / "state.json", kBefore);
+        fs::create_directories(data / "backups");
+        fs::path outside = data.parent_path().parent_path();
+        secret = outside / "secret.json";
+        victim = outside / "victim.json";
+        writeBytes(secret, R"({"secret":1})");
+        writeBytes(victim, R"({"victim":1})");
+        fs::create_symlink(secret, data / "backups" / "state-2020-01-01.json");
+        fs::create_symlink(victim, data / "backups" / today);
+    });
+    // Neither listed nor served.
+    EXPECT_EQ(get("/api/backups").body, "[]");
+    EXPECT_EQ(get("/api/backups/state-2020-01-01.json").status, 404);
+    EXPECT_EQ(get("/api/backups/" + today).status, 404);
+    // The day's copy is made as a file of its own in place of the link.
+    expectSaved(save(R"({"next":1})"));
+    EXPECT_FALSE(fs::is_symlink(dir() / today));
+    EXPECT_EQ(readFileBytes(dir() / today), kBefore);
+    EXPECT_EQ(readFileBytes(victim), R"({"victim":1})");
+    EXPECT_EQ(readFileBytes(secret), R"({"secret":1})");
+    EXPECT_TRUE(fs::is_symlink(dir() / "state-2020-01-01.json"));
 }

@@ -4,6 +4,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -344,26 +348,46 @@ TEST_F(ShortLimitsTest, BodyOfExactlyTheLimitIsStoredWhole) {
     EXPECT_TRUE(stored() == doc);
 }
 
-TEST_F(ShortLimitsTest, DocumentOneByteOverTheLimitIsCutRefusedAndTheConnectionClosed) {
+TEST_F(ShortLimitsTest, ABodyOverTheLimitIsRefusedWholeWith413AndNeverStored) {
     ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
-    std::string doc = documentOfSize(kShortLimit + 1);
-    HttpConnection conn(port);
-    std::string req = rawRequest("POST", "/api/state", port, {}, doc);
-    req.erase(req.find("Connection: close\r\n"), 19);  // ask to keep the connection
-    ASSERT_TRUE(conn.send(req));
-    auto r = conn.read();
-    ASSERT_TRUE(r);
-    expectError(*r, 400, "INVALID_JSON");
-    EXPECT_TRUE(conn.closedByPeer());
-    EXPECT_EQ(stored(), "{\"keep\":1}");
-    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
-}
-
-TEST_F(ShortLimitsTest, WhiteSpaceBeyondTheLimitAfterACompleteValueIsDropped) {
-    std::string doc = documentOfSize(kShortLimit);
-    HttpReply r = post("/api/state", doc + " \n\t\r\n");
-    EXPECT_EQ(r.status, 200);
-    EXPECT_TRUE(readFileBytes(stateFile()) == doc);
+    struct Case {
+        const char* what;
+        std::string body;
+        bool chunked;
+    };
+    const Case cases[] = {
+        {"a document one byte over", documentOfSize(kShortLimit + 1), false},
+        {"white space beyond a complete value", documentOfSize(kShortLimit) + " \n\t\r\n", false},
+        {"a value padded with white space up to the limit, then garbage",
+         "{}" + std::string(kShortLimit - 2, ' ') + "garbage", false},
+        {"sent in chunks, one byte over", documentOfSize(kShortLimit + 1), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpConnection conn(port);
+        std::string req;
+        if (c.chunked) {
+            req = "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                  "\r\nTransfer-Encoding: chunked\r\n\r\n";
+            for (std::size_t at = 0; at < c.body.size(); at += 65536) {
+                std::string piece = c.body.substr(at, 65536);
+                char size[16];
+                std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+                req += size + piece + "\r\n";
+            }
+            req += "0\r\n\r\n";
+        } else {
+            req = rawRequest("POST", "/api/state", port, {}, c.body);
+            req.erase(req.find("Connection: close\r\n"), 19);  // ask to keep the connection
+        }
+        ASSERT_TRUE(conn.send(req));
+        auto r = conn.read();
+        ASSERT_TRUE(r);
+        expectError(*r, 413, "BODY_TOO_LARGE");
+        EXPECT_TRUE(conn.closedByPeer());
+        EXPECT_EQ(stored(), "{\"keep\":1}");
+        EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+    }
 }
 
 TEST_F(HostTest, ChunkedBodyIsStored) {
@@ -395,14 +419,6 @@ TEST_F(HostTest, ExpectContinueGetsTheBodySent) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->status, 200);
     EXPECT_EQ(stored(), doc);
-}
-
-TEST_F(HostTest, NoNestingDepthCrashesTheHost) {
-    std::string deepValid = std::string(1000000, '[') + std::string(1000000, ']');
-    EXPECT_EQ(post("/api/state", deepValid).status, 200);
-    expectError(post("/api/state", std::string(31457280, '[')), 400, "INVALID_JSON");
-    expectError(post("/api/state", std::string(31457280, '{')), 400, "INVALID_JSON");
-    EXPECT_TRUE(stored() == deepValid);
 }
 
 TEST_F(HostTest, FailedSaveAnswersSaveFailedAndKeepsTheOldDocument) {
@@ -800,8 +816,8 @@ TEST_F(HostTest, ABodyRefusedHalfWayOrCutOffLeavesNoTemporaryFileAndTheDocumentU
     ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
     struct Case {
         const char* what;
-        std::string sent;     // what arrives of a body announced as 2 MB
-        bool peerCloses;      // the peer goes away after it (else it sends the rest)
+        std::string sent;  // what arrives of a body announced as 2 MB
+        bool peerCloses;   // the peer goes away after it (else it sends the rest)
     };
     const std::string good = "[\"" + std::string(900000, 'g');
     const Case cases[] = {
@@ -946,7 +962,8 @@ TEST_F(HostTest, ThreeHundredStalledSavesDoNotStopTheHeartbeats) {
 }
 
 TEST_F(HostTest, AHeaderTooLargeIsAnswered431) {
-    for (std::size_t size : {std::size_t(100) << 10, std::size_t(900) << 10, std::size_t(2) << 20}) {
+    for (std::size_t size :
+         {std::size_t(100) << 10, std::size_t(900) << 10, std::size_t(2) << 20}) {
         SCOPED_TRACE(size);
         HttpReply r = get("/", {"X-Large: " + std::string(size, 'h')});
         EXPECT_EQ(r.status, 431);
@@ -964,8 +981,8 @@ TEST_F(ShortLimitsTest, IdleAndStalledConnectionsAreClosedAtTheirDeadlines) {
     ASSERT_TRUE(idle.read());
     // A save whose body stops coming: closed, and its temporary file goes.
     HttpConnection stalled(port);
-    ASSERT_TRUE(stalled.send(rawRequest("POST", "/api/state", port, {"Content-Length: 1000"}) +
-                             "[1,"));
+    ASSERT_TRUE(
+        stalled.send(rawRequest("POST", "/api/state", port, {"Content-Length: 1000"}) + "[1,"));
     std::this_thread::sleep_for(std::chrono::milliseconds(4500));
     EXPECT_TRUE(idle.closedByPeer());
     // The stalled save is refused as a body broken off, if the answer gets through.
@@ -1157,6 +1174,320 @@ TEST(HostPorts, EndsAtOnceWithStatusZeroWhenEveryPortIsHeld) {
     std::string why;
     EXPECT_FALSE(host.start(&why));
     EXPECT_EQ(why, "the host ended with status 0");
+}
+
+// ------------------------------------------------------------ a hostile local program
+
+// Whether the host has answered (or closed) the connection, waiting at most `timeout`.
+bool answered(const HttpConnection& conn, std::chrono::milliseconds timeout) {
+    pollfd p{conn.fd(), POLLIN, 0};
+    return ::poll(&p, 1, static_cast<int>(timeout.count())) == 1;
+}
+
+void setReceiveTimeout(const HttpConnection& conn, std::chrono::seconds timeout) {
+    timeval tv{static_cast<time_t>(timeout.count()), 0};
+    ::setsockopt(conn.fd(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+}
+
+// Sends `unit` over and over, up to `total` bytes, until the host answers or
+// stops taking them (a send that waits `patience`).
+void sendUntilAnswered(HttpConnection& conn, const std::string& unit, std::size_t total,
+                       std::chrono::milliseconds patience = std::chrono::seconds(2)) {
+    timeval tv{0, static_cast<suseconds_t>(patience.count() * 1000)};
+    ::setsockopt(conn.fd(), SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    for (std::size_t sent = 0; sent < total; sent += unit.size())
+        if (answered(conn, std::chrono::milliseconds(0)) || !conn.send(unit)) return;
+}
+
+TEST_F(HostTest, AChunkSizeLineOrTrailersThatNeverEndAreRefusedWithoutBeingHeld) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::string endless(64 * 1024, 'e');
+    struct Case {
+        const char* what;
+        std::string target, start, unit;
+    };
+    const Case cases[] = {
+        {"a chunk extension, on a save", "/api/state", "5\r\n[1,2]\r\n1;x=", endless},
+        {"trailers, on a save", "/api/state", "5\r\n[1,2]\r\n0\r\n",
+         "X-Trailer: " + endless + "\r\n"},
+        {"a chunk extension, on a heartbeat", "/api/heartbeat", "1;x=", endless},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HttpConnection conn(port);
+        ASSERT_TRUE(conn.send("POST " + c.target +
+                              " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                              "\r\nTransfer-Encoding: chunked\r\n\r\n" + c.start));
+        sendUntilAnswered(conn, c.unit, 64u << 20);
+        auto r = conn.read();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->status, 400);
+        EXPECT_TRUE(conn.closedByPeer());
+    }
+    EXPECT_LT(peakMemoryOf(host->pid()), 32u << 20);
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+    EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
+    EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+}
+
+TEST_F(HostTest, NestingDeeperThanAnyShopDocumentIsRefusedWithoutCostingItsSize) {
+    const std::size_t limit = 10000;
+    const std::string atLimit = std::string(limit, '[') + std::string(limit, ']');
+    EXPECT_EQ(post("/api/state", atLimit).status, 200);
+    expectError(post("/api/state", std::string(limit + 1, '[') + std::string(limit + 1, ']')), 400,
+                "INVALID_JSON");
+    expectError(post("/api/state", std::string(64u << 20, '[')), 400, "INVALID_JSON");
+    expectError(post("/api/state", std::string(31457280, '{')), 400, "INVALID_JSON");
+    EXPECT_TRUE(stored() == atLimit);
+    EXPECT_LT(peakMemoryOf(host->pid()), 32u << 20);
+}
+
+TEST_F(HostTest, ASaveDeclaredOverTheBodyLimitIsRefused413BeforeItsBodyIsSent) {
+    HttpConnection conn(port);
+    setReceiveTimeout(conn, std::chrono::seconds(5));
+    ASSERT_TRUE(conn.send(rawRequest("POST", "/api/state", port, {"Content-Length: 269484032"})));
+    auto r = conn.read();
+    ASSERT_TRUE(r);
+    expectError(*r, 413, "BODY_TOO_LARGE");
+    EXPECT_TRUE(conn.closedByPeer());
+    EXPECT_FALSE(fs::exists(stateFile()));
+    EXPECT_TRUE(temporaryFiles(host->dataDir()).empty());
+}
+
+TEST_F(HostTest, ATransferEncodingOtherThanChunkedIsAnswered501AndNothingIsStored) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::string doc = "[\"as sent\"]";
+    char size[16];
+    std::snprintf(size, sizeof size, "%zx", doc.size());
+    const std::string chunkedBody = std::string(size) + "\r\n" + doc + "\r\n0\r\n\r\n";
+    for (const char* coding : {"gzip, chunked", "deflate,chunked", "chunked, chunked"}) {
+        SCOPED_TRACE(coding);
+        HttpConnection conn(port);
+        ASSERT_TRUE(conn.send(
+            "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+            "\r\nTransfer-Encoding: " + coding + "\r\nConnection: close\r\n\r\n" + chunkedBody));
+        auto r = conn.read();
+        ASSERT_TRUE(r);
+        expectError(*r, 501, "NOT_IMPLEMENTED");
+        EXPECT_EQ(stored(), "{\"keep\":1}");
+    }
+}
+
+TEST_F(HostTest, ARequestInAbsoluteFormIsJudgedByItsAuthority) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    const std::string own = "127.0.0.1:" + std::to_string(port);
+    for (const std::string authority :
+         {std::string("evil.example"), "evil.example:" + std::to_string(port), "user@" + own}) {
+        SCOPED_TRACE(authority);
+        // The Host header names the host itself; the authority does not.
+        expectError(get("http://" + authority + "/api/state"), 403, "FORBIDDEN_HOST");
+        expectError(post("http://" + authority + "/api/state", "{\"rebound\":1}"), 403,
+                    "FORBIDDEN_HOST");
+    }
+    HttpReply own_ = get("http://" + own + "/api/state", {"Host: evil.example"});
+    EXPECT_EQ(own_.status, 200);
+    EXPECT_EQ(own_.body, "{\"keep\":1}");
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+}
+
+// The memory a process holds now (VmRSS), in bytes.
+std::uint64_t residentMemoryOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stoull(line.substr(6)) * 1024;
+    return 0;
+}
+
+// Holds the save lock of a data directory, as another host process saving
+// does, so that saves wait for it on the disk threads.
+class HeldSaveLock {
+  public:
+    explicit HeldSaveLock(const fs::path& dataDir)
+        : fd_(::open((dataDir / "state.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        held_ = fd_ >= 0 && ::flock(fd_, LOCK_EX) == 0;
+    }
+    ~HeldSaveLock() { release(); }
+    bool held() const { return held_; }
+    void release() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+  private:
+    int fd_;
+    bool held_ = false;
+};
+
+TEST_F(HostTest, SavesInProgressStayWithinOneMemoryBudgetAndTheHeartbeatsGoOn) {
+    const std::string doc = "{\"keep\":1}";
+    ASSERT_EQ(post("/api/state", doc).status, 200);
+    // Thirty saves each send 3 MiB of a 30 MiB document, then stop, while
+    // the disk threads wait (as for a slow disk): what they sent is held.
+    HeldSaveLock lock(host->dataDir());
+    ASSERT_TRUE(lock.held());
+    const std::string part = "[\"" + std::string((3u << 20) - 2, 'p');
+    std::vector<std::unique_ptr<HttpConnection>> saves;
+    for (int i = 0; i < 30; ++i) {
+        auto conn = std::make_unique<HttpConnection>(port);
+        ASSERT_TRUE(conn->connected());
+        std::string head = rawRequest("POST", "/api/state", port, {"Content-Length: 31457280"});
+        head.erase(head.find("Connection: close\r\n"), 19);
+        sendUntilAnswered(*conn, head + part, head.size() + part.size(),
+                          std::chrono::milliseconds(500));
+        saves.push_back(std::move(conn));
+    }
+    HttpReply beat = post("/api/heartbeat", "");
+    EXPECT_EQ(beat.body, "OK");
+    EXPECT_EQ(headerOf(beat, "X-State-ETag"), tagFor(doc));
+    EXPECT_LT(std::max(peakMemoryOf(host->pid()), residentMemoryOf(host->pid())), 64u << 20);
+    // Those beyond the number taken at once were told so at once.
+    int refused = 0;
+    for (auto& conn : saves) {
+        if (!answered(*conn, std::chrono::milliseconds(0))) continue;
+        auto r = conn->read();
+        ASSERT_TRUE(r);
+        expectError(*r, 503, "SERVER_BUSY");
+        ++refused;
+    }
+    EXPECT_GT(refused, 0);
+    lock.release();
+    saves.clear();
+    EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
+    EXPECT_EQ(post("/api/state", "{\"after\":1}").status, 200);
+}
+
+TEST_F(ShortLimitsTest, ASaveThatTricklesIsCutOffAtItsMinimumRate) {
+    ASSERT_EQ(post("/api/state", "{\"keep\":1}").status, 200);
+    HttpConnection conn(port);
+    ASSERT_TRUE(
+        conn.send(rawRequest("POST", "/api/state", port, {"Content-Length: 100000"}) + "["));
+    // A few bytes every quarter of a second: never a stall (1 s), but far
+    // below the least rate; for at most 10 s.
+    bool cut = false;
+    for (int i = 0; i < 40 && !cut; ++i) {
+        cut = answered(conn, std::chrono::milliseconds(250)) || !conn.send("1,");
+    }
+    EXPECT_TRUE(cut) << "a trickling save was never cut off";
+    if (auto r = conn.read()) expectError(*r, 400, "INVALID_JSON");
+    EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
+    EXPECT_EQ(stored(), "{\"keep\":1}");
+}
+
+TEST_F(ShortLimitsTest, ASaveBeyondTheCapOnBodiesInProgressIsAnswered503) {
+    // The test build takes four bodies at once.
+    std::vector<std::unique_ptr<HttpConnection>> held;
+    for (int i = 0; i < 4; ++i) {
+        held.push_back(std::make_unique<HttpConnection>(port));
+        ASSERT_TRUE(held.back()->send(
+            rawRequest("POST", "/api/state", port, {"Content-Length: 9"}) + "[1,2"));
+    }
+    ASSERT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).size() == 4; }));
+    expectError(post("/api/state", "[5]"), 503, "SERVER_BUSY");
+    EXPECT_EQ(post("/api/heartbeat", "").body, "OK");
+    // Once one of them is complete, a save is taken again.
+    ASSERT_TRUE(held[0]->send(",3,4]"));
+    auto r = held[0]->read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(post("/api/state", "[6]").status, 200);
+    EXPECT_EQ(stored(), "[6]");
+}
+
+TEST_F(HostTest, HeartbeatsAreAnsweredWhileTheDiskThreadsWait) {
+    const std::string doc = "{\"known\":1}";
+    ASSERT_EQ(post("/api/state", doc).status, 200);
+    // Another process holds the save lock: the two saves below wait for it
+    // on both disk threads.
+    HeldSaveLock lock(host->dataDir());
+    ASSERT_TRUE(lock.held());
+    HttpReply saved[2];
+    std::thread savers[2];
+    for (int i = 0; i < 2; ++i)
+        savers[i] =
+            std::thread([&, i] { saved[i] = post("/api/state", "[" + std::to_string(i) + "]"); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    HttpConnection beat(port);
+    setReceiveTimeout(beat, std::chrono::seconds(5));
+    ASSERT_TRUE(beat.send(rawRequest("POST", "/api/heartbeat", port, {}, std::string())));
+    auto r = beat.read();
+    lock.release();
+    for (auto& t : savers) t.join();
+    ASSERT_TRUE(r) << "the heartbeat waited for the disk threads";
+    EXPECT_EQ(r->body, "OK");
+    EXPECT_EQ(headerOf(*r, "X-State-ETag"), tagFor(doc));
+    for (const auto& s : saved) EXPECT_EQ(s.status, 200);
+}
+
+// The data directory on a small file system of its own: a tmpfs with `room`
+// bytes beside the install copy, mounted (as root) in a mount namespace
+// that this thread and the host it starts share, and nobody else.
+class SmallDisk {
+  public:
+    SmallDisk(const HostProcess& host, std::size_t room) : dir_(host.dataDir()) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+            why_ = "no mount namespace of our own";
+            return;
+        }
+        std::size_t binary = fs::file_size(HOST_BINARY);
+        std::string options = "size=" + std::to_string(binary + room) + ",mode=0700";
+        if (::mount("tmpfs", dir_.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            why_ = "cannot mount a tmpfs";
+            return;
+        }
+        mounted_ = true;
+        fs::copy_file(HOST_BINARY, host.installCopy());
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(dir_.c_str(), MNT_DETACH);
+    }
+    const std::string& why() const { return why_; }
+    bool mounted() const { return mounted_; }
+
+  private:
+    fs::path dir_;
+    std::string why_;
+    bool mounted_ = false;
+};
+
+TEST(DiskFull, ASaveThatFindsTheDiskFullAnswers507AndKeepsTheStoredDocumentWhole) {
+    const std::string mib = documentOfSize(1u << 20);
+    const std::string more = "[\"" + std::string(2u << 20, 'm') + "\"]";
+    struct Case {
+        const char* what;
+        bool byTodaysCopy;  // else another file takes the room
+    };
+    for (const Case& c : {Case{"another file took the room", false},
+                          Case{"the day's backup copy took the room", true}}) {
+        SCOPED_TRACE(c.what);
+        HostProcess host(HOST_BINARY);
+        SmallDisk disk(host, 7u << 19);  // 3.5 MiB
+        if (!disk.mounted()) GTEST_SKIP() << disk.why();
+        std::string why;
+        ASSERT_TRUE(host.start(&why)) << why;
+        fs::path state = host.dataDir() / "state.json";
+        // The first books; the next save keeps them as the day's copy.
+        ASSERT_EQ(exchange(host.port(), "POST", "/api/state", {}, mib).status, 200);
+        const std::string stored = c.byTodaysCopy ? "[" + mib + "]" : mib;
+        if (c.byTodaysCopy)
+            ASSERT_EQ(exchange(host.port(), "POST", "/api/state", {}, stored).status, 200);
+        else
+            std::ofstream(host.dataDir() / "filler.bin", std::ios::binary)
+                << std::string(1u << 20, 'f');
+        HttpReply r = exchange(host.port(), "POST", "/api/state", {}, more);
+        expectError(r, 507, "DISK_FULL");
+        if (c.byTodaysCopy) {
+            ASSERT_TRUE(r.header("X-Backup-Today"));
+            EXPECT_EQ(*r.header("X-Backup-Today"), std::to_string(mib.size()));
+        } else {
+            EXPECT_EQ(r.header("X-Backup-Today"), nullptr);
+        }
+        EXPECT_TRUE(readFileBytes(state) == stored);
+        EXPECT_TRUE(exchange(host.port(), "GET", "/api/state").body == stored);
+        EXPECT_TRUE(temporaryFiles(host.dataDir()).empty());
+        host.stop();
+    }
 }
 
 }  // namespace
