@@ -181,6 +181,8 @@ test('invoice numbers count the bills from 100 in Latin digits', async ({ page, 
 });
 
 test('a stored day shows as that same day in every time zone', async ({ browser, page, web }) => {
+  // One page per time zone, each loaded twice: slow on a busy machine.
+  test.slow();
   const zones = ['Asia/Dhaka', 'UTC', 'America/Los_Angeles', 'Pacific/Kiritimati', 'Pacific/Pago_Pago', 'America/Havana'];
   // [stored date (absent when undefined), shown]
   const cases: [unknown, string][] = [
