@@ -49,6 +49,7 @@
 
 #include "content_hash.hpp"
 #include "host_process.hpp"
+#include "limits.hpp"
 #include "platform.hpp"
 #include "server.hpp"
 #include "state_store.hpp"

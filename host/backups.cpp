@@ -6,7 +6,6 @@
 #include <set>
 #include <tuple>
 
-#include "file_body.hpp"
 #include "platform.hpp"
 
 namespace fs = std::filesystem;
@@ -60,18 +59,6 @@ bool laterSecond(BackupTime& t) {
         }
     }
     return true;
-}
-
-bool isLink(const fs::path& file) {
-    std::error_code ec;
-    return fs::is_symlink(fs::symlink_status(file, ec));
-}
-
-Response jsonResponse(std::string body) {
-    Response res;
-    res.setHeader("Content-Type", "application/json; charset=utf-8");
-    res.body = std::move(body);
-    return res;
 }
 
 }  // namespace
@@ -238,28 +225,20 @@ bool keepBackup(const fs::path& dataDir, const BackupTime& now, bool replacing) 
     return true;
 }
 
-Response handleBackups(const Request& req, const fs::path& dataDir) {
-    if (req.method != "GET") return errorResponse(405, "METHOD_NOT_ALLOWED");
-    fs::path dir = dataDir / "backups";
-    constexpr std::string_view route = "/api/backups";
-    if (req.path == route) {
-        std::string body = "[";
-        for (const auto& entry : listBackups(dir)) {
-            if (body.size() > 1) body += ",";
-            // Names and dates are digits, letters and punctuation of the
-            // pattern only: nothing in them needs escaping.
-            body += R"({"name":")" + entry.name + R"(","date":")" + entry.date + R"(","bytes":)" +
-                    std::to_string(entry.bytes) + "}";
-        }
-        return jsonResponse(body + "]");
+std::string listingJson(const std::vector<BackupEntry>& entries) {
+    std::string body = "[";
+    for (const auto& entry : entries) {
+        if (body.size() > 1) body += ",";
+        // Names and dates are digits, letters and punctuation of the
+        // pattern only: nothing in them needs escaping.
+        body += R"({"name":")" + entry.name + R"(","date":")" + entry.date + R"(","bytes":)" +
+                std::to_string(entry.bytes) + "}";
     }
-    std::string_view name = std::string_view(req.path).substr(route.size() + 1);
-    if (!parseBackupName(name)) return errorResponse(404, "NOT_FOUND");
-    fs::path file = dir / platform::fromUtf8(name);
-    Response res = jsonResponse("");
-    if (auto ec = sendFile(file, res))
-        return platform::isMissing(ec) || !platform::isFile(file) || isLink(file)
-                   ? errorResponse(404, "NOT_FOUND")
-                   : errorResponse(500, "READ_FAILED");
-    return res;
+    return body + "]";
+}
+
+bool holdsCopy(const fs::path& dir, std::string_view name) {
+    if (!parseBackupName(name)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(fs::symlink_status(dir / platform::fromUtf8(name), ec));
 }

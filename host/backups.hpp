@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "http_message.hpp"
-
 // A local calendar date and time of day.
 struct BackupTime {
     int year = 0, month = 0, day = 0;
@@ -73,7 +71,8 @@ void removeCopyLeftovers(const std::filesystem::path& dir);
 // a copy was due and could not be made.
 bool keepBackup(const std::filesystem::path& dataDir, const BackupTime& now, bool replacing);
 
-// Routes "/api/backups" (GET: the listing as a JSON array of
-// {"name","date","bytes"}, newest first) and "/api/backups/<name>" (GET: that
-// copy's bytes as JSON). An unknown name is 404; other methods 405.
-Response handleBackups(const Request& req, const std::filesystem::path& dataDir);
+// The listing as a JSON array of {"name","date","bytes"}, in the given order.
+std::string listingJson(const std::vector<BackupEntry>& entries);
+
+// Whether `name` names a copy that `dir` holds (a regular file, never a link).
+bool holdsCopy(const std::filesystem::path& dir, std::string_view name);

@@ -26,16 +26,16 @@ Response beat(const std::optional<std::string>& tag) {
 
 }  // namespace
 
-Response handleHeartbeat(const Request& req) {
+Response handleHeartbeat(const Request& req, const std::filesystem::path& dataDir) {
     if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
     std::string tag;
-    if (currentTag(tag)) return beat(std::nullopt);
+    if (currentTag(dataDir, tag)) return beat(std::nullopt);
     return beat(tag);
 }
 
-std::optional<Response> heartbeatAtOnce(const Request& req) {
+std::optional<Response> heartbeatAtOnce(const Request& req, const std::filesystem::path& dataDir) {
     if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
-    std::optional<std::string> tag = knownCurrentTag();
+    std::optional<std::string> tag = knownCurrentTag(dataDir);
     if (!tag) return std::nullopt;
     return beat(tag);
 }

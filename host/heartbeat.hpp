@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -17,11 +18,11 @@ std::int64_t unixNow();
 // Route "/api/heartbeat": a POST records the time and answers "OK", with the
 // stored document's tag in "X-State-ETag" so that an idle page learns of a
 // save made from another window.
-Response handleHeartbeat(const Request& req);
+Response handleHeartbeat(const Request& req, const std::filesystem::path& dataDir);
 // The same answer at once, without the disk, when the host knows the stored
 // document's tag already (it does once it has read or stored that version);
 // nullopt when only handleHeartbeat can tell it.
-std::optional<Response> heartbeatAtOnce(const Request& req);
+std::optional<Response> heartbeatAtOnce(const Request& req, const std::filesystem::path& dataDir);
 
 // True when more than 100 whole seconds have passed since the last heartbeat.
 bool heartbeatLost(std::int64_t now, std::int64_t last);

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform.hpp"
-#include "state_store.hpp"
 
 namespace fs = std::filesystem;
 
@@ -56,14 +55,14 @@ std::vector<std::string> shortcutArguments(std::string_view target, std::string_
             shortcutCommand(target, workDir)};
 }
 
-bool selfInstallAndRelaunch() {
+bool selfInstallAndRelaunch(const fs::path& dataDir) {
     std::optional<fs::path> self = platform::executablePath();
     if (!self) return false;
     fs::path running = platform::absoluteClean(*self);
 
     // The data directory made absolute, so that the shortcut's working
     // directory never depends on where this process was started.
-    fs::path install = platform::absoluteClean(dataDir() / platform::fromUtf8(kInstallName));
+    fs::path install = platform::absoluteClean(dataDir / platform::fromUtf8(kInstallName));
     fs::path directory = install.parent_path();
     if (platform::samePathIgnoringCase(running, install)) return false;  // this is the install copy
 

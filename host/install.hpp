@@ -1,6 +1,7 @@
 // Self-installation into the data directory.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +10,11 @@
 inline constexpr std::string_view kInstallName = "VESKO-HARDWARE-SHOP.exe";
 inline constexpr std::string_view kShortcutName = "VESKO HARDWARE SHOP.lnk";
 
-// Copies the running executable into the data directory, puts the desktop
+// Copies the running executable into the data directory `dataDir`, puts the desktop
 // shortcut in place and starts that copy. True exactly when the copy was
 // started, so that this process ends; false when this process is the install
 // copy or any step failed, and it serves by itself.
-bool selfInstallAndRelaunch();
+bool selfInstallAndRelaunch(const std::filesystem::path& dataDir);
 
 // The PowerShell command text that creates (or overwrites) the desktop
 // shortcut to `target` with the working directory `workDir` (UTF-8). Every

@@ -2,6 +2,8 @@
 
 using std::chrono::milliseconds;
 
+// In the order of Limits: idle, header, bodyStall, bodyAtLeast, bodyRate,
+// answerUnread, bodyLimit, connections, uploads, uploadMemory.
 #ifdef VESKO_SHORT_LIMITS
 const Limits kLimits{milliseconds(3000),
                      milliseconds(1500),
@@ -20,7 +22,7 @@ const Limits kLimits{milliseconds(60000),
                      milliseconds(60000),
                      1u << 20,
                      milliseconds(30000),
-                     268435456,
+                     kBodyLimit,
                      1024,
                      16,
                      32u << 20};

@@ -8,6 +8,10 @@
 #include <chrono>
 #include <cstddef>
 
+// The most a save's body may hold: 256 MiB. (The page warns at 80 % of it
+// with a copy of its own, BODY_LIMIT in client/hardware-app.js.)
+inline constexpr std::size_t kBodyLimit = 268435456;
+
 struct Limits {
     std::chrono::milliseconds idle;         // a kept-alive connection with no request
     std::chrono::milliseconds header;       // from the first byte of a request to its last header
@@ -15,7 +19,7 @@ struct Limits {
     std::chrono::milliseconds bodyAtLeast;  // a body may always take this long in all...
     std::size_t bodyRate;                   // ...or as long as its size at this many bytes a second
     std::chrono::milliseconds answerUnread;  // an answer the peer does not read
-    std::size_t bodyLimit;                   // bytes of a save's body, at most
+    std::size_t bodyLimit;                   // bytes of a save's body, at most (kBodyLimit)
     std::size_t connections;                 // open connections before the oldest idle one goes
     std::size_t uploads;                     // bodies received at once; beyond, a save is refused
     std::size_t uploadMemory;                // bytes of all bodies between the sockets and the disk

@@ -11,13 +11,14 @@
 #include "state_store.hpp"
 
 int main() {
-    if (selfInstallAndRelaunch()) return 0;
+    const std::filesystem::path dataDir = findDataDir();
+    if (selfInstallAndRelaunch(dataDir)) return 0;
 
     platform::raiseDescriptorLimit();
-    std::shared_ptr<Server> server = listenPort();
+    std::shared_ptr<Server> server = listenPort(dataDir);
     if (!server) return 0;
 
-    removeStaleTemporaryFiles();
+    removeStaleTemporaryFiles(dataDir);
     lastHeartbeat.store(unixNow());
     serve(*server);
 

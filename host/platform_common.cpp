@@ -13,6 +13,19 @@ fs::path absoluteClean(const fs::path& path) {
     return full.lexically_normal();
 }
 
+File::~File() {
+    close();
+}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        close();
+        handle_ = other.handle_;
+        other.handle_ = kNone;
+    }
+    return *this;
+}
+
 bool isFile(const fs::path& path) {
     std::error_code ec;
     fs::file_status status = fs::status(path, ec);

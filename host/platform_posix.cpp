@@ -240,19 +240,6 @@ int fdOf(const File& file) {
 
 }  // namespace
 
-File::~File() {
-    close();
-}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = kNone;
-    }
-    return *this;
-}
-
 std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
     got = 0;
     for (;;) {

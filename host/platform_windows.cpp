@@ -180,6 +180,23 @@ class Patience {
     DWORD pause_ = 10;
 };
 
+// Runs `attempt` (0, or the error it met) again with growing pauses while it
+// fails because another program holds the file, for up to `patience`; the
+// error of the last attempt, or 0.
+template <class Attempt>
+DWORD whileHeld(std::chrono::milliseconds patience, Attempt attempt) {
+    Patience patient(patience);
+    for (;;) {
+        DWORD error = attempt();
+        if (error == 0 || !isTransientMoveError(error) || !patient.wait()) return error;
+    }
+}
+
+std::error_code systemError(DWORD error) {
+    return error == 0 ? std::error_code()
+                      : std::error_code(static_cast<int>(error), std::system_category());
+}
+
 // A rename with POSIX semantics (Windows 10 from 1709, on NTFS): it replaces
 // a file that readers hold open with delete sharing, and they go on reading
 // the bytes they opened. 0, or the error.
@@ -255,18 +272,16 @@ bool replaceThroughAside(const fs::path& from, const fs::path& to,
 std::error_code replaceFile(const fs::path& from, const fs::path& to,
                             std::chrono::milliseconds patience, bool besideReaders) {
     const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    Patience patient(patience);
-    for (;;) {
-        if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return {};
+    return systemError(whileHeld(patience, [&]() -> DWORD {
+        if (::MoveFileExW(from.c_str(), to.c_str(), flags)) return 0;
         DWORD error = ::GetLastError();
         if (besideReaders && isTransientMoveError(error)) {
             // Perhaps a reader (a load of the document, say) holds `to`.
-            if (renameReplacingOpenFile(from, to) == 0) return {};
-            if (replaceThroughAside(from, to, patience)) return {};
+            if (renameReplacingOpenFile(from, to) == 0) return 0;
+            if (replaceThroughAside(from, to, patience)) return 0;
         }
-        if (!isTransientMoveError(error) || !patient.wait())
-            return {static_cast<int>(error), std::system_category()};
-    }
+        return error;
+    }));
 }
 
 std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode) {
@@ -331,19 +346,6 @@ FileIdentity identityFromInfo(const BY_HANDLE_FILE_INFORMATION& info) {
 }
 
 }  // namespace
-
-File::~File() {
-    close();
-}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        close();
-        handle_ = other.handle_;
-        other.handle_ = kNone;
-    }
-    return *this;
-}
 
 std::error_code File::read(char* into, std::size_t room, std::size_t& got) {
     got = 0;
@@ -436,14 +438,13 @@ std::error_code createExclusive(const fs::path& file, unsigned mode, File& out,
     DWORD attributes = (mode & 0200) ? FILE_ATTRIBUTE_NORMAL : FILE_ATTRIBUTE_READONLY;
     // CREATE_NEW fails on any existing name, a link included. Without delete
     // sharing, no other process can remove the file while it is written.
-    Patience patient(patience);
-    HANDLE h;
-    while ((h = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                              attributes, nullptr)) == INVALID_HANDLE_VALUE) {
-        DWORD error = ::GetLastError();
-        if (!isTransientMoveError(error) || !patient.wait())
-            return {static_cast<int>(error), std::system_category()};
-    }
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = whileHeld(patience, [&]() -> DWORD {
+        h = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                          attributes, nullptr);
+        return h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+    });
+    if (error) return systemError(error);
     out = File(reinterpret_cast<std::intptr_t>(h));
     return {};
 }
@@ -498,16 +499,14 @@ FileLock::~FileLock() {
 }
 
 std::error_code lockFile(const fs::path& file, FileLock& out, std::chrono::milliseconds patience) {
-    Patience patient(patience);
-    HANDLE h;
-    while ((h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)) ==
-           INVALID_HANDLE_VALUE) {
-        DWORD error = ::GetLastError();
-        if (!isTransientMoveError(error) || !patient.wait())
-            return {static_cast<int>(error), std::system_category()};
-    }
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = whileHeld(patience, [&]() -> DWORD {
+        h = ::CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return h == INVALID_HANDLE_VALUE ? ::GetLastError() : 0;
+    });
+    if (error) return systemError(error);
     // A lock belongs to its handle: two threads of this process, each with a
     // handle of its own, wait for each other as two processes do.
     OVERLAPPED whole{};

@@ -14,6 +14,7 @@
 
 #include "assets.hpp"
 #include "backups.hpp"
+#include "file_body.hpp"
 #include "heartbeat.hpp"
 #include "limits.hpp"
 #include "state_store.hpp"
@@ -26,6 +27,7 @@
 
 namespace asio = boost::asio;
 namespace beast = boost::beast;
+namespace fs = std::filesystem;
 namespace http = beast::http;
 using tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
@@ -114,10 +116,140 @@ void noCache(Response& res) {
     res.setHeader("Referrer-Policy", "strict-origin-when-cross-origin");
 }
 
+// ---------------------------------------------------------------- the routes' answers
+
+AcceptedVersions acceptedVersions(std::string_view ifMatch) {
+    auto trim = [](std::string_view s) {
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
+        return s;
+    };
+    if (trim(ifMatch) == "*") return std::nullopt;
+    std::vector<std::string> tags;
+    while (!ifMatch.empty()) {
+        std::size_t comma = ifMatch.find(',');
+        std::string_view entry = trim(ifMatch.substr(0, comma));
+        // Strong tags only: a weak tag (W/"...") never matches.
+        if (entry.size() >= 2 && entry.front() == '"') tags.emplace_back(entry);
+        if (comma == std::string_view::npos) break;
+        ifMatch.remove_prefix(comma + 1);
+    }
+    return tags;
+}
+
+bool ifMatchAccepts(std::string_view header, std::string_view current) {
+    AcceptedVersions accepted = acceptedVersions(header);
+    return !accepted || std::find(accepted->begin(), accepted->end(), current) != accepted->end();
+}
+
 namespace {
 
-Response handleBackupsOfDataDir(const Request& req) {
-    return handleBackups(req, dataDir());
+Response jsonResponse() {
+    Response res;
+    res.setHeader("Content-Type", "application/json; charset=utf-8");
+    return res;
+}
+
+AcceptedVersions acceptedBy(const Request& req) {
+    if (!req.ifMatch) return std::nullopt;
+    return acceptedVersions(*req.ifMatch);
+}
+
+// A save's outcome as the answer to its POST.
+Response answerOf(const SaveOutcome& outcome) {
+    switch (outcome.result) {
+        case SaveResult::NotWellFormed:
+            return errorResponse(400, "INVALID_JSON");
+        case SaveResult::Conflict:
+            return errorResponse(409, "STATE_CONFLICT");
+        case SaveResult::ReadFailed:
+            return errorResponse(500, "READ_FAILED");
+        case SaveResult::SaveFailed:
+            return errorResponse(500, "SAVE_FAILED");
+        case SaveResult::DiskFull: {
+            // The page says so when the day's copy of the books took room.
+            Response res = errorResponse(507, "DISK_FULL");
+            if (outcome.copiesToday > 0)
+                res.setHeader("X-Backup-Today", std::to_string(outcome.copiesToday));
+            return res;
+        }
+        case SaveResult::Stored:
+            break;
+    }
+    Response res = jsonResponse();
+    res.setHeader("ETag", outcome.tag);
+    if (outcome.backupFailed) res.setHeader("X-Backup", "failed");
+    res.body = R"({"ok":true})";
+    return res;
+}
+
+// A POST's body to "/api/state", on its way to a StateUpload.
+class StateSink : public BodySink {
+  public:
+    StateSink(const Request& head, const fs::path& dataDir)
+        : upload_(dataDir, acceptedBy(head), head.restore) {}
+    void inspect(std::string_view piece) override { upload_.inspect(piece); }
+    void take(std::string_view piece) override { upload_.take(piece); }
+    Response finish(bool bodyReadFailed) override {
+        return answerOf(upload_.finish(bodyReadFailed));
+    }
+
+  private:
+    StateUpload upload_;
+};
+
+std::unique_ptr<BodySink> receiveState(const Request& head, const fs::path& dataDir) {
+    if (head.method != "POST") return nullptr;
+    return std::make_unique<StateSink>(head, dataDir);
+}
+
+// Route "/api/state": GET answers the stored document ("{}" when there is
+// none) with its ETag, sent from the open file as it is read; POST replaces it
+// with a well-formed body unless its If-Match names another version.
+Response handleState(const Request& req, const fs::path& dataDir) {
+    if (req.method == "GET") {
+        StoredDocument doc;
+        if (openDocument(dataDir, doc)) return errorResponse(500, "READ_FAILED");
+        Response res = jsonResponse();
+        res.setHeader("ETag", doc.tag);
+        if (doc.file.isOpen())
+            res.source = fileBody(std::move(doc.file), doc.size);
+        else
+            res.body = "{}";
+        return res;
+    }
+    if (req.method == "POST") {
+        // A body read whole (the server streams it through receiveState).
+        StateUpload upload(dataDir, acceptedBy(req), req.restore);
+        upload.inspect(req.body);
+        upload.take(req.body);
+        return answerOf(upload.finish(req.bodyReadFailed));
+    }
+    return errorResponse(405, "METHOD_NOT_ALLOWED");
+}
+
+// Routes "/api/backups" (GET: the listing, newest first) and
+// "/api/backups/<name>" (GET: that copy's bytes as JSON). A name that is no
+// copy is 404; other methods 405.
+Response handleBackups(const Request& req, const fs::path& dataDir) {
+    if (req.method != "GET") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    fs::path dir = dataDir / "backups";
+    constexpr std::string_view route = "/api/backups";
+    Response res = jsonResponse();
+    if (req.path == route) {
+        res.body = listingJson(listBackups(dir));
+        return res;
+    }
+    std::string_view name = std::string_view(req.path).substr(route.size() + 1);
+    if (!holdsCopy(dir, name)) return errorResponse(404, "NOT_FOUND");
+    if (auto ec = sendFile(dir / platform::fromUtf8(name), res))
+        return platform::isMissing(ec) ? errorResponse(404, "NOT_FOUND")
+                                       : errorResponse(500, "READ_FAILED");
+    return res;
+}
+
+Response handleAssetAnywhere(const Request& req, const fs::path&) {
+    return handleAsset(req);
 }
 
 // Every fact about a route, stated once. The session only moves bytes: it
@@ -126,13 +258,13 @@ Response handleBackupsOfDataDir(const Request& req) {
 // it must come from the page's own origin.
 struct Route {
     std::string_view path;  // exact; ending in "/": that path and everything below; "": the rest
-    Response (*handle)(const Request&);
+    Response (*handle)(const Request&, const fs::path& dataDir);
     // The body of a request goes here as it arrives (nullptr: the route reads
     // no body, or not for this request); its finish gives the answer.
-    std::unique_ptr<BodySink> (*receive)(const Request& head);
+    std::unique_ptr<BodySink> (*receive)(const Request& head, const fs::path& dataDir);
     // The answer at once on the I/O thread when it needs no disk (nullptr,
     // or nullopt: `handle` runs).
-    std::optional<Response> (*atOnce)(const Request&);
+    std::optional<Response> (*atOnce)(const Request&, const fs::path& dataDir);
     bool offIoThreads;   // the handler waits for the disk
     bool guardedWrites;  // a POST made by a page of another site is refused
 };
@@ -140,9 +272,9 @@ struct Route {
 const Route kRoutes[] = {
     {"/api/state", handleState, receiveState, nullptr, true, true},
     {"/api/heartbeat", handleHeartbeat, nullptr, heartbeatAtOnce, true, true},
-    {"/api/backups", handleBackupsOfDataDir, nullptr, nullptr, true, false},
-    {"/api/backups/", handleBackupsOfDataDir, nullptr, nullptr, true, false},
-    {"", handleAsset, nullptr, nullptr, false, false},
+    {"/api/backups", handleBackups, nullptr, nullptr, true, false},
+    {"/api/backups/", handleBackups, nullptr, nullptr, true, false},
+    {"", handleAssetAnywhere, nullptr, nullptr, false, false},
 };
 
 const Route& routeFor(std::string_view path) {
@@ -205,15 +337,15 @@ std::optional<Response> screenRequest(const Request& req, std::uint16_t port) {
     return std::nullopt;
 }
 
-std::unique_ptr<BodySink> receiveBody(const Request& head) {
+std::unique_ptr<BodySink> receiveBody(const Request& head, const fs::path& dataDir) {
     const Route& route = routeFor(head.path);
-    return route.receive ? route.receive(head) : nullptr;
+    return route.receive ? route.receive(head, dataDir) : nullptr;
 }
 
-std::optional<Response> answerAtOnce(const Request& req) {
+std::optional<Response> answerAtOnce(const Request& req, const fs::path& dataDir) {
     const Route& route = routeFor(req.path);
     if (!route.atOnce) return std::nullopt;
-    std::optional<Response> res = route.atOnce(req);
+    std::optional<Response> res = route.atOnce(req, dataDir);
     if (res) noCache(*res);
     return res;
 }
@@ -222,8 +354,8 @@ bool runsOffIoThreads(const Request& req) {
     return routeFor(req.path).offIoThreads;
 }
 
-Response routeRequest(const Request& req) {
-    return wrapped(routeFor(req.path).handle(req));
+Response routeRequest(const Request& req, const fs::path& dataDir) {
+    return wrapped(routeFor(req.path).handle(req, dataDir));
 }
 
 Response finishBody(BodySink& sink, bool bodyReadFailed) {
@@ -297,6 +429,8 @@ class PiecePool {
 }  // namespace
 
 struct Server {
+    explicit Server(fs::path dir) : dataDir(std::move(dir)) {}
+    const fs::path dataDir;  // found at start-up
     asio::io_context ioc;
     tcp::acceptor acceptor{asio::make_strand(ioc)};
     std::uint16_t port = 0;
@@ -525,7 +659,7 @@ class Session : public std::enable_shared_from_this<Session> {
         bodyStart_ = Clock::now();
         declared_ = static_cast<std::size_t>(parser_->content_length().value_or(0));
         if (auto refused = screenRequest(req_, server_.port)) return refuse(std::move(*refused));
-        std::unique_ptr<BodySink> sink = receiveBody(req_);
+        std::unique_ptr<BodySink> sink = receiveBody(req_, server_.dataDir);
         if (!sink) return discardBody();
         // Refused whole before any of it is read: a body over the limit, and
         // a body beyond the number the server takes at once.
@@ -724,18 +858,18 @@ class Session : public std::enable_shared_from_this<Session> {
 
     void dispatch() {
         if (screened_) return reply();
-        if (auto res = answerAtOnce(req_)) {
+        if (auto res = answerAtOnce(req_, server_.dataDir)) {
             res_ = std::move(*res);
             return reply();
         }
         if (!runsOffIoThreads(req_)) {
-            res_ = routeRequest(req_);
+            res_ = routeRequest(req_, server_.dataDir);
             return reply();
         }
         // The handler waits for the disk: on the disk threads, so the other
         // requests go on meanwhile.
         asio::post(server_.disk, [self = shared_from_this()] {
-            Response res = routeRequest(self->req_);
+            Response res = routeRequest(self->req_, self->server_.dataDir);
             asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
                 self->res_ = std::move(res);
                 self->reply();
@@ -1010,8 +1144,8 @@ bool openListener(tcp::acceptor& acceptor, std::uint16_t port) {
 
 }  // namespace
 
-std::shared_ptr<Server> listenPort() {
-    auto server = std::make_shared<Server>();
+std::shared_ptr<Server> listenPort(const fs::path& dataDir) {
+    auto server = std::make_shared<Server>(dataDir);
     for (std::uint16_t port = kFirstPort; port <= kLastPort; ++port) {
         if (openListener(server->acceptor, port)) {
             server->port = port;

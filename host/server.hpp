@@ -5,12 +5,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "http_message.hpp"
+#include "state_store.hpp"
 
 inline constexpr std::uint16_t kFirstPort = 17841;
 inline constexpr std::uint16_t kLastPort = 17850;
@@ -27,6 +29,13 @@ std::optional<std::string> decodePath(std::string_view escaped);
 // Escapes a path for a Location header.
 std::string escapePath(std::string_view path);
 
+// The versions an If-Match header lets a save replace: nullopt for "*"; else
+// the strong tags it lists (a weak tag never matches).
+AcceptedVersions acceptedVersions(std::string_view ifMatch);
+// Whether an If-Match header lets a save replace the document whose tag is
+// `current`: "*", or a list of strong tags one of which is `current`.
+bool ifMatchAccepts(std::string_view header, std::string_view current);
+
 // The response-header wrapper: "X-Content-Type-Options" and "Referrer-Policy".
 void noCache(Response& res);
 
@@ -39,23 +48,25 @@ void noCache(Response& res);
 std::optional<Response> screenRequest(const Request& req, std::uint16_t port);
 // Where the request's body goes as it arrives; nullptr when its route reads
 // no body (the body is then read and dropped).
-std::unique_ptr<BodySink> receiveBody(const Request& head);
+std::unique_ptr<BodySink> receiveBody(const Request& head, const std::filesystem::path& dataDir);
 // The answer once a received body is complete, cut or broken; it carries
 // noCache's headers.
 Response finishBody(BodySink& sink, bool bodyReadFailed);
 // The answer of a route that can give it at once from what the host knows,
 // without the disk (the heartbeat, when the stored document's tag is known);
 // nullopt when the route's handler must run.
-std::optional<Response> answerAtOnce(const Request& req);
+std::optional<Response> answerAtOnce(const Request& req, const std::filesystem::path& dataDir);
 // Whether the request's handler waits for the disk (it then runs off the I/O threads).
 bool runsOffIoThreads(const Request& req);
-// Routes a screened request to its handler; the answer carries noCache's headers.
-Response routeRequest(const Request& req);
+// Routes a screened request to its handler, with the data directory found at
+// start-up; the answer carries noCache's headers.
+Response routeRequest(const Request& req, const std::filesystem::path& dataDir);
 
 // The listener and the connections it serves.
 struct Server;
-// Opens a listener on the first free port of 17841..17850; nullptr when none is free.
-std::shared_ptr<Server> listenPort();
+// Opens a listener on the first free port of 17841..17850, for the data
+// directory found at start-up; nullptr when no port is free.
+std::shared_ptr<Server> listenPort(const std::filesystem::path& dataDir);
 std::uint16_t boundPort(const Server& server);
 // Serves on background threads; returns at once.
 void serve(Server& server);

@@ -1,5 +1,6 @@
 #include "state_store.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -8,13 +9,12 @@
 #include <vector>
 
 #include "backups.hpp"
-#include "file_body.hpp"
 #include "json_check.hpp"
 #include "platform.hpp"
 
 namespace fs = std::filesystem;
 
-fs::path dataDir() {
+fs::path findDataDir() {
     std::optional<fs::path> base = platform::envPath("LOCALAPPDATA");
     if (!base) base = platform::userConfigDir();
     if (!base) base = fs::path(".");
@@ -23,17 +23,17 @@ fs::path dataDir() {
     return dir;
 }
 
-std::error_code readFile(std::string_view name, std::string& out) {
-    return platform::readWholeFile(dataDir() / platform::fromUtf8(name), out);
+std::error_code readFile(const fs::path& dir, std::string_view name, std::string& out) {
+    return platform::readWholeFile(dir / platform::fromUtf8(name), out);
 }
 
-std::error_code writeFile(std::string_view name, std::string_view bytes,
+std::error_code writeFile(const fs::path& dir, std::string_view name, std::string_view bytes,
                           const std::function<void()>& beforeReplace) {
-    FileSave save(name);
+    FileSave save(dir, name);
     if (auto ec = save.begin()) return ec;
     if (auto ec = save.append(bytes)) return ec;
     std::string tag;
-    if (save.commit(std::nullopt, tag, beforeReplace) != FileSave::Result::Stored)
+    if (save.commit(std::nullopt, tag, beforeReplace) != SaveResult::Stored)
         return std::make_error_code(std::errc::io_error);
     return {};
 }
@@ -152,15 +152,14 @@ bool isTemporaryName(std::string_view name, std::string_view file) {
 
 }  // namespace
 
-std::error_code openDocument(Response& res, std::string& tag) {
-    fs::path file = stateFile(dataDir());
+std::error_code openDocument(const fs::path& dir, StoredDocument& out) {
+    fs::path file = stateFile(dir);
     platform::File in;
     auto ec = platform::openForReading(file, in);
     if (platform::isMissing(ec) && waitForReplace(file)) ec = platform::openForReading(file, in);
     if (ec) {
         if (!platform::isMissing(ec)) return ec;
-        res.body = "{}";
-        tag = kMissingTag;
+        out.tag = kMissingTag;
         return {};
     }
     // The open file keeps its bytes even when a save replaces it meanwhile
@@ -168,50 +167,32 @@ std::error_code openDocument(Response& res, std::string& tag) {
     // is sent.
     platform::FileIdentity id;
     if (auto ec = in.identity(id)) return ec;
-    std::uint64_t size = id.size;
+    out.size = id.size;
     if (auto cached = knownTag(file, id)) {
-        tag = *cached;
+        out.tag = *cached;
     } else {
-        if (auto ec = hashOpenFile(file, in, id, tag, size)) return ec;
+        if (auto ec = hashOpenFile(file, in, id, out.tag, out.size)) return ec;
         if (auto ec = in.rewind()) return ec;
     }
-    res.source = fileBody(std::move(in), size);
+    out.file = std::move(in);
     return {};
 }
 
-std::error_code currentTag(std::string& tag) {
-    fs::path file = stateFile(dataDir());
+std::error_code currentTag(const fs::path& dir, std::string& tag) {
+    fs::path file = stateFile(dir);
     auto ec = tagOfFile(file, tag);
     if (ec || tag != kMissingTag || !waitForReplace(file)) return ec;
     return tagOfFile(file, tag);
 }
 
-std::optional<std::string> knownCurrentTag() {
-    fs::path file = stateFile(dataDir());
+std::optional<std::string> knownCurrentTag(const fs::path& dir) {
+    fs::path file = stateFile(dir);
     platform::FileIdentity id;
     if (platform::identityOf(file, id)) return std::nullopt;
     return knownTag(file, id);
 }
 
-bool ifMatchAccepts(std::string_view header, std::string_view current) {
-    auto trim = [](std::string_view s) {
-        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-        return s;
-    };
-    if (trim(header) == "*") return true;
-    while (!header.empty()) {
-        std::size_t comma = header.find(',');
-        std::string_view entry = trim(header.substr(0, comma));
-        // Strong comparison: a weak tag (W/"...") never matches.
-        if (entry.size() >= 2 && entry.front() == '"' && entry == current) return true;
-        if (comma == std::string_view::npos) break;
-        header.remove_prefix(comma + 1);
-    }
-    return false;
-}
-
-FileSave::FileSave(std::string_view name) : name_(name) {}
+FileSave::FileSave(fs::path dir, std::string_view name) : name_(name), dir_(std::move(dir)) {}
 
 FileSave::~FileSave() {
     discard();
@@ -226,7 +207,8 @@ void FileSave::discard() {
 }
 
 std::error_code FileSave::begin() {
-    dir_ = dataDir();
+    // The data directory is made again should it have gone meanwhile.
+    platform::createDirectories(dir_);
     fs::path final = dir_ / platform::fromUtf8(name_);
     // Created under the lock, so that a host starting meanwhile (which
     // removes the temporary files nobody holds) finds this one held.
@@ -258,37 +240,37 @@ std::error_code FileSave::append(std::string_view piece) {
     return {};
 }
 
-FileSave::Result FileSave::failed() const {
-    return platform::isDiskFull(error_) ? Result::DiskFull : Result::SaveFailed;
+SaveResult FileSave::failed() const {
+    return platform::isDiskFull(error_) ? SaveResult::DiskFull : SaveResult::SaveFailed;
 }
 
-FileSave::Result FileSave::commit(const std::optional<std::string>& ifMatch, std::string& tag,
-                                  const std::function<void()>& beforeReplace) {
+SaveResult FileSave::commit(const AcceptedVersions& accepted, std::string& tag,
+                            const std::function<void()>& beforeReplace) {
     if (error_ || !file_.isOpen()) return failed();
     // The slow part, the flush, is done before the lock is taken.
     if ((error_ = file_.sync())) return failed();
     fs::path final = dir_ / platform::fromUtf8(name_);
     platform::FileLock lock;
     if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience)))
-        return Result::SaveFailed;
-    if (ifMatch) {
+        return SaveResult::SaveFailed;
+    if (accepted) {
         std::string current;
-        if ((error_ = tagOfFile(final, current))) return Result::ReadFailed;
-        if (!ifMatchAccepts(*ifMatch, current)) return Result::Conflict;
+        if ((error_ = tagOfFile(final, current))) return SaveResult::ReadFailed;
+        if (std::find(accepted->begin(), accepted->end(), current) == accepted->end())
+            return SaveResult::Conflict;
     }
     if ((error_ = file_.close())) return failed();
     if (beforeReplace) beforeReplace();
     if ((error_ = platform::replaceFile(temporary_, final, kReplacePatience, true)))
-        return Result::SaveFailed;
+        return SaveResult::SaveFailed;
     committed_ = true;
     tag = tagOf(hash_.digest());
     platform::FileIdentity id;
     if (!platform::identityOf(final, id)) rememberTag(final, id, tag);
-    return Result::Stored;
+    return SaveResult::Stored;
 }
 
-void removeStaleTemporaryFiles() {
-    fs::path dir = dataDir();
+void removeStaleTemporaryFiles(const fs::path& dir) {
     fs::path file = stateFile(dir);
     platform::FileLock lock;
     if (platform::lockFile(lockFileOf(file), lock)) return;
@@ -299,10 +281,11 @@ void removeStaleTemporaryFiles() {
     removeCopyLeftovers(dir / "backups");
 }
 
-StateUpload::StateUpload(const Request& head)
-    : ifMatch_(head.ifMatch), restore_(head.restore), save_("state.json") {}
-
-StateUpload::~StateUpload() = default;
+StateUpload::StateUpload(fs::path dir, AcceptedVersions accepted, bool restore)
+    : dir_(std::move(dir)),
+      accepted_(std::move(accepted)),
+      restore_(restore),
+      save_(dir_, "state.json") {}
 
 void StateUpload::inspect(std::string_view piece) {
     if (!refused_.load() && !check_.feed(piece)) refused_ = true;
@@ -321,67 +304,25 @@ void StateUpload::take(std::string_view piece) {
     save_.append(piece);
 }
 
-Response StateUpload::finish(bool bodyReadFailed) {
-    if (bodyReadFailed || refused_.load() || !check_.finish()) {
+SaveOutcome StateUpload::finish(bool bodyBroken) {
+    SaveOutcome outcome;
+    if (bodyBroken || refused_.load() || !check_.finish()) {
         save_.discard();
-        return errorResponse(400, "INVALID_JSON");
+        outcome.result = SaveResult::NotWellFormed;
+        return outcome;
     }
     // The books as they stood are copied first, in the save's turn just
     // before the rename; a copy that fails never stops the save, but the
-    // answer says so.
-    bool backupFailed = false;
+    // outcome says so.
     auto keepCopy = [&] {
         platform::LocalTime t = platform::localTimeNow();
         BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
-        backupFailed = !keepBackup(dataDir(), now, restore_);
+        outcome.backupFailed = !keepBackup(dir_, now, restore_);
     };
-    std::string tag;
-    switch (save_.commit(ifMatch_, tag, keepCopy)) {
-        case FileSave::Result::Conflict:
-            return errorResponse(409, "STATE_CONFLICT");
-        case FileSave::Result::ReadFailed:
-            return errorResponse(500, "READ_FAILED");
-        case FileSave::Result::SaveFailed:
-            return errorResponse(500, "SAVE_FAILED");
-        case FileSave::Result::DiskFull: {
-            // The page says so when the day's copy of the books took room.
-            Response res = errorResponse(507, "DISK_FULL");
-            platform::LocalTime t = platform::localTimeNow();
-            std::uintmax_t copies = bytesOfCopiesOf(dataDir(), {t.year, t.month, t.day});
-            if (copies > 0) res.setHeader("X-Backup-Today", std::to_string(copies));
-            return res;
-        }
-        case FileSave::Result::Stored:
-            break;
+    outcome.result = save_.commit(accepted_, outcome.tag, keepCopy);
+    if (outcome.result == SaveResult::DiskFull) {
+        platform::LocalTime t = platform::localTimeNow();
+        outcome.copiesToday = bytesOfCopiesOf(dir_, {t.year, t.month, t.day});
     }
-    Response res;
-    res.setHeader("Content-Type", "application/json; charset=utf-8");
-    res.setHeader("ETag", tag);
-    if (backupFailed) res.setHeader("X-Backup", "failed");
-    res.body = R"({"ok":true})";
-    return res;
-}
-
-std::unique_ptr<BodySink> receiveState(const Request& head) {
-    if (head.method != "POST") return nullptr;
-    return std::make_unique<StateUpload>(head);
-}
-
-Response handleState(const Request& req) {
-    if (req.method == "GET") {
-        Response res;
-        std::string tag;
-        if (openDocument(res, tag)) return errorResponse(500, "READ_FAILED");
-        res.setHeader("Content-Type", "application/json; charset=utf-8");
-        res.setHeader("ETag", tag);
-        return res;
-    }
-    if (req.method == "POST") {
-        // A body read whole (the server streams it through receiveState).
-        StateUpload upload(req);
-        upload.inspect(req.body);
-        upload.take(req.body);
-        return upload.finish(req.bodyReadFailed);
-    }
-    return errorResponse(405, "METHOD_NOT_ALLOWED");
+    return outcome;
 }

@@ -1,5 +1,6 @@
 // The data directory and the shop data document kept in it as state.json,
-// with the tag that tells one stored version from another.
+// with the tag that tells one stored version from another. In the store's own
+// terms: values and kinds of failure; server.cpp turns them into HTTP.
 #pragma once
 
 #include <atomic>
@@ -7,54 +8,65 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "content_hash.hpp"
-#include "http_message.hpp"
 #include "json_check.hpp"
 #include "platform.hpp"
 
-// At most this many bytes of a save's body are read (256 MiB; the server
-// takes the figure from kLimits, where a test build may have a smaller one).
-inline constexpr std::size_t kBodyLimit = 268435456;
+// "VeskoHardwareShop" under LOCALAPPDATA, else under the per-user
+// configuration directory, else under the working directory, created (0700)
+// if missing (a failure to create is ignored). Found once, at start-up, and
+// handed to whoever needs it.
+std::filesystem::path findDataDir();
 
-// "VeskoHardwareShop" under LOCALAPPDATA, else under the per-user configuration
-// directory, else under the working directory. Worked out afresh at every use,
-// and created (0700) if missing; a failure to create is ignored.
-std::filesystem::path dataDir();
+// The whole contents of a file in the data directory `dir`.
+std::error_code readFile(const std::filesystem::path& dir, std::string_view name, std::string& out);
 
-// The whole contents of a file in the data directory.
-std::error_code readFile(std::string_view name, std::string& out);
-
-// Replaces a file in the data directory in one step (see FileSave).
+// Replaces a file in the data directory `dir` in one step (see FileSave).
 // `beforeReplace`, when given, runs in the save's turn just before the rename.
-std::error_code writeFile(std::string_view name, std::string_view bytes,
-                          const std::function<void()>& beforeReplace = {});
+std::error_code writeFile(const std::filesystem::path& dir, std::string_view name,
+                          std::string_view bytes, const std::function<void()>& beforeReplace = {});
 
-// Tags, as the ETag header carries them: a quoted hash of the stored bytes in
-// sixteen hex digits, and "0" for a document never saved.
+// Tags: a quoted hash of the stored bytes in sixteen hex digits, and "0" for
+// a document never saved.
 inline constexpr std::string_view kMissingTag = "\"0\"";
 std::string tagOf(std::uint64_t hash);
 
-// The stored document as the body of an answer, sent from the open file as
-// it is read, and the tag of exactly those bytes; a missing file gives "{}"
-// with the missing tag. Any other failure is returned.
-std::error_code openDocument(Response& res, std::string& tag);
+// The stored document, open for reading: `size` bytes from `file`, whose tag
+// is `tag`. A missing document leaves `file` closed, with the missing tag.
+struct StoredDocument {
+    platform::File file;
+    std::uint64_t size = 0;
+    std::string tag;
+};
+// Opens the stored document in `dir`; the error when it exists and cannot be
+// read (never to be taken for a missing one).
+std::error_code openDocument(const std::filesystem::path& dir, StoredDocument& out);
 // The stored document's tag. The file is read only when it is not the version
 // whose tag this process already knows (another process has replaced it).
-std::error_code currentTag(std::string& tag);
+std::error_code currentTag(const std::filesystem::path& dir, std::string& tag);
 // The stored document's tag when this process knows it without reading the
 // file (its identity is that of the version last read or stored here);
 // nullopt otherwise.
-std::optional<std::string> knownCurrentTag();
+std::optional<std::string> knownCurrentTag(const std::filesystem::path& dir);
 
-// Whether an If-Match header lets a save replace the document whose tag is
-// `current`: "*", or a list of strong tags one of which is `current`.
-bool ifMatchAccepts(std::string_view header, std::string_view current);
+// The versions (tags) that a save may replace; nullopt: whatever is stored.
+using AcceptedVersions = std::optional<std::vector<std::string>>;
+
+// How a save ended.
+enum class SaveResult {
+    Stored,
+    NotWellFormed,  // the body is not one JSON value, or it was broken off
+    Conflict,       // the stored version is not one the save may replace
+    ReadFailed,     // the stored document exists and cannot be read
+    SaveFailed,     // the disk refused the save
+    DiskFull,       // ...because it is full
+};
 
 // One save of a file in the data directory. The bytes go to a temporary file
 // of the save's own ("<name>.<random>.tmp", 0600, created exclusively and never
@@ -64,28 +76,26 @@ bool ifMatchAccepts(std::string_view header, std::string_view current);
 // temporary file.
 class FileSave {
   public:
-    enum class Result { Stored, Conflict, ReadFailed, SaveFailed, DiskFull };
-
-    explicit FileSave(std::string_view name);
+    FileSave(std::filesystem::path dir, std::string_view name);
     ~FileSave();
     FileSave(const FileSave&) = delete;
     FileSave& operator=(const FileSave&) = delete;
 
-    // Creates the temporary file.
+    // Creates the temporary file (and the data directory, if it is missing).
     std::error_code begin();
     // Writes the next piece.
     std::error_code append(std::string_view piece);
     // Gives the save up: the temporary file is removed at once.
     void discard();
-    // Puts the file in place, unless `ifMatch` is given and does not accept
-    // the current document's tag. `beforeReplace`, when given, runs under the
-    // lock just before the rename (the copy kept of the books it replaces).
-    // `tag` receives the new document's tag.
-    Result commit(const std::optional<std::string>& ifMatch, std::string& tag,
-                  const std::function<void()>& beforeReplace = {});
+    // Puts the file in place, unless `accepted` does not name the current
+    // document's tag. `beforeReplace`, when given, runs under the lock just
+    // before the rename (the copy kept of the books it replaces). `tag`
+    // receives the new document's tag.
+    SaveResult commit(const AcceptedVersions& accepted, std::string& tag,
+                      const std::function<void()>& beforeReplace = {});
 
   private:
-    Result failed() const;
+    SaveResult failed() const;
     std::string name_;
     std::filesystem::path dir_, temporary_;
     platform::File file_;
@@ -95,22 +105,31 @@ class FileSave {
     std::uint64_t written_ = 0, writtenBack_ = 0;
 };
 
+// What a save of the document came to.
+struct SaveOutcome {
+    SaveResult result = SaveResult::SaveFailed;
+    std::string tag;                 // the new document's, when stored
+    bool backupFailed = false;       // the copy of the books it replaced could not be made
+    std::uintmax_t copiesToday = 0;  // bytes of the day's automatic copies (kept for DiskFull)
+};
+
 // A save of the document while its body arrives: each piece is checked for
 // well-formedness, hashed and written to the save's temporary file; once the
 // body is complete and well-formed, the tag check and the rename follow under
 // the lock (never held while the body arrives). A refused or broken body
-// removes its temporary file and changes nothing.
-class StateUpload : public BodySink {
+// removes its temporary file and changes nothing. `restore` marks a save that
+// replaces the books wholesale (a copy of them is always kept first).
+class StateUpload {
   public:
-    explicit StateUpload(const Request& head);
-    ~StateUpload() override;
+    StateUpload(std::filesystem::path dir, AcceptedVersions accepted, bool restore);
     // The well-formedness check, overlapping the write of the piece before.
-    void inspect(std::string_view piece) override;
-    void take(std::string_view piece) override;
-    Response finish(bool bodyReadFailed) override;
+    void inspect(std::string_view piece);
+    void take(std::string_view piece);
+    SaveOutcome finish(bool bodyBroken);
 
   private:
-    std::optional<std::string> ifMatch_;
+    std::filesystem::path dir_;
+    AcceptedVersions accepted_;
     bool restore_;
     FileSave save_;
     JsonCheck check_;
@@ -118,15 +137,7 @@ class StateUpload : public BodySink {
     bool begun_ = false;
 };
 
-// The receiver of "/api/state": a POST's body goes to a StateUpload.
-std::unique_ptr<BodySink> receiveState(const Request& head);
-
 // Removes the temporary files that a save or a backup copy of an earlier
-// process left behind (a crash, a power cut); those of saves still running
-// are kept.
-void removeStaleTemporaryFiles();
-
-// Route "/api/state": GET returns the stored document ("{}" when there is
-// none) with its ETag, POST replaces it with a well-formed body unless its
-// If-Match names another version.
-Response handleState(const Request& req);
+// process left behind in `dir` (a crash, a power cut); those of saves still
+// running are kept.
+void removeStaleTemporaryFiles(const std::filesystem::path& dir);

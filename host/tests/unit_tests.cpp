@@ -325,33 +325,40 @@ TEST_F(DataDirectory, FallsBackFromLocalAppDataToTheConfigDirectoryToTheWorkingD
         set("LOCALAPPDATA", c.localAppData);
         set("XDG_CONFIG_HOME", c.xdgConfigHome);
         set("HOME", c.homeDir);
-        fs::path dir = dataDir();
+        fs::path dir = findDataDir();
         EXPECT_EQ(dir, c.want);
         EXPECT_TRUE(fs::is_directory(dir)) << dir;
         EXPECT_EQ(modeOf(dir), 0700u) << dir;
     }
 }
 
-TEST_F(DataDirectory, IsWorkedOutAfreshAtEveryUse) {
+TEST_F(DataDirectory, IsFoundOnceAndUsedAsFound) {
     ::setenv("LOCALAPPDATA", (root / "one").c_str(), 1);
-    ASSERT_FALSE(writeFile("state.json", "1"));
+    fs::path dir = findDataDir();
+    // A later change of the environment moves nothing.
     ::setenv("LOCALAPPDATA", (root / "two").c_str(), 1);
-    ASSERT_FALSE(writeFile("state.json", "2"));
+    ASSERT_FALSE(writeFile(dir, "state.json", "1"));
     EXPECT_EQ(bytesOf(root / "one" / "VeskoHardwareShop" / "state.json"), "1");
-    EXPECT_EQ(bytesOf(root / "two" / "VeskoHardwareShop" / "state.json"), "2");
+    EXPECT_FALSE(fs::exists(root / "two"));
     std::string got;
-    EXPECT_FALSE(readFile("state.json", got));
-    EXPECT_EQ(got, "2");
+    EXPECT_FALSE(readFile(dir, "state.json", got));
+    EXPECT_EQ(got, "1");
+    // A data directory removed meanwhile is made again by the next save.
+    fs::remove_all(dir);
+    ASSERT_FALSE(writeFile(dir, "state.json", "2"));
+    EXPECT_EQ(bytesOf(dir / "state.json"), "2");
+    EXPECT_EQ(modeOf(dir), 0700u);
 }
 
 TEST_F(DataDirectory, UncreatableDirectoryFailsSavesAndReadsAsEmpty) {
     std::ofstream(root / "blocker") << "a file where a directory should be";
     ::setenv("LOCALAPPDATA", (root / "blocker").c_str(), 1);
-    EXPECT_TRUE(writeFile("state.json", "{}"));
+    fs::path dir = findDataDir();
+    EXPECT_TRUE(writeFile(dir, "state.json", "{}"));
     Request post{"POST", "/api/state"};
     post.body = "{}";
-    EXPECT_EQ(handleState(post).status, 500);
-    Response got = handleState(Request{"GET", "/api/state"});
+    EXPECT_EQ(routeRequest(post, dir).status, 500);
+    Response got = routeRequest(Request{"GET", "/api/state"}, dir);
     EXPECT_EQ(got.status, 200);
     EXPECT_EQ(got.body, "{}");
 }
@@ -362,6 +369,7 @@ using Saves = ScratchEnvironment;
 
 TEST_F(Saves, OverlappingSavesNeverMixTheirBytes) {
     ::setenv("LOCALAPPDATA", root.c_str(), 1);
+    const fs::path dir = findDataDir();
     constexpr int kWriters = 6, kRounds = 8;
     std::vector<std::string> documents;
     for (int i = 0; i < kWriters; ++i)
@@ -371,7 +379,7 @@ TEST_F(Saves, OverlappingSavesNeverMixTheirBytes) {
     for (int i = 0; i < kWriters; ++i) {
         writers.emplace_back([&, i] {
             for (int r = 0; r < kRounds; ++r)
-                if (writeFile("state.json", documents[i])) ++failures;
+                if (writeFile(dir, "state.json", documents[i])) ++failures;
         });
     }
     for (auto& w : writers) w.join();
