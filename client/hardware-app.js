@@ -3382,62 +3382,42 @@ function printStatement() {
 
 // For each customer who owes something, the day since which the due is
 // owed, first in, first out: what was paid on a bill belongs to that bill;
-// the collections, and what returns took off the due (their amount less its
-// refund), pay the oldest unpaid bills first (by date; on one day, in the
-// order made); the due dates from the oldest bill with anything left unpaid.
-// Whatever of the stored due the records do not explain (set by hand, or
-// older than the records) is owed before every bill, so it is paid first and
-// dates from the oldest sale or the stored last-purchase day, whichever is
-// earlier; a stored due below what the records explain counts as paid.
+// collections, and what returns took off the due, pay the oldest unpaid
+// bills first. So what is still owed is the newest bills' unpaid rests (total
+// less paid), walked back from the newest (by date; on one day, as the list
+// has them, newest first) until they cover the due; the due dates from the
+// bill where they do. A due larger than all the records' rests (set by hand,
+// or older than the records) dates from the oldest sale or the stored
+// last-purchase day, whichever is earlier.
 function dueSinceMap() {
   const owing = state.customers.filter((c) => c && num(c.due) > 0);
+  const salesOf = new Map(owing.map((c) => [c, []]));
   const byId = new Map();
   const byName = new Map();
   for (const c of owing) {
     if (!byId.has(c.id)) byId.set(c.id, c);
     if (!byName.has(c.name)) byName.set(c.name, c);
   }
-  const whose = (id, name) => (id !== undefined && id !== null && id !== '' ? byId.get(id) : byName.get(name));
-  // By customer: their bills in the order made, { date, left }, and the credits.
-  const books = new Map(owing.map((c) => [c, { bills: new Map(), credit: 0 }]));
-  const bookOfSale = new Map();
-  for (let i = state.sales.length - 1; i >= 0; i--) {
-    const s = state.sales[i];
-    const c = s && whose(s.customerId, s.customer);
-    if (!c) continue;
-    const book = books.get(c);
-    const key = s.invoiceId ? `bill:${s.invoiceId}` : `sale:${i}`;
-    let bill = book.bills.get(key);
-    if (!bill) book.bills.set(key, (bill = { date: s.date || '', left: 0 }));
-    bill.left += num(s.total) - num(s.paid);
-    bookOfSale.set(s.id, book);
-  }
-  for (const r of state.returns || []) {
-    const book = r && r.type === 'sale' && bookOfSale.get(r.saleId);
-    if (book) book.credit += num(r.amount) - num(r.refund);
-  }
-  for (const p of state.payments) {
-    const c = p && p.type === 'customer' && whose(p.partyId, p.party);
-    if (c) books.get(c).credit += num(p.amount);
+  for (const s of state.sales) {
+    if (!s) continue;
+    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
+    if (c) salesOf.get(c).push(s);
   }
   const result = new Map();
   for (const c of owing) {
-    const { bills, credit } = books.get(c);
-    const all = Array.from(bills.values());
-    const opening = [all.reduce((d, b) => (b.date && (!d || b.date < d) ? b.date : d), ''), c.lastBuy]
-      .filter(Boolean).sort()[0] || '';
-    const unexplained = toPaisa(num(c.due) - (sum(all, (b) => b.left) - credit));
-    let left = toPaisa(credit + Math.max(0, -unexplained));
-    const owed = [{ date: opening, left: Math.max(0, unexplained) }]
-      .concat(all.filter((b) => b.left > 0).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0)));
-    let day = opening;
-    for (const debt of owed) {
-      if (toPaisa(debt.left - left) > 0) {
-        day = debt.date;
+    // Newest first by date; on one day, as the list has them (newest first).
+    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
+    let left = num(c.due);
+    let day;
+    for (const s of sales) {
+      left -= Math.max(0, num(s.total) - num(s.paid));
+      // Covered to within half a paisa.
+      if (left < 0.005) {
+        day = s.date || '';
         break;
       }
-      left = toPaisa(left - debt.left);
     }
+    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
     result.set(c.id, day);
   }
   return result;
