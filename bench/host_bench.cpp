@@ -703,6 +703,8 @@ void heartbeatUnderLoad(const std::string& doc, const std::string& nearLimit) {
     };
     std::vector<double> a = beatsDuring(port, savesAndLoads);
     std::vector<double> b = beatsDuring(port, bigSave);
+    // The 500 loads are of the shop's document again.
+    if (request(port, "POST", "/api/state", doc).status != 200) die("the save was refused");
     std::vector<double> c = beatsDuring(port, loadsTogether);
     host.stop();
     forget(running.back());

@@ -9,7 +9,9 @@
 # no temporary file left, READ_FAILED while another program holds state.json
 # without sharing, and a save that waits out such a program (holding
 # state.json or the lock file) for up to 3 s. A large document sent in pieces
-# both ways, and a save while a slow load is still being sent.
+# both ways, and a save while a slow load is still being sent. An endless
+# chunk extension answered 400, a save over the body limit 413, and backup
+# copies cut off half-way removed at start-up and by the next copy.
 # Installation and app window: stand-ins of our own for PowerShell, Chrome,
 # Edge and rundll32 record how the executable starts them. A first start from
 # a downloads folder installs and relaunches; a start while the install copy
@@ -332,14 +334,49 @@ slow_tag=$(tr -d '\r' <"$work/slow.head" | awk 'tolower($1) == "etag:" { print $
 leftovers=$(find "$install_dir" -maxdepth 1 \( -name '*.tmp' -o -name '*.old' \))
 [ -z "$leftovers" ] || fail "files were left beside state.json: $leftovers"
 echo "test-windows: a 24 MB document both ways, and a save during a slow load"
+
+# A request on a connection of its own; prints the status line of the answer
+# (empty when none comes within 10 s). Any bytes after the head come from
+# standard input, sent until the host stops taking them.
+raw_request() {
+    local head=$1 line=
+    exec 3<>"/dev/tcp/127.0.0.1/$port"
+    printf '%b' "$head" >&3
+    cat >&3 2>/dev/null || true
+    IFS= read -r -t 10 line <&3 || true
+    exec 3<&-
+    printf '%s' "${line%$'\r'}"
+}
+# A chunk-size line that never ends is refused, not held; the host serves on.
+status=$(head -c 1000000 /dev/zero | tr '\0' e |
+    raw_request "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:$port\r\nTransfer-Encoding: chunked\r\n\r\n1;x=" || true)
+[[ $status == "HTTP/1.1 400 "* ]] || fail "an endless chunk extension was answered '$status'"
+# A save declared over the body limit is refused whole at once.
+status=$(raw_request "POST /api/state HTTP/1.1\r\nHost: 127.0.0.1:$port\r\nContent-Length: 269484032\r\n\r\n" </dev/null)
+[[ $status == "HTTP/1.1 413 "* ]] || fail "a save over the body limit was answered '$status'"
+[ "$(cat "$install_dir/state.json")" = '{"during":1}' ] || fail "a refused save changed state.json"
+status=$(curl -sS -o /dev/null -w '%{http_code}' -X POST "$base/api/heartbeat")
+[ "$status" = 200 ] || fail "the heartbeat after the refusals got $status"
+echo "test-windows: an endless chunk extension answered 400, a save over the limit 413"
 stop_hosts
 
-# A temporary file left by a crash is removed when the next executable starts.
+# A temporary file left by a crash is removed when the next executable
+# starts, and so are backup copies cut off half-way (a previous day's too).
 printf 'half a save' >"$install_dir/state.json.0123456789abcdef.tmp"
+printf '{"half":' >"$install_dir/backups/state-2020-01-01.json.tmp"
+printf '{"half":' >"$install_dir/backups/state-$(date +%F).json.tmp"
 port=$(start_host 0) || fail "the executable did not listen again"
 for _ in $(seq 1 50); do [ -e "$install_dir/state.json.0123456789abcdef.tmp" ] || break; sleep 0.1; done
 [ ! -e "$install_dir/state.json.0123456789abcdef.tmp" ] || fail "a temporary file of a crash was left at start-up"
+leftovers=$(find "$install_dir/backups" -name '*.tmp')
+[ -z "$leftovers" ] || fail "backup copies cut off half-way were left at start-up: $leftovers"
 base="http://127.0.0.1:$port"
+# One cut off while the host runs goes with the next copy.
+printf '[1,' >"$install_dir/backups/state-2020-01-02.json.tmp"
+curl -sS -X POST -H 'X-Restore: 1' --data-binary '{"after":1}' "$base/api/state" >/dev/null
+leftovers=$(find "$install_dir/backups" -name '*.tmp')
+[ -z "$leftovers" ] || fail "a backup copy cut off half-way was left after the next copy: $leftovers"
+echo "test-windows: leftovers of saves and backup copies removed at start-up and by the next copy"
 stop_hosts
 
 # ---- Installation: a first start from a downloads folder, with Chrome under
