@@ -1354,7 +1354,8 @@ TEST_F(HostTest, SavesInProgressStayWithinOneMemoryBudgetAndTheHeartbeatsGoOn) {
     lock.release();
     saves.clear();
     EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
-    EXPECT_EQ(post("/api/state", "{\"after\":1}").status, 200);
+    // The dropped saves give their places back as the host notices each close.
+    EXPECT_TRUE(eventually([&] { return post("/api/state", "{\"after\":1}").status == 200; }));
 }
 
 TEST_F(ShortLimitsTest, ASaveThatTricklesIsCutOffAtItsMinimumRate) {

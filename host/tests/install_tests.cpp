@@ -145,7 +145,10 @@ class Desk {
                 std::ifstream stat(it->path() / "stat");
                 std::string line;
                 std::getline(stat, line);
-                std::istringstream fields(line.substr(line.rfind(')') + 2));
+                // A process that ended while the folder was read has no stat left.
+                std::size_t nameEnd = line.rfind(')');
+                if (nameEnd == std::string::npos || nameEnd + 2 > line.size()) continue;
+                std::istringstream fields(line.substr(nameEnd + 2));
                 std::string state;
                 pid_t parent = 0;
                 fields >> state >> parent;
