@@ -1,0 +1,218 @@
+// The sale and purchase forms: a bill of one or more items, with the
+// chosen product's rate and stock beside the rate, and a discount for the
+// whole bill.
+
+import { today } from '../core/dates.js';
+import { money, numText, roll, yard } from '../core/digits.js';
+import { $, $$, toast } from '../core/dom.js';
+import { esc } from '../core/helpers.js';
+import { sum, toPaisa } from '../core/numbers.js';
+import { splitBill } from '../model/bills.js';
+import { state } from '../model/document.js';
+import { choiceValue } from '../model/labels.js';
+import { productByChoice, productOptions } from '../model/products.js';
+import { recordWithId } from '../model/records.js';
+import { formItems, recordPurchase, recordSale } from '../model/trade.js';
+import { printInvoice } from './invoice.js';
+import { field, modal, selectField } from '../ui/dialog.js';
+import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
+
+export function tradeInvoiceCell(invoice) {
+  return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
+}
+
+// The purchase form: the first item in the form's own fields (the rate
+// starts at the first product's buy rate and stays there whichever product is
+// chosen; the line under it shows the chosen product's own buy rate and
+// stock), further items in rows, and a discount for the whole bill.
+export function purchaseForm() {
+  if (!state().suppliers.length || !state().fabrics.length) {
+    toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
+    return;
+  }
+  const first = state().fabrics[0] || {};
+  const suppliers = state().suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
+  const products = productOptions();
+  modal('নতুন ক্রয়',
+    field('তারিখ', 'date', today(), 'date') +
+      selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
+      field('বক্স', 'rolls', 0, 'number') +
+      field('ইউনিট', 'yards', 0, 'number') +
+      field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
+      billFields() +
+      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
+    recordPurchase);
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
+  addTradeFilters('suppliers');
+  bindBill($('#modalForm'), 'purchase');
+}
+
+// Where a trade form shows the chosen product's own rate and stock.
+const RATE_LINE = '<div class="rate-line" role="status"></div>';
+
+// Keeps `line` telling the product chosen in `select`: its own rate
+// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
+// that rate into `rate`. While the rate typed differs from the product's
+// own, the line says so in amber. The rate field itself is left alone.
+function bindRateLine(select, rate, line, rateKey) {
+  const show = () => {
+    const product = productByChoice(select.value);
+    if (!product) {
+      line.innerHTML = '';
+      return;
+    }
+    const own = toPaisa(product[rateKey]);
+    const differs = rate.value === '' || toPaisa(rate.value) !== own;
+    line.classList.toggle('differs', differs);
+    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
+      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
+      (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
+    // As if typed: the line and the bill's sums follow.
+    $('button', line).onclick = () => {
+      rate.value = String(own);
+      rate.dispatchEvent(new Event('input', { bubbles: true }));
+    };
+  };
+  select.addEventListener('change', show);
+  rate.addEventListener('input', show);
+  show();
+}
+
+// The sale form: the first item in the form's own fields (the rate starts at
+// the first product's sale rate and stays there whichever product is chosen;
+// the line under it shows the chosen product's own sale rate and stock),
+// further items in rows, and a discount for the whole bill. Once the sale is
+// saved its invoice is offered for printing.
+export function saleForm() {
+  if (!state().customers.length || !state().fabrics.length) {
+    toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
+    return;
+  }
+  const first = state().fabrics[0] || {};
+  const customers = state().customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
+  const products = productOptions();
+  let sold = null;
+  modal('নতুন বিক্রয়',
+    field('তারিখ', 'date', today(), 'date') +
+      selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
+      field('ইউনিট', 'yards', 0, 'number') +
+      field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
+      billFields() +
+      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
+    (data) => {
+      sold = recordSale(data);
+    },
+    () => offerPrint(sold));
+  const form = $('#modalForm');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
+  addTradeFilters('customers');
+  bindBill($('#modalForm'), 'sale');
+}
+
+// After a sale is saved its invoice is offered at once: a bar with the
+// invoice number and "প্রিন্ট", which stays until it is used or put away.
+function offerPrint(id) {
+  const sale = recordWithId('sales', id);
+  if (!sale) return;
+  $('#printOfferText').textContent = `বিক্রয় সংরক্ষণ হয়েছে: ${sale.invoice}`;
+  $('#printOfferBtn').onclick = () => {
+    hidePrintOffer();
+    printInvoice(id);
+  };
+  $('#printOffer').classList.remove('hidden');
+  $('#printOfferBtn').focus();
+}
+
+export function hidePrintOffer() {
+  $('#printOffer').classList.add('hidden');
+}
+
+// The markup under the first item of a sale or purchase form: the rows of
+// further items, the button that adds one, and the whole bill's discount.
+function billFields() {
+  return '<div class="items full" data-items></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
+}
+
+// The line under the paid amount: the bill's sums as they stand.
+const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+
+// One further item row: product, (boxes,) units and rate with its rate
+// line, as the first item has them, with the row's amount and a button that
+// takes the row away.
+function itemRow(kind) {
+  const first = state().fabrics.find(Boolean) || {};
+  const products = productOptions();
+  return '<div class="item-row full" data-item><div class="formgrid">' +
+    selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
+    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
+    field('ইউনিট', 'yards', 0, 'number') +
+    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number', '', RATE_LINE) +
+    '</div><div class="item-foot"><span class="item-amount"></span>' +
+    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+}
+
+// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
+// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
+// away, and the bill's sums under the paid amount follow every entry. In a
+// row the rate follows the product chosen until a rate is typed into it.
+function bindBill(form, kind) {
+  const rows = $('[data-items]', form);
+  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  const showTotal = () => {
+    const data = new FormData(form);
+    const items = formItems(data, kind);
+    const amounts = items.map((i) => i.amount);
+    const discount = toPaisa(data.get('discount'));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const total = sum(bill, (b) => b.total);
+    $$('[data-item]', rows).forEach((row, i) => {
+      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+    });
+    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
+      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+  };
+  const renumber = () => {
+    $$('[data-item]', rows).forEach((row, i) => {
+      for (const label of $$('label', row)) {
+        if (!label.dataset.text) label.dataset.text = label.textContent;
+        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+      }
+      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+      $('.choicefilter', row).setAttribute('aria-label', `${PRODUCT_FILTER} ${numText(i + 2)}`);
+    });
+  };
+  $('[data-add-item]', form).onclick = () => {
+    rows.insertAdjacentHTML('beforeend', itemRow(kind));
+    const row = rows.lastElementChild;
+    const select = $('select', row);
+    const rate = $('[name="rate"]', row);
+    rate.addEventListener('input', () => { rate.dataset.typed = '1'; });
+    select.addEventListener('change', () => {
+      const product = productByChoice(select.value);
+      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    });
+    bindRateLine(select, rate, $('.rate-line', row), rateKey);
+    addChoiceFilter(select, PRODUCT_FILTER, (value) => {
+      const f = productByChoice(value);
+      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
+    });
+    $('[data-remove-item]', row).onclick = () => {
+      row.remove();
+      renumber();
+      showTotal();
+    };
+    renumber();
+    showTotal();
+    select.focus();
+  };
+  // The dialog's body is new with every form, the form element is not.
+  const body = $('#modalBody .formgrid');
+  body.addEventListener('input', showTotal);
+  body.addEventListener('change', showTotal);
+  showTotal();
+}

@@ -1,0 +1,53 @@
+// The linter over the client's sources, the service worker, the browser
+// tests and the benchmark scripts: ESLint's recommended rules, no import
+// cycles among the client's modules, and no warnings anywhere.
+import js from '@eslint/js';
+import importPlugin from 'eslint-plugin-import';
+import globals from 'globals';
+import tseslint from 'typescript-eslint';
+
+export default [
+  {
+    ignores: ['client/hardware-app.js', 'build/**', '**/node_modules/**', 'e2e/test-results/**', 'e2e/playwright-report/**'],
+  },
+  { linterOptions: { reportUnusedDisableDirectives: 'error' } },
+  {
+    files: ['client/src/**/*.js'],
+    ...js.configs.recommended,
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.browser },
+    plugins: { import: importPlugin },
+    rules: {
+      ...js.configs.recommended.rules,
+      'import/no-cycle': 'error',
+      'import/no-unresolved': 'error',
+      'import/named': 'error',
+      'no-unused-vars': ['error', { caughtErrors: 'none' }],
+    },
+  },
+  {
+    files: ['client/src/**/*.test.js', 'scripts/**/*.mjs', 'eslint.config.js'],
+    languageOptions: { globals: globals.node },
+  },
+  {
+    files: ['client/sw.js'],
+    ...js.configs.recommended,
+    languageOptions: { ecmaVersion: 2024, sourceType: 'script', globals: globals.serviceworker },
+  },
+  {
+    files: ['bench/**/*.mjs', 'scripts/**/*.mjs', 'eslint.config.js'],
+    ...js.configs.recommended,
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.node },
+    rules: { ...js.configs.recommended.rules, 'no-unused-vars': ['error', { caughtErrors: 'none' }] },
+  },
+  {
+    files: ['bench/**/*.js'],
+    ...js.configs.recommended,
+    languageOptions: { ecmaVersion: 2024, sourceType: 'script', globals: globals.browser },
+    rules: { ...js.configs.recommended.rules, 'no-unused-vars': ['error', { caughtErrors: 'none' }] },
+  },
+  ...tseslint.configs.recommended.map((config) => ({ ...config, files: ['e2e/**/*.ts'] })),
+  {
+    files: ['e2e/**/*.ts', 'e2e/**/*.cjs'],
+    languageOptions: { globals: { ...globals.node, ...globals.browser } },
+  },
+];
