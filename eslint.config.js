@@ -47,7 +47,19 @@ export default [
   },
   ...tseslint.configs.recommended.map((config) => ({ ...config, files: ['e2e/**/*.ts'] })),
   {
-    files: ['e2e/**/*.ts', 'e2e/**/*.cjs'],
+    files: ['e2e/**/*.cjs'],
+    ...js.configs.recommended,
+    languageOptions: { ecmaVersion: 2024, sourceType: 'commonjs', globals: globals.node },
+  },
+  {
+    files: ['e2e/**/*.ts'],
     languageOptions: { globals: { ...globals.node, ...globals.browser } },
+    rules: {
+      // What a test reads out of the page (page.evaluate, the stored
+      // document) has no TypeScript type: it is JSON from the page.
+      '@typescript-eslint/no-explicit-any': 'off',
+      // `const { a, ...rest } = doc` leaves `a` out of `rest` on purpose.
+      '@typescript-eslint/no-unused-vars': ['error', { ignoreRestSiblings: true, caughtErrors: 'none' }],
+    },
   },
 ];

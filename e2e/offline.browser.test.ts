@@ -91,7 +91,7 @@ test('the network answers first: an error status while online replaces the cache
       // The copy is stored beside the answer: wait until it is in the cache.
       expect(await pageFetch(page, 'price-list.json'), note).toEqual({ status, text });
       if (online) {
-        await expect.poll(() => page.evaluate(async ([name, want]) => {
+        await expect.poll(() => page.evaluate(async ([name]) => {
           const hit = await (await caches.open(name)).match('price-list.json');
           return hit ? `${hit.status} ${await hit.text()}` : null;
         }, [CACHE_NAME, `${status} ${text}`] as const), note).toBe(`${status} ${text}`);

@@ -171,7 +171,7 @@ function costBookFresh() {
   return Boolean(costCache && costCache.state === state() && costCache.key === costBookKey());
 }
 
-function costBook() {
+export function costBook() {
   return costBookFresh() ? costCache : runSteps(costBookSteps());
 }
 

@@ -66,7 +66,7 @@ export function returnValue(record, taken, units) {
 // Moves units into (+) or out of (−) a product's stock. The box count follows
 // in proportion to the units, as a sale scales it (halves rounded up), and
 // stays as it is when there were no units to scale from.
-function moveStock(product, units) {
+export function moveStock(product, units) {
   const old = num(product.yards);
   product.yards = roundUnits(old + units);
   if (old > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / old));
