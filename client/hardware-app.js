@@ -267,6 +267,61 @@
     return loaded !== null && loaded !== void 0 && Boolean(loaded.settings);
   }
 
+  // client/src/model/trades.js
+  var TRADES = {
+    sale: {
+      list: "sales",
+      key: "saleId",
+      parties: "customers",
+      partyId: "customerId",
+      party: "customer",
+      // Its return puts the units back into stock (`stockIn`), lowers the
+      // party's `partyTotal`, and pays any rest back as a `refund` payment.
+      partyTotal: "totalBuy",
+      refund: "customerRefund",
+      stockIn: true,
+      verb: "বিক্রি",
+      // The bill: units leave the stock (checked against it first), the boxes
+      // follow in proportion, each record keeps its cost, and the customer
+      // keeps the day of the last purchase. Its invoice is offered for printing.
+      rateKey: "saleRate",
+      idPrefix: "S",
+      invoicePrefix: "INV",
+      takesStock: true,
+      boxes: false,
+      offersInvoice: true,
+      title: "নতুন বিক্রয়",
+      partyLabel: "ক্রেতা",
+      paidLabel: "নগদ/পরিশোধ",
+      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক বিক্রয় তথ্য দিন"
+    },
+    purchase: {
+      list: "purchases",
+      key: "purchaseId",
+      parties: "suppliers",
+      partyId: "supplierId",
+      party: "supplier",
+      partyTotal: "totalPurchase",
+      refund: "supplierRefund",
+      stockIn: false,
+      verb: "ক্রয়",
+      // The bill: units and boxes come into the stock and the product's buy
+      // rate becomes the rate paid.
+      rateKey: "buyRate",
+      idPrefix: "P",
+      invoicePrefix: "PUR",
+      takesStock: false,
+      boxes: true,
+      offersInvoice: false,
+      title: "নতুন ক্রয়",
+      partyLabel: "সাপ্লায়ার",
+      paidLabel: "পরিশোধ",
+      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক ক্রয় তথ্য দিন"
+    }
+  };
+
   // client/src/model/records.js
   function upsert(key, value) {
     const list = state()[key];
@@ -279,30 +334,6 @@
   }
 
   // client/src/model/returns.js
-  var TRADES = {
-    sale: {
-      list: "sales",
-      key: "saleId",
-      parties: "customers",
-      partyId: "customerId",
-      party: "customer",
-      partyTotal: "totalBuy",
-      refund: "customerRefund",
-      stockIn: true,
-      verb: "বিক্রি"
-    },
-    purchase: {
-      list: "purchases",
-      key: "purchaseId",
-      parties: "suppliers",
-      partyId: "supplierId",
-      party: "supplier",
-      partyTotal: "totalPurchase",
-      refund: "supplierRefund",
-      stockIn: false,
-      verb: "ক্রয়"
-    }
-  };
   var RETURN_KIND = "ফেরত";
   var CANCEL_KIND = "বাতিল";
   function roundUnits(value) {
@@ -1906,82 +1937,6 @@
   }
 
   // client/src/model/trade.js
-  function recordPurchase(data) {
-    const supplier = chosenRecord("suppliers", data.get("supplier"), (s) => s.name);
-    const items = formItems(data, "purchase");
-    const entered = toPaisa(data.get("paid"));
-    const discount = toPaisa(data.get("discount"));
-    if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error("সঠিক ক্রয় তথ্য দিন");
-    checkBill(items, entered, discount);
-    const shares = splitBill(items.map((i) => i.amount), discount, entered);
-    const invoice = nextInvoice("PUR", billHeads(state().purchases));
-    const invoiceId = uid("B");
-    const date = data.get("date");
-    const records = items.map((item, i) => {
-      const { product } = item;
-      keepOpeningRate(product);
-      product.yards = num(product.yards) + item.units;
-      product.rolls = num(product.rolls) + item.boxes;
-      product.buyRate = item.rate;
-      return billRecord({
-        id: uid("P"),
-        invoice,
-        date,
-        supplierId: supplier.id,
-        supplier: supplier.name,
-        fabricId: product.id,
-        fabric: productLabel(product),
-        rolls: item.boxes,
-        yards: item.units,
-        rate: item.rate
-      }, shares[i], {}, invoiceId, discount);
-    });
-    supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + sum(shares, (b) => b.total));
-    supplier.due = toPaisa(num(supplier.due) + sum(shares, (b) => b.due));
-    state().purchases.unshift(...records);
-  }
-  function recordSale(data) {
-    const customer = chosenRecord("customers", data.get("customer"), (c) => c.name);
-    const items = formItems(data, "sale");
-    const entered = toPaisa(data.get("paid"));
-    const discount = toPaisa(data.get("discount"));
-    if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error("সঠিক বিক্রয় তথ্য দিন");
-    checkBill(items, entered, discount);
-    const wanted = /* @__PURE__ */ new Map();
-    for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
-    for (const [product, units] of wanted) {
-      if (units > num(product.yards)) {
-        throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : "পণ্যের স্টক পর্যাপ্ত নয়");
-      }
-    }
-    const costs = items.map((item) => saleCost(item.product, item.units, data.get("date")));
-    const shares = splitBill(items.map((i) => i.amount), discount, entered);
-    const invoice = nextInvoice("INV", billHeads(state().sales));
-    const invoiceId = uid("B");
-    const date = data.get("date");
-    const records = items.map((item, i) => {
-      const { product } = item;
-      const oldUnits = num(product.yards);
-      product.yards = oldUnits - item.units;
-      if (oldUnits > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / oldUnits));
-      return billRecord({
-        id: uid("S"),
-        invoice,
-        date,
-        customerId: customer.id,
-        customer: customer.name,
-        fabricId: product.id,
-        fabric: productLabel(product),
-        yards: item.units,
-        rate: item.rate
-      }, shares[i], { cost: costs[i] }, invoiceId, discount);
-    });
-    customer.totalBuy = toPaisa(num(customer.totalBuy) + sum(shares, (b) => b.total));
-    customer.due = toPaisa(num(customer.due) + sum(shares, (b) => b.due));
-    customer.lastBuy = date;
-    state().sales.unshift(...records);
-    return records[0].id;
-  }
   function formItems(data, kind) {
     const products = data.getAll("fabric");
     const units = data.getAll("yards");
@@ -1989,10 +1944,68 @@
     const boxes = data.getAll("rolls");
     return products.map((value, i) => {
       const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
-      if (kind === "purchase") item.boxes = num(boxes[i]);
+      if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
       item.amount = toPaisa(item.units * item.rate);
       return item;
     });
+  }
+  function checkStock(items) {
+    const wanted = /* @__PURE__ */ new Map();
+    for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
+    for (const [product, units] of wanted) {
+      if (units > num(product.yards)) {
+        throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : "পণ্যের স্টক পর্যাপ্ত নয়");
+      }
+    }
+  }
+  function takeFromStock(product, item) {
+    const oldUnits = num(product.yards);
+    product.yards = oldUnits - item.units;
+    if (oldUnits > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / oldUnits));
+  }
+  function addToStock(product, item) {
+    keepOpeningRate(product);
+    product.yards = num(product.yards) + item.units;
+    product.rolls = num(product.rolls) + item.boxes;
+    product.buyRate = item.rate;
+  }
+  function recordTrade(type, data) {
+    const trade = TRADES[type];
+    const party = chosenRecord(trade.parties, data.get(trade.party), (p) => p.name);
+    const items = formItems(data, type);
+    const entered = toPaisa(data.get("paid"));
+    const discount = toPaisa(data.get("discount"));
+    if (!party || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error(trade.wrong);
+    checkBill(items, entered, discount);
+    if (trade.takesStock) checkStock(items);
+    const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get("date"))) : null;
+    const shares = splitBill(items.map((i) => i.amount), discount, entered);
+    const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
+    const invoiceId = uid("B");
+    const date = data.get("date");
+    const records = items.map((item, i) => {
+      const { product } = item;
+      if (trade.takesStock) takeFromStock(product, item);
+      else addToStock(product, item);
+      const fields = {
+        id: uid(trade.idPrefix),
+        invoice,
+        date,
+        [trade.partyId]: party.id,
+        [trade.party]: party.name,
+        fabricId: product.id,
+        fabric: productLabel(product)
+      };
+      if (trade.boxes) fields.rolls = item.boxes;
+      fields.yards = item.units;
+      fields.rate = item.rate;
+      return billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+    });
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) + sum(shares, (b) => b.total));
+    party.due = toPaisa(num(party.due) + sum(shares, (b) => b.due));
+    if (trade.takesStock) party.lastBuy = date;
+    state()[trade.list].unshift(...records);
+    return records[0].id;
   }
 
   // client/src/core/words.js
@@ -2105,23 +2118,34 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function tradeInvoiceCell(invoice) {
     return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
   }
-  function purchaseForm() {
-    if (!state().suppliers.length || !state().fabrics.length) {
-      toast("আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন", true);
+  function tradeForm(type) {
+    const trade = TRADES[type];
+    if (!state()[trade.parties].length || !state().fabrics.length) {
+      toast(trade.needs, true);
       return;
     }
     const first = state().fabrics[0] || {};
-    const suppliers = state().suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
+    const parties = state()[trade.parties].filter(Boolean).map((p) => [choiceValue(p, p.name), p.name]);
     const products = productOptions();
+    let recorded = null;
     modal(
-      "নতুন ক্রয়",
-      field("তারিখ", "date", today(), "date") + selectField("সাপ্লায়ার", "supplier", suppliers, (suppliers[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + field("বক্স", "rolls", 0, "number") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first.buyRate, "number", "", RATE_LINE) + billFields() + field("পরিশোধ", "paid", 0, "number") + BILL_TOTAL,
-      recordPurchase
+      trade.title,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + BILL_TOTAL,
+      (data) => {
+        recorded = recordTrade(type, data);
+      },
+      trade.offersInvoice ? () => offerPrint(recorded) : void 0
     );
     const form = $("#modalForm");
-    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), "buyRate");
-    addTradeFilters("suppliers");
-    bindBill($("#modalForm"), "purchase");
+    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
+    addTradeFilters(trade.parties);
+    bindBill(form, type);
+  }
+  function saleForm() {
+    tradeForm("sale");
+  }
+  function purchaseForm() {
+    tradeForm("purchase");
   }
   var RATE_LINE = '<div class="rate-line" role="status"></div>';
   function bindRateLine(select, rate, line, rateKey) {
@@ -2144,28 +2168,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
     rate.addEventListener("input", show);
     show();
   }
-  function saleForm() {
-    if (!state().customers.length || !state().fabrics.length) {
-      toast("আগে ক্রেতা ও পণ্য স্টক যোগ করুন", true);
-      return;
-    }
-    const first = state().fabrics[0] || {};
-    const customers = state().customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
-    const products = productOptions();
-    let sold = null;
-    modal(
-      "নতুন বিক্রয়",
-      field("তারিখ", "date", today(), "date") + selectField("ক্রেতা", "customer", customers, (customers[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first.saleRate, "number", "", RATE_LINE) + billFields() + field("নগদ/পরিশোধ", "paid", 0, "number") + BILL_TOTAL,
-      (data) => {
-        sold = recordSale(data);
-      },
-      () => offerPrint(sold)
-    );
-    const form = $("#modalForm");
-    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), "saleRate");
-    addTradeFilters("customers");
-    bindBill($("#modalForm"), "sale");
-  }
   function offerPrint(id) {
     const sale = recordWithId("sales", id);
     if (!sale) return;
@@ -2187,11 +2189,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function itemRow(kind) {
     const first = state().fabrics.find(Boolean) || {};
     const products = productOptions();
-    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (kind === "purchase" ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[kind === "sale" ? "saleRate" : "buyRate"], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
   }
   function bindBill(form, kind) {
     const rows = $("[data-items]", form);
-    const rateKey = kind === "sale" ? "saleRate" : "buyRate";
+    const rateKey = TRADES[kind].rateKey;
     const showTotal = () => {
       const data = new FormData(form);
       const items = formItems(data, kind);

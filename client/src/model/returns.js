@@ -10,19 +10,8 @@ import { yard } from '../core/digits.js';
 import { uid } from '../core/helpers.js';
 import { num, toPaisa } from '../core/numbers.js';
 import { state } from './document.js';
+import { TRADES } from './trades.js';
 import { recordWithId } from './records.js';
-
-// The two kinds of record a return takes back, and where their parts live.
-export const TRADES = {
-  sale: {
-    list: 'sales', key: 'saleId', parties: 'customers', partyId: 'customerId', party: 'customer',
-    partyTotal: 'totalBuy', refund: 'customerRefund', stockIn: true, verb: 'বিক্রি',
-  },
-  purchase: {
-    list: 'purchases', key: 'purchaseId', parties: 'suppliers', partyId: 'supplierId', party: 'supplier',
-    partyTotal: 'totalPurchase', refund: 'supplierRefund', stockIn: false, verb: 'ক্রয়',
-  },
-};
 
 export const RETURN_KIND = 'ফেরত';
 export const CANCEL_KIND = 'বাতিল';

@@ -6,7 +6,8 @@ import { money, yard } from '../core/digits.js';
 import { $, toast } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { recordWithId } from '../model/records.js';
-import { CANCEL_KIND, RETURN_KIND, TRADES, recordReturn, returnSplit, returnValue, returnedOf, roundUnits, unitsLeft } from '../model/returns.js';
+import { CANCEL_KIND, RETURN_KIND, recordReturn, returnSplit, returnValue, returnedOf, roundUnits, unitsLeft } from '../model/returns.js';
+import { TRADES } from '../model/trades.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 
 // The return (or cancellation) dialog of the sale or purchase with this id.

@@ -12,7 +12,8 @@ import { state } from '../model/document.js';
 import { choiceValue } from '../model/labels.js';
 import { productByChoice, productOptions } from '../model/products.js';
 import { recordWithId } from '../model/records.js';
-import { formItems, recordPurchase, recordSale } from '../model/trade.js';
+import { formItems, recordTrade } from '../model/trade.js';
+import { TRADES } from '../model/trades.js';
 import { printInvoice } from './invoice.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
@@ -21,32 +22,47 @@ export function tradeInvoiceCell(invoice) {
   return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
 }
 
-// The purchase form: the first item in the form's own fields (the rate
-// starts at the first product's buy rate and stays there whichever product is
-// chosen; the line under it shows the chosen product's own buy rate and
-// stock), further items in rows, and a discount for the whole bill.
-export function purchaseForm() {
-  if (!state().suppliers.length || !state().fabrics.length) {
-    toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
+// The sale or purchase form (`type`, see the table of trades): the first
+// item in the form's own fields (the rate starts at the first product's sale
+// or buy rate and stays there whichever product is chosen; the line under it
+// shows the chosen product's own rate and stock), further items in rows, and
+// a discount for the whole bill. Once a sale is saved its invoice is offered
+// for printing.
+function tradeForm(type) {
+  const trade = TRADES[type];
+  if (!state()[trade.parties].length || !state().fabrics.length) {
+    toast(trade.needs, true);
     return;
   }
   const first = state().fabrics[0] || {};
-  const suppliers = state().suppliers.filter(Boolean).map((s) => [choiceValue(s, s.name), s.name]);
+  const parties = state()[trade.parties].filter(Boolean).map((p) => [choiceValue(p, p.name), p.name]);
   const products = productOptions();
-  modal('নতুন ক্রয়',
+  let recorded = null;
+  modal(trade.title,
     field('তারিখ', 'date', today(), 'date') +
-      selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
+      selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) +
       selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-      field('বক্স', 'rolls', 0, 'number') +
+      (trade.boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
       field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
+      field('দর/ইউনিট', 'rate', first[trade.rateKey], 'number', '', RATE_LINE) +
       billFields() +
-      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    recordPurchase);
+      field(trade.paidLabel, 'paid', 0, 'number') + BILL_TOTAL,
+    (data) => {
+      recorded = recordTrade(type, data);
+    },
+    trade.offersInvoice ? () => offerPrint(recorded) : undefined);
   const form = $('#modalForm');
-  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
-  addTradeFilters('suppliers');
-  bindBill($('#modalForm'), 'purchase');
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), trade.rateKey);
+  addTradeFilters(trade.parties);
+  bindBill(form, type);
+}
+
+export function saleForm() {
+  tradeForm('sale');
+}
+
+export function purchaseForm() {
+  tradeForm('purchase');
 }
 
 // Where a trade form shows the chosen product's own rate and stock.
@@ -78,38 +94,6 @@ function bindRateLine(select, rate, line, rateKey) {
   select.addEventListener('change', show);
   rate.addEventListener('input', show);
   show();
-}
-
-// The sale form: the first item in the form's own fields (the rate starts at
-// the first product's sale rate and stays there whichever product is chosen;
-// the line under it shows the chosen product's own sale rate and stock),
-// further items in rows, and a discount for the whole bill. Once the sale is
-// saved its invoice is offered for printing.
-export function saleForm() {
-  if (!state().customers.length || !state().fabrics.length) {
-    toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
-    return;
-  }
-  const first = state().fabrics[0] || {};
-  const customers = state().customers.filter(Boolean).map((c) => [choiceValue(c, c.name), c.name]);
-  const products = productOptions();
-  let sold = null;
-  modal('নতুন বিক্রয়',
-    field('তারিখ', 'date', today(), 'date') +
-      selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
-      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-      field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
-      billFields() +
-      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    (data) => {
-      sold = recordSale(data);
-    },
-    () => offerPrint(sold));
-  const form = $('#modalForm');
-  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
-  addTradeFilters('customers');
-  bindBill($('#modalForm'), 'sale');
 }
 
 // After a sale is saved its invoice is offered at once: a bar with the
@@ -149,9 +133,9 @@ function itemRow(kind) {
   const products = productOptions();
   return '<div class="item-row full" data-item><div class="formgrid">' +
     selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
+    (TRADES[kind].boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
     field('ইউনিট', 'yards', 0, 'number') +
-    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number', '', RATE_LINE) +
+    field('দর/ইউনিট', 'rate', first[TRADES[kind].rateKey], 'number', '', RATE_LINE) +
     '</div><div class="item-foot"><span class="item-amount"></span>' +
     '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
 }
@@ -162,7 +146,7 @@ function itemRow(kind) {
 // row the rate follows the product chosen until a rate is typed into it.
 function bindBill(form, kind) {
   const rows = $('[data-items]', form);
-  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
+  const rateKey = TRADES[kind].rateKey;
   const showTotal = () => {
     const data = new FormData(form);
     const items = formItems(data, kind);
