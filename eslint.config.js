@@ -19,6 +19,16 @@ export default [
     rules: {
       ...js.configs.recommended.rules,
       'import/no-cycle': 'error',
+      // The layers import downwards only: main, pages, ui, storage, model, core.
+      'import/no-restricted-paths': ['error', {
+        zones: [
+          { target: './client/src/core', from: ['./client/src/model', './client/src/storage', './client/src/ui', './client/src/pages', './client/src/main.js'] },
+          { target: './client/src/model', from: ['./client/src/storage', './client/src/ui', './client/src/pages', './client/src/main.js'] },
+          { target: './client/src/storage', from: ['./client/src/ui', './client/src/pages', './client/src/main.js'] },
+          { target: './client/src/ui', from: ['./client/src/pages', './client/src/main.js'] },
+          { target: './client/src/pages', from: './client/src/main.js' },
+        ],
+      }],
       'import/no-unresolved': 'error',
       'import/named': 'error',
       'no-unused-vars': ['error', { caughtErrors: 'none' }],
