@@ -1234,7 +1234,7 @@
     if (!bounds) return state();
     const inside = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
     return {
-      ...state,
+      ...state(),
       purchases: state().purchases.filter(inside),
       sales: state().sales.filter(inside),
       payments: state().payments.filter(inside),
@@ -2716,7 +2716,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var CSV_HEADER = ["Invoice", "Date", "Customer", "Product", "Quantity", "Rate", "Total", "Paid", "Due"];
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
-    const rows = [CSV_HEADER, ...state.sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
+    const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
     const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
     downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
   }
@@ -2948,7 +2948,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     );
   }
   function emptyBooks() {
-    const doc = { version: state().version === void 0 ? 1 : state().version, settings: { ...state.settings } };
+    const doc = { version: state().version === void 0 ? 1 : state().version, settings: { ...state().settings } };
     for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
     for (const key of COLLECTIONS) doc[key] = [];
     return doc;

@@ -58,7 +58,7 @@ export function periodBooks(bounds) {
   if (!bounds) return state();
   const inside = (r) => r && (!bounds.from || (r.date || '') >= bounds.from) && (!bounds.to || (r.date || '') <= bounds.to);
   return {
-    ...state,
+    ...state(),
     purchases: state().purchases.filter(inside),
     sales: state().sales.filter(inside),
     payments: state().payments.filter(inside),

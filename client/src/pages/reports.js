@@ -91,7 +91,7 @@ const CSV_FIELDS = ['invoice', 'date', 'customer', 'fabric', 'yards', 'rate', 't
 // byte-order mark, every value quoted (quotes doubled), rows joined by line
 // feeds, no line end after the last row.
 function exportCSV() {
-  const rows = [CSV_HEADER, ...state.sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
+  const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
   const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(',')).join('\n');
   downloadText('hardware-shop-sales.csv', `\uFEFF${text}`, 'text/csv');
 }

@@ -177,7 +177,7 @@ async function restoreFromCopy(name) {
 
 // An empty shop: the settings kept, every list empty, nothing else.
 function emptyBooks() {
-  const doc = { version: state().version === undefined ? 1 : state().version, settings: { ...state.settings } };
+  const doc = { version: state().version === undefined ? 1 : state().version, settings: { ...state().settings } };
   for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
   for (const key of COLLECTIONS) doc[key] = [];
   return doc;
