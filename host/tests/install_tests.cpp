@@ -144,7 +144,8 @@ class Desk {
                 if (name.find_first_not_of("0123456789") != std::string::npos) continue;
                 std::ifstream stat(it->path() / "stat");
                 std::string line;
-                std::getline(stat, line);
+                // A process that ended meanwhile has no stat left to read.
+                if (!std::getline(stat, line) || line.rfind(')') == std::string::npos) continue;
                 std::istringstream fields(line.substr(line.rfind(')') + 2));
                 std::string state;
                 pid_t parent = 0;
