@@ -14,13 +14,11 @@ int main() {
     const std::filesystem::path dataDir = findDataDir();
     if (selfInstallAndRelaunch(dataDir)) return 0;
 
-    // What an earlier process left behind goes before the first request can
-    // come (files still held by a running process stay).
-    removeStaleTemporaryFiles(dataDir);
     platform::raiseDescriptorLimit();
     std::shared_ptr<Server> server = listenPort(dataDir);
     if (!server) return 0;
 
+    removeStaleTemporaryFiles(dataDir);
     lastHeartbeat.store(unixNow());
     serve(*server);
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "host_process.hpp"
 
@@ -305,7 +307,11 @@ TEST_F(BackupHostTest, LeftoversOfCutOffCopiesAreRemovedAtStartUpAndByEveryLater
         writeBytes(data / "backups" / "state-2020-01-03.json", "[]");
         writeBytes(data / "backups" / "notes.tmp", "not ours");
     });
-    EXPECT_EQ(namesIn(dir()), std::vector<std::string>({"notes.tmp", "state-2020-01-03.json"}));
+    // Removed by the start-up, which goes on beside the first requests.
+    const std::vector<std::string> kept = {"notes.tmp", "state-2020-01-03.json"};
+    for (int i = 0; i < 500 && namesIn(dir()) != kept; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(namesIn(dir()), kept);
     EXPECT_EQ(readFileBytes(victim), "another file");
 
     // A copy cut off while the host runs (by another host on this data
