@@ -1353,8 +1353,10 @@ TEST_F(HostTest, SavesInProgressStayWithinOneMemoryBudgetAndTheHeartbeatsGoOn) {
     EXPECT_GT(refused, 0);
     lock.release();
     saves.clear();
+    // Their places go back as each broken body is finished.
     EXPECT_TRUE(eventually([&] { return temporaryFiles(host->dataDir()).empty(); }));
-    EXPECT_EQ(post("/api/state", "{\"after\":1}").status, 200);
+    EXPECT_TRUE(eventually([&] { return post("/api/state", "{\"after\":1}").status == 200; }));
+    EXPECT_EQ(stored(), "{\"after\":1}");
 }
 
 TEST_F(ShortLimitsTest, ASaveThatTricklesIsCutOffAtItsMinimumRate) {
