@@ -4,6 +4,11 @@
 // every page load it asks the collector for its task, times it in the page
 // with performance.now(), posts the figures, and reloads for the next task.
 // Every time runs until the frame that shows the result has been painted.
+// It works the page as a user does: the menu, the quick actions, the forms'
+// fields and buttons. Figures it needs from the books (which product has
+// stock, the oldest sale) come from the stored document, read from the host.
+// `gc` is V8's, exposed by the browser's --expose-gc.
+/* global gc */
 'use strict';
 (() => {
   const collector = `http://127.0.0.1:${location.hash.slice(7)}`;
@@ -39,26 +44,33 @@
     }
   }
 
+  // A page opened from the menu, as a click on its entry.
+  function openFromMenu(page) {
+    document.querySelector(`#sidebar [data-page="${page}"]`).click();
+  }
+
   function collectedHeap() {
     gc();
     return performance.memory.usedJSHeapSize;
   }
 
-  // One sale through the sale form, from submit until the toast says it is saved.
-  async function oneSale(from) {
-    openPage(from);
+  // Enters a value into a form field as typing or choosing does.
+  function enter(field, value) {
+    field.value = value;
+    field.dispatchEvent(new Event(field.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
+  }
+
+  // One sale of one unit of `product` (a product of the stored document with
+  // stock) through the quick action's sale form, from submit until the toast
+  // says it is saved.
+  async function oneSale(from, product) {
+    openFromMenu(from);
     await painted();
-    saleForm();
+    document.querySelector('[data-quick="sale"]').click();
     const form = document.getElementById('modalForm');
-    const product = state.fabrics.find((f) => f && Number(f.yards) >= 1);
-    const select = form.elements.fabric;
-    const option = Array.from(select.options).find((o) =>
-      o.value === product.id || o.value === productChoice(product) || o.text === productChoice(product));
-    // Chosen as a user chooses it: the rate follows the product.
-    select.value = option.value;
-    select.dispatchEvent(new Event('change', { bubbles: true }));
-    form.elements.yards.value = '1';
-    form.elements.paid.value = '0';
+    enter(form.elements.fabric, product.id);
+    enter(form.elements.yards, '1');
+    enter(form.elements.paid, '0');
     const toastEl = document.getElementById('toast');
     toastEl.textContent = '';
     const saved = new Promise((resolve, reject) => {
@@ -71,7 +83,7 @@
       observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
     });
     const t0 = performance.now();
-    form.requestSubmit();
+    form.querySelector('[type="submit"]').click();
     const t1 = await saved;
     await painted();
     return t1 - t0;
@@ -114,6 +126,7 @@
       await startedUp();
       const out = {};
       const text = new TextDecoder().decode(await (await fetch('/api/state', { cache: 'no-store' })).arrayBuffer());
+      const books = JSON.parse(text);
       out.bytes = new TextEncoder().encode(text).length;
       const parse = [];
       for (let i = 0; i < runs; i++) {
@@ -125,16 +138,19 @@
       const stringify = [];
       for (let i = 0; i < runs; i++) {
         const t0 = performance.now();
-        JSON.stringify(state);
+        JSON.stringify(books);
         stringify.push(performance.now() - t0);
       }
       out.stringify = median(stringify);
       gc();
-      for (const name of ['backup', 'exportCSV']) {
+      // The backup button of the frame, and the CSV button of the reports page.
+      openFromMenu('reports');
+      await painted();
+      for (const [name, button] of [['backup', '#backupBtn'], ['exportCSV', '#csvBtn']]) {
         const times = [];
         for (let i = 0; i < runs; i++) {
           const t0 = performance.now();
-          globalThis[name]();
+          document.querySelector(button).click();
           times.push(performance.now() - t0);
           await painted();
         }
@@ -145,13 +161,14 @@
       // own: the longest task of this load counts from the sales on.
       await sleep(100);
       longest = 0;
+      const product = books.fabrics.find((f) => f && Number(f.yards) >= runs + 1);
       const sales = [];
-      for (let i = 0; i < runs; i++) sales.push(await oneSale('dashboard'));
+      for (let i = 0; i < runs; i++) sales.push(await oneSale('dashboard', product));
       out.sale = median(sales);
-      out.saleOnList = await oneSale('sales');
+      out.saleOnList = await oneSale('sales', product);
 
       // The sales page is on screen: search it as a user types.
-      const oldest = state.sales[state.sales.length - 1];
+      const oldest = books.sales[books.sales.length - 1];
       const searches = [];
       for (const query of [oldest.invoice, oldest.customer, '2023-06']) {
         searches.push(await typeSearch(query));
@@ -181,7 +198,7 @@
       for (let i = 0; i < runs; i++) {
         const profits = performance.getEntriesByName('profit shown').length;
         const t0 = performance.now();
-        openPage(page);
+        openFromMenu(page);
         await painted();
         times.push(performance.now() - t0);
         if (page !== 'reports') continue;

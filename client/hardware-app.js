@@ -1,4503 +1,3447 @@
-// Vesko Hardware Shop: the client's one script.
-//
-// Plain functions over the one in-memory shop data document, `state`, in the
-// order the page needs them: mode and heartbeat, helpers, the document and the
-// product rules, persistence, the frame and its in-page window, the form
-// dialog, then one section per page or piece.
-// A page is drawn by `render` + its menu id (renderSales, ...); each menu entry
-// holds its page's renderer, and every button is bound to the function it
-// runs, so that a search for a function's name finds every caller.
-//
-// Contents:
-//   Mode and heartbeat
-//   Helpers
-//   Shop data document
-//   Product rules
-//   Persistence
-//   Frame
-//   In-page window
-//   Form dialog and record operations
-//   Number inputs, in every form
-//   Long lists
-//   Filter over a long drop-down
-//   Stores and products
-//   Purchases
-//   Sales and invoice
-//   Amount in words
-//   Returns and cancellations
-//   Customers, suppliers and payments
-//   Party ledger, statement, due age and reminder
-//   Expenses
-//   Dashboard and reports
-//   Cost of goods and profit
-//   Report periods
-//   Cash book
-//   Settings, backup and restore
-//   Start-up
+// Vesko Hardware Shop: the client's one script, built from client/src by
+// scripts/build-client.mjs. Do not edit: change the modules and build again.
 'use strict';
+(() => {
+  // client/src/core/dom.js
+  function $(selector, root = document) {
+    return root.querySelector(selector);
+  }
+  function $$(selector, root = document) {
+    return Array.from(root.querySelectorAll(selector));
+  }
+  function toast(message, isError = false) {
+    const el = $("#toast");
+    el.textContent = message;
+    el.className = isError ? "toast err" : "toast";
+    clearTimeout(toast.timer);
+    toast.timer = setTimeout(() => el.classList.add("hidden"), 2400);
+  }
 
-// ---- Mode and heartbeat
-
-// Desktop mode: the page was served by the desktop host on loopback. The port
-// plays no part; every other page (another host, https, a file) is browser mode.
-const IS_DESKTOP =
-  location.protocol === 'http:' && (location.hostname === '127.0.0.1' || location.hostname === 'localhost');
-
-// The host lives as long as a page it served keeps beating: once at once, then
-// every 5 s, whatever happens to start-up. The answer tells of another
-// window's save, and a heartbeat that reaches no server of the host having
-// stopped (see heartbeatAnswered and heartbeatFailed).
-if (IS_DESKTOP) {
-  const beat = () => {
+  // client/src/core/dates.js
+  function today(now = /* @__PURE__ */ new Date()) {
+    return `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  }
+  function twoDigits(n) {
+    return String(n).padStart(2, "0");
+  }
+  var DATE_FORMAT = new Intl.DateTimeFormat("bn-BD", { day: "2-digit", month: "short", year: "numeric" });
+  var shownDates = /* @__PURE__ */ new Map();
+  function fmtDate(value) {
+    if (value === void 0 || value === null || value === "") return "";
     try {
-      const sent = performance.now();
-      fetch('/api/heartbeat', { method: 'POST', cache: 'no-store', keepalive: true })
-        .then((response) => heartbeatAnswered(response, sent), () => heartbeatFailed());
-    } catch (e) {
-      // no fetch at all: nothing to keep alive
-    }
-  };
-  beat();
-  setInterval(beat, 5000);
-}
-
-// The benchmark (bench/client_bench.mjs) opens the desktop page with the
-// address ending in "#bench=<port>": the page then runs the benchmark's
-// driver, served by the benchmark's own collector on that loopback port, in a
-// browser with no developer tools attached. It does so only in a browser
-// started with V8's `gc` exposed (--js-flags=--expose-gc), which no page or
-// link can turn on: in a shop's own browser a crafted address cannot make the
-// page run a script from elsewhere.
-if (IS_DESKTOP && typeof globalThis.gc === 'function' && /^#bench=\d{1,5}$/.test(location.hash)) {
-  const driver = document.createElement('script');
-  driver.src = `http://127.0.0.1:${location.hash.slice(7)}/driver.js`;
-  document.head.appendChild(driver);
-}
-
-// ---- Helpers
-
-// Lets the page's other work run before going on.
-function nextTask() {
-  return new Promise((resolve) => setTimeout(resolve, 0));
-}
-
-function $(selector, root = document) {
-  return root.querySelector(selector);
-}
-
-function $$(selector, root = document) {
-  return Array.from(root.querySelectorAll(selector));
-}
-
-// Any value as a number; 0 for everything that does not read as one.
-function num(value) {
-  let n;
-  try {
-    n = Number(value);
-  } catch (e) {
-    return 0;
-  }
-  return Number.isNaN(n) ? 0 : n;
-}
-
-const NUMBER_FORMAT = new Intl.NumberFormat('bn-BD');
-
-// A count or amount in Bengali digits with the bn-BD grouping (১২,৩৪,৫৬৭).
-function numText(value) {
-  return NUMBER_FORMAT.format(num(value));
-}
-
-// Amounts show to the paisa at most: two decimals, rounded as toPaisa rounds.
-const MONEY_FORMAT = new Intl.NumberFormat('bn-BD', { maximumFractionDigits: 2 });
-
-function money(value) {
-  // + 0 makes an amount rounded to -0 show as ০, not "-০".
-  return `${MONEY_FORMAT.format(toPaisa(value) + 0)} ৳`;
-}
-
-function yard(value) {
-  return `${numText(value)} ইউনিট`;
-}
-
-function roll(value) {
-  return `${numText(value)} বক্স`;
-}
-
-function sum(list, pick) {
-  return (list || []).reduce((total, item) => total + num(pick(item)), 0);
-}
-
-// An amount to the paisa, halves away from zero; float noise such as
-// 0.1 + 0.2 or 1.005 × 100 does not decide the rounding.
-function toPaisa(value) {
-  const n = num(value);
-  return (Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15)))) / 100;
-}
-
-// Today's date on this computer's calendar as YYYY-MM-DD: the default of
-// every date field and the day whose sales count as today's. (The UTC date
-// would still be yesterday in Bangladesh until 6 in the morning.) With
-// `now`, the day of that moment.
-function today(now = new Date()) {
-  return `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
-}
-
-function twoDigits(n) {
-  return String(n).padStart(2, '0');
-}
-
-// The largest figures an entry may hold; no shop's sale, purchase or payment
-// comes near them, and beyond them a mistyped number would stay in the books.
-const MAX_TAKA = 1e12;
-const MAX_UNITS = 1e9;
-
-// Refuses figures that no shop means, before anything changes: each of
-// `entries` is [label, value, 'taka' or 'units'] and must be neither
-// negative nor above the largest figure of its kind.
-function checkFigures(entries) {
-  for (const [label, value, kind] of entries) {
-    const max = kind === 'units' ? MAX_UNITS : MAX_TAKA;
-    if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
-    if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === 'units' ? yard(max) : money(max)}`);
-  }
-}
-
-const DATE_FORMAT = new Intl.DateTimeFormat('bn-BD', { day: '2-digit', month: 'short', year: 'numeric' });
-
-// Days already shown, by their text: a long list repeats the same few days.
-const shownDates = new Map();
-
-// A stored YYYY-MM-DD day for display, read as local midnight so the day shown
-// is the day stored in every time zone. A text that is no date shows as the
-// browser's "Invalid Date".
-function fmtDate(value) {
-  if (value === undefined || value === null || value === '') return '';
-  try {
-    const text = `${value}T00:00:00`;
-    let shown = shownDates.get(text);
-    if (shown === undefined) {
-      const date = new Date(text);
-      shown = Number.isNaN(date.getTime()) ? date.toLocaleDateString('bn-BD') : DATE_FORMAT.format(date);
-      if (shownDates.size >= 10000) shownDates.clear();
-      shownDates.set(text, shown);
-    }
-    return shown;
-  } catch (e) {
-    return value;
-  }
-}
-
-// A record id: prefix, the time in base 36, five random base-36 characters.
-function uid(prefix) {
-  return `${prefix}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 7)}`;
-}
-
-// The next invoice number for a list: prefix, this local year, length + 100.
-function nextInvoice(prefix, list) {
-  const count = (list ? list.length : 0) + 100;
-  return `${prefix}-${new Date().getFullYear()}-${String(count).padStart(3, '0')}`;
-}
-
-const ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&#39;' };
-
-// Every text and id from the document passes through here on its way into markup.
-function esc(value) {
-  if (value === undefined || value === null) return '';
-  return String(value).replace(/[&<>"']/g, (c) => ESCAPES[c]);
-}
-
-// One stat card. Label, value and sub-line are markup; the bar is decoration
-// (always 78 % wide), only its colour differs.
-function stat(label, value, sub, color) {
-  return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div>` +
-    `<div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || 'var(--purple)'}"></i></div></div>`;
-}
-
-// A table of records: the headings, then the rows' markup as given.
-function ledgerTable(heads, rows) {
-  return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
-}
-
-// Binds every element carrying the data attribute `attr` to `action(its value)`.
-function bindRowButtons(el, attr, action) {
-  const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
-  for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
-}
-
-// The colour of a figure that the page colours: `color`, or red when the
-// figure, to the paisa, is below zero.
-function figureColor(value, color) {
-  return toPaisa(value) < 0 ? 'var(--red)' : color;
-}
-
-// A due in its table cell: gold while anything is owed, green at zero, red
-// below zero (the shop owes the party).
-function dueCell(due) {
-  return `<td style="color:${figureColor(due, num(due) !== 0 ? 'var(--gold)' : 'var(--green)')}">${money(due)}</td>`;
-}
-
-// The one toast: a new message replaces the one on show; it hides 2.4 s after
-// the latest call.
-function toast(message, isError = false) {
-  const el = $('#toast');
-  el.textContent = message;
-  el.className = isError ? 'toast err' : 'toast';
-  clearTimeout(toast.timer);
-  toast.timer = setTimeout(() => el.classList.add('hidden'), 2400);
-}
-
-// The message an error toast shows for a failure.
-function errText(error) {
-  return (error && error.message) || 'সংরক্ষণ হয়নি';
-}
-
-// ---- Shop data document
-
-const COLLECTIONS = [
-  'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
-];
-
-// A fresh sample shop, new objects on every call. Its balances are set values,
-// not sums of its records.
-function seed() {
-  const stores = ['প্রধান হার্ডওয়্যার দোকান', 'নির্মাণসামগ্রী গুদাম'];
-  const products = [
-    ['f1', 'DRILL-650-BS', 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট', 'পাওয়ার টুলস', 'ProDrive', '#16a34a', 0, 6, 12, 6500, 7200],
-    ['f2', 'PIPE-1-UP', 'ইউপিভিসি পাইপ ১ ইঞ্চি', 'পাইপ ও ফিটিংস', 'AquaLine', '#2563eb', 1, 20, 200, 285, 320],
-    ['f3', 'PAINT-18-AC', 'ইমালশন পেইন্ট ১৮ লিটার', 'রং', 'ColorCoat', '#eab308', 1, 8, 40, 6200, 6800],
-    ['f4', 'LOCK-60-GL', 'ব্রাস প্যাডলক ৬০ মিমি', 'তালা', 'GuardLock', '#f97316', 0, 10, 60, 760, 880],
-    ['f5', 'SCREW-2-SS', 'স্টিল স্ক্রু ২ ইঞ্চি', 'স্ক্রু ও নাট-বল্টু', 'FixRight', '#94a3b8', 0, 4, 400, 6, 9],
-  ].map(([id, code, name, category, color, colorHex, store, rolls, yards, buyRate, saleRate]) => ({
-    id, code, name, category, color, colorHex, godown: stores[store], rolls, yards, buyRate, saleRate,
-  }));
-  const label = (id) => productLabel(products.find((x) => x.id === id));
-  const customers = [
-    { id: 'c1', name: 'মেসার্স রহমান কনস্ট্রাকশন', phone: '01711234567', type: 'ঠিকাদার', totalBuy: 285000, due: 32000, lastBuy: '2026-09-21' },
-    { id: 'c2', name: 'আব্দুল করিম', phone: '01819876543', type: 'মিস্ত্রি', totalBuy: 95000, due: 8500, lastBuy: '2026-09-20' },
-    { id: 'c3', name: 'নিউ হোম বিল্ডার্স', phone: '01912345678', type: 'নির্মাণ প্রতিষ্ঠান', totalBuy: 378000, due: 0, lastBuy: '2026-09-19' },
-  ];
-  const suppliers = [
-    { id: 'sp1', name: 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', phone: '01715556677', address: 'নবাবপুর, ঢাকা', totalPurchase: 720000, due: 52000 },
-    { id: 'sp2', name: 'বাংলা বিল্ডিং ম্যাটেরিয়ালস', phone: '01816667788', address: 'খাতুনগঞ্জ, চট্টগ্রাম', totalPurchase: 490000, due: 0 },
-  ];
-  const customer = (id) => customers.find((c) => c.id === id).name;
-  return {
-    version: 1,
-    settings: {
-      businessName: 'ভেস্কো হিসাব',
-      address: 'বগুড়া সদর, রাজশাহী',
-      owner: 'দোকান মালিক',
-      phone: '01711000000',
-      lowStock: 5,
-      theme: 'dark',
-    },
-    godowns: [
-      { id: 'g1', name: stores[0], location: 'সাতমাথা, বগুড়া', manager: 'দোকান মালিক', capacity: 1500, status: 'চালু' },
-      { id: 'g2', name: stores[1], location: 'শেরপুর রোড, বগুড়া', manager: 'রফিকুল ইসলাম', capacity: 2500, status: 'চালু' },
-    ],
-    fabrics: products,
-    customers,
-    suppliers,
-    purchases: [
-      {
-        id: 'p1', invoice: 'PUR-2026-041', date: '2026-09-18', supplierId: 'sp1', supplier: suppliers[0].name,
-        fabricId: 'f1', fabric: label('f1'), rolls: 5, yards: 10, rate: 6500, total: 65000, paid: 13000, due: 52000,
-      },
-    ],
-    sales: [
-      {
-        id: 's1', invoice: 'INV-2026-098', date: '2026-09-21', customerId: 'c1', customer: customer('c1'),
-        fabricId: 'f1', fabric: label('f1'), yards: 2, rate: 7200, total: 14400, paid: 10000, due: 4400,
-      },
-      {
-        id: 's2', invoice: 'INV-2026-099', date: '2026-09-21', customerId: 'c3', customer: customer('c3'),
-        fabricId: 'f2', fabric: label('f2'), yards: 40, rate: 320, total: 12800, paid: 12800, due: 0,
-      },
-    ],
-    payments: [],
-    expenses: [
-      { id: 'e1', date: '2026-09-21', category: 'পরিবহন', title: 'ঢাকা থেকে মালামাল আনার পরিবহন খরচ', amount: 8500, note: 'পিকআপ ভাড়া' },
-      { id: 'e2', date: '2026-09-20', category: 'কর্মচারী', title: 'সাপ্তাহিক মজুরি', amount: 12000, note: '' },
-      { id: 'e3', date: '2026-09-19', category: 'দোকান ভাড়া', title: 'সেপ্টেম্বর ভাড়া', amount: 25000, note: 'প্রধান দোকান' },
-    ],
-    returns: [],
-    cashDays: [],
-  };
-}
-
-// The one document. Sample data until start-up adopts the stored document.
-let state = seed();
-
-// Repairs the shape of `state` in place: every collection an array, settings
-// the sample settings overlaid by the stored ones. Records, `version` and any
-// other member stay as they are.
-function normalize() {
-  for (const key of COLLECTIONS) {
-    if (!Array.isArray(state[key])) state[key] = [];
-  }
-  const stored = state.settings;
-  const own = stored && typeof stored === 'object' && !Array.isArray(stored) ? stored : {};
-  state.settings = Object.assign({}, seed().settings, own);
-}
-
-// A loaded value replaces the sample data only when it has truthy settings.
-function acceptable(loaded) {
-  return loaded !== null && loaded !== undefined && Boolean(loaded.settings);
-}
-
-// ---- Product rules
-// How a product is labelled, listed and chosen in the forms, and when it is low.
-
-// A product is low when its box count is at or below the shop's limit.
-function isLowStock(product) {
-  return num(product.rolls) <= num(state.settings.lowStock);
-}
-
-// How the purchase and sale forms list a product: name — brand.
-function productChoice(product) {
-  return `${product.name} — ${product.color}`;
-}
-
-// How purchase and sale records keep the product: name (brand).
-function productLabel(product) {
-  return `${product.name} (${product.color})`;
-}
-
-// What a list entry for a record submits: its id, or, for a record without
-// a usable id (as a hand-made document may hold), the text it shows.
-function choiceValue(record, text) {
-  return typeof record.id === 'string' && record.id !== '' ? record.id : text;
-}
-
-// The record of `key` that a form's list chose: the first with that id, else
-// the first whose shown text (`text(record)`) is the value, as forms that
-// submitted names and list entries sent it.
-function chosenRecord(key, value, text) {
-  const list = (state[key] || []).filter(Boolean);
-  return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
-}
-
-// Whether a customer, supplier, product or store is archived: kept in every
-// figure, report, ledger and return, but left out of the lists (unless their
-// switch shows them) and the forms' choosers.
-function isArchived(record) {
-  return Boolean(record && record.archived === true);
-}
-
-// The records of a list that the forms offer to choose: all but the archived.
-function choosable(list) {
-  return (list || []).filter((r) => r && !isArchived(r));
-}
-
-// The list entries of products for the trade forms: [id, name — brand].
-function productOptions() {
-  return choosable(state.fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
-}
-
-// The product that a trade form chose (by id, or by its list entry).
-function productByChoice(value) {
-  return chosenRecord('fabrics', value, productChoice);
-}
-
-// ---- Persistence
-
-const DB_KEY = 'vesko_hardware_shop_local_v1';
-const DB_NAME = 'VeskoHardwareShopDB';
-const DB_STORE = 'app';
-// Beside the document in the store "app": its revision number, raised by
-// every save in the same transaction that writes the document. A document
-// stored without one (by an earlier version) counts as revision 0.
-const DB_REVISION = 'revision';
-const DB_VERSION = 2;
-const BACKUP_STORE = 'backups';
-// Lists the copies' names and sizes without reading the copies themselves.
-const BACKUP_SIZE_INDEX = 'bytes';
-
-let storageMode = 'Browser Local Database';
-
-// True once start-up has adopted the stored document. Before that, and after
-// a failed start-up, nothing may be saved: the sample data in memory must
-// never replace what is stored.
-let ready = false;
-
-// Whether the store holds books: a document was adopted at start-up or on a
-// reload, or saved since. Until then the page shows the sample shop, and a
-// replacement keeps no copy of it (the store copies only books it holds).
-let booksStored = false;
-
-// The compact JSON text of the document as last stored (or as adopted at
-// start-up), in pieces (`documentParts`). A failed save puts `state` back to it.
-let savedParts = null;
-
-// Which stored version of the document `state` was loaded from or last saved
-// as: the host's tag (its ETag) in desktop mode, the database's revision
-// number in browser mode; null when the store gives none, and nothing is
-// then checked. Every save sends it, and the store refuses the save when
-// another window has saved since. `tagSince` is when it was last set.
-let heldTag = null;
-let tagSince = 0;
-// The version that the latest load read.
-let readTag = null;
-
-function holdTag(tag) {
-  heldTag = tag;
-  tagSince = performance.now();
-}
-
-// Set, to the Bengali reason, once nothing may be saved any more in this
-// window: the host has stopped, or the stored books could not be read.
-let halted = null;
-
-// The adopted document's text is taken once the dashboard is on screen, or
-// before the first change if that comes sooner: writing out a large document
-// takes a while, and start-up shows the dashboard without waiting for it.
-function keepAdoptedText() {
-  if (ready && savedParts === null) savedParts = documentParts();
-}
-
-// The lists whose records are added, replaced or removed but never changed
-// in place: their text is kept between saves in pieces of LIST_PIECE
-// records, counted from the oldest record (the end of the list), so that a
-// new record at the front leaves every older piece as it was. A piece is
-// used again while the list holds exactly the same record objects at its
-// places; anything else is written out afresh. An operation that changes a
-// record of these lists must put a new object in its place (`upsert`).
-const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses'];
-const LIST_PIECE = 2000;
-
-// By list key: the pieces as last written, from the end: [{ records, text,
-// blob }] (`blob` once partsBlob has encoded the piece).
-let listPieces = new Map();
-
-// Lets go of the kept list texts (the document was replaced as a whole).
-function forgetDocumentParts() {
-  listPieces = new Map();
-}
-
-// The records of `list` from `start` to `end`, as their JSON text without the
-// brackets; the same text JSON.stringify gives them inside the list.
-function recordsText(list, start, end) {
-  return JSON.stringify(list.slice(start, end)).slice(1, -1);
-}
-
-function samePlaces(list, start, records) {
-  for (let i = 0; i < records.length; i++) if (list[start + i] !== records[i]) return false;
-  return true;
-}
-
-// A kept list's JSON text in pieces, reusing the pieces whose records are
-// where they were. The pieces go into the parts as themselves (see
-// partsText and partsBlob).
-function listParts(key, list) {
-  const kept = listPieces.get(key) || [];
-  const pieces = [];
-  const parts = [];
-  for (let end = list.length, j = 0; end > 0; end -= LIST_PIECE, j++) {
-    const start = Math.max(0, end - LIST_PIECE);
-    const old = kept[j];
-    let piece;
-    if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
-    else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
-    pieces.push(piece);
-    parts.push(piece);
-  }
-  listPieces.set(key, pieces);
-  parts.reverse();
-  for (let i = parts.length - 1; i > 0; i--) parts.splice(i, 0, ',');
-  return ['[', ...parts, ']'];
-}
-
-// The document's compact JSON text as a list of parts whose concatenation
-// (partsText) is exactly JSON.stringify(state): the members in their order,
-// each kept list from its pieces, every other member written out afresh. A
-// part is a string or a kept piece.
-function documentParts() {
-  const parts = ['{'];
-  for (const key of Object.keys(state)) {
-    const value = state[key];
-    let text;
-    if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
-    else {
-      const single = JSON.stringify(value);
-      if (single === undefined) continue;
-      text = [single];
-    }
-    parts.push(`${parts.length > 1 ? ',' : ''}${JSON.stringify(key)}:`, ...text);
-  }
-  for (const key of KEPT_LISTS) {
-    if (!(Array.isArray(state[key]) && state[key].length > LIST_PIECE)) listPieces.delete(key);
-  }
-  parts.push('}');
-  return parts;
-}
-
-// The text of the document's parts.
-function partsText(parts) {
-  return parts.map((part) => (typeof part === 'string' ? part : part.text)).join('');
-}
-
-// The document's parts as one Blob of its UTF-8 bytes. A kept piece is
-// encoded once, into a Blob of its own that later saves use again.
-function partsBlob(parts) {
-  return new Blob(parts.map((part) => {
-    if (typeof part === 'string') return part;
-    if (!part.blob) part.blob = new Blob([part.text]);
-    return part.blob;
-  }), { type: 'application/json' });
-}
-
-// The saved document's size that earns a warning: 80 % of the host's body
-// limit (256 MiB), once in a session.
-const BODY_LIMIT = 268435456;
-const BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
-let bodyWarned = false;
-
-function warnOfSize(bytes) {
-  if (bodyWarned || bytes <= BODY_WARNING) return;
-  bodyWarned = true;
-  // After the save's own confirmation has had its time.
-  setTimeout(() => toast(`খাতার আকার ${numText(Math.round(bytes / 1048576))} MB: সীমার (২৫৬ MB) কাছাকাছি। ` +
-    'ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।', true), 2600);
-}
-
-// One request to the page's own origin; the answer when its status is a
-// success. A failure status fails with the body text (or the status text when
-// the body is empty) and the status in `status`; a request that reaches no
-// server fails with `network` set.
-async function request(path, options) {
-  let response;
-  try {
-    response = await fetch(path, options);
-  } catch (error) {
-    throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
-  }
-  if (!response.ok) {
-    const text = await response.text();
-    throw Object.assign(new Error(refusalText(response) || text || response.statusText), {
-      status: response.status,
-      conflict: response.status === 409,
-    });
-  }
-  return response;
-}
-
-// What the page says when the host refuses a save for the books' size (413)
-// or for a full disk (507; X-Backup-Today gives the bytes of the day's
-// automatic copies when they took room); '' for any other answer.
-function refusalText(response) {
-  if (response.status === 413) {
-    return 'খাতার আকার সীমা (২৫৬ MB) ছাড়িয়ে গেছে, তাই সংরক্ষণ হয়নি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।';
-  }
-  if (response.status !== 507) return '';
-  const copies = Number(response.headers.get('X-Backup-Today')) || 0;
-  return 'ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।' + (copies > 0
-    ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${numText(Math.max(1, Math.round(copies / 1048576)))} MB) জায়গা নিয়েছে।`
-    : '') + ' ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।';
-}
-
-// An answer's body: parsed as JSON when its type says so, else text.
-// A large document decodes fastest as bytes through one decoder; decoding
-// and parsing run as tasks of their own, so that neither holds the page
-// for the sum of both.
-async function answerBody(response) {
-  const type = response.headers.get('content-type') || '';
-  if (!type.includes('json')) return response.text();
-  const text = new TextDecoder().decode(await response.arrayBuffer());
-  await nextTask();
-  return JSON.parse(text);
-}
-
-// One request whose answer is read.
-async function api(path, options) {
-  return answerBody(await request(path, options));
-}
-
-// The only way to load: the host's document, or the browser's. The host's
-// answer stays out of the browser's HTTP cache: nothing would read it there.
-// The loaded version goes to `readTag`.
-async function storageRead() {
-  if (!IS_DESKTOP) return webLoad();
-  const response = await request('/api/state', { cache: 'no-store' });
-  readTag = response.headers.get('ETag');
-  return answerBody(response);
-}
-
-// The only way to save: the whole document, repaired first, on condition
-// that the store still holds the version this window last read or wrote. On
-// failure the in-memory document returns to the last stored one and the error
-// goes on; when another window saved first, the error carries `conflict`.
-// `restore` marks a save that replaces the books wholesale: the store then
-// keeps a copy of the books it replaces (see "Automatic copies").
-async function persist({ restore = false } = {}) {
-  if (halted) throw new Error(halted);
-  if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
-  try {
-    normalize();
-    // The text of JSON.stringify(state), built from the unchanged pieces of
-    // the last save and the changed rest; sent as a Blob of those pieces.
-    const parts = documentParts();
-    if (IS_DESKTOP) {
-      storageMode = 'PC Local Database';
-      const body = partsBlob(parts);
-      const headers = { 'Content-Type': 'application/json' };
-      if (heldTag !== null) headers['If-Match'] = heldTag;
-      if (restore) headers['X-Restore'] = '1';
-      const response = await request('/api/state', { method: 'POST', headers, body });
-      holdTag(response.headers.get('ETag'));
-      if (response.headers.get('X-Backup') === 'failed') warnBackupFailed();
-      warnOfSize(body.size);
-    } else {
-      storageMode = 'Browser Local Database';
-      holdTag(await webSave(state, parts, { restore, revision: heldTag }));
-      announceSave();
-    }
-    savedParts = parts;
-    booksStored = true;
-    tellBackupFailed();
-  } catch (error) {
-    rollback();
-    throw await storeFailure(error);
-  }
-  updateStatusUI();
-}
-
-function rollback() {
-  if (savedParts !== null) state = JSON.parse(partsText(savedParts));
-}
-
-// Puts the stored document in place of `state`, as start-up adopts it, with
-// its version. Returns false, and changes nothing, when `onlyIfNewer` and the
-// store still holds the version this window has.
-async function adoptStored(onlyIfNewer) {
-  const loaded = await storageRead();
-  if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
-  state = acceptable(loaded) ? loaded : seed();
-  booksStored = acceptable(loaded);
-  normalize();
-  holdTag(readTag);
-  savedParts = null;
-  forgetDocumentParts();
-  keepAdoptedText();
-  return true;
-}
-
-let commitQueue = Promise.resolve();
-
-// How often one change is tried when other windows keep saving first.
-const COMMIT_TRIES = 3;
-
-// The note that starts the success toast of a change that was saved on top of
-// another window's change.
-const MERGED_NOTE = 'খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে';
-
-// The success toast of a change; `merged` is what `commit` answered.
-function savedToast(text, merged) {
-  toast(merged ? `${MERGED_NOTE}। ${text}` : text);
-}
-
-// Runs one change of the document and saves it; changes run one at a time.
-// `options` go to persist() (`restore` for a wholesale replacement).
-// When the change refuses or the save fails, `state` is put back to the last
-// stored document (a new object) and the error goes on: a failed operation
-// leaves nothing behind, and trying again applies it once.
-//
-// When another window has saved since this one loaded, the store refuses the
-// save: the stored document is loaded, the same change runs once more on it
-// and that is saved. The answer is then true (the caller says so in its toast
-// with `savedToast`, and redraws the page). If the change refuses on the
-// stored document, that document stays in `state`, the page is redrawn from
-// it and the refusal goes on.
-//
-// Because of that, an operation must look up the records it changes (by id,
-// or by the name or label chosen in the form) inside `change`, on the current
-// `state`; it must never hold on to records taken when its form was opened.
-function commit(change, options) {
-  const run = commitQueue.then(async () => {
-    if (halted) throw new Error(halted);
-    if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
-    keepAdoptedText();
-    for (let attempt = 1; ; attempt += 1) {
-      const merged = attempt > 1;
-      try {
-        await change();
-      } catch (error) {
-        rollback();
-        if (merged) redrawStored();
-        throw error;
+      const text = `${value}T00:00:00`;
+      let shown = shownDates.get(text);
+      if (shown === void 0) {
+        const date = new Date(text);
+        shown = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
+        if (shownDates.size >= 1e4) shownDates.clear();
+        shownDates.set(text, shown);
       }
-      try {
-        await persist(options);
-        if (merged) applySettings();
-        return merged;
-      } catch (error) {
-        if (!error.conflict) {
-          if (merged) redrawStored();
-          throw error;
+      return shown;
+    } catch (e) {
+      return value;
+    }
+  }
+  function shiftMonths(day, months) {
+    const [y, m, d] = String(day).split("-").map(Number);
+    const first = new Date(Date.UTC(y, m - 1 + months, 1));
+    const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
+    first.setUTCDate(Math.min(d, last));
+    return first.toISOString().slice(0, 10);
+  }
+  function daysBetween(from, to) {
+    const a = Date.parse(`${from}T00:00:00Z`);
+    const b = Date.parse(`${to}T00:00:00Z`);
+    return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 864e5);
+  }
+  function monthEnd(day) {
+    const [y, m] = day.split("-").map(Number);
+    return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
+  }
+
+  // client/src/core/numbers.js
+  function num(value) {
+    let n;
+    try {
+      n = Number(value);
+    } catch (e) {
+      return 0;
+    }
+    return Number.isNaN(n) ? 0 : n;
+  }
+  function sum(list, pick) {
+    return (list || []).reduce((total, item) => total + num(pick(item)), 0);
+  }
+  function toPaisa(value) {
+    const n = num(value);
+    return Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15))) / 100;
+  }
+
+  // client/src/core/digits.js
+  var NUMBER_FORMAT = new Intl.NumberFormat("bn-BD");
+  function numText(value) {
+    return NUMBER_FORMAT.format(num(value));
+  }
+  var MONEY_FORMAT = new Intl.NumberFormat("bn-BD", { maximumFractionDigits: 2 });
+  function money(value) {
+    return `${MONEY_FORMAT.format(toPaisa(value) + 0)} ৳`;
+  }
+  function yard(value) {
+    return `${numText(value)} ইউনিট`;
+  }
+  function roll(value) {
+    return `${numText(value)} বক্স`;
+  }
+  var BENGALI_DIGITS = "০১২৩৪৫৬৭৮৯";
+  function latinDigits(text) {
+    return text.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 2534));
+  }
+
+  // client/src/core/helpers.js
+  function nextTask() {
+    return new Promise((resolve) => setTimeout(resolve, 0));
+  }
+  function uid(prefix) {
+    return `${prefix}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 7)}`;
+  }
+  function nextInvoice(prefix, list) {
+    const count = (list ? list.length : 0) + 100;
+    return `${prefix}-${(/* @__PURE__ */ new Date()).getFullYear()}-${String(count).padStart(3, "0")}`;
+  }
+  var ESCAPES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
+  function esc(value) {
+    if (value === void 0 || value === null) return "";
+    return String(value).replace(/[&<>"']/g, (c) => ESCAPES[c]);
+  }
+  function errText(error) {
+    return error && error.message || "সংরক্ষণ হয়নি";
+  }
+
+  // client/src/model/labels.js
+  function productChoice(product) {
+    return `${product.name} — ${product.color}`;
+  }
+  function productLabel(product) {
+    return `${product.name} (${product.color})`;
+  }
+  function choiceValue(record, text) {
+    return typeof record.id === "string" && record.id !== "" ? record.id : text;
+  }
+
+  // client/src/model/sample.js
+  function seed() {
+    const stores = ["প্রধান হার্ডওয়্যার দোকান", "নির্মাণসামগ্রী গুদাম"];
+    const products = [
+      ["f1", "DRILL-650-BS", "ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট", "পাওয়ার টুলস", "ProDrive", "#16a34a", 0, 6, 12, 6500, 7200],
+      ["f2", "PIPE-1-UP", "ইউপিভিসি পাইপ ১ ইঞ্চি", "পাইপ ও ফিটিংস", "AquaLine", "#2563eb", 1, 20, 200, 285, 320],
+      ["f3", "PAINT-18-AC", "ইমালশন পেইন্ট ১৮ লিটার", "রং", "ColorCoat", "#eab308", 1, 8, 40, 6200, 6800],
+      ["f4", "LOCK-60-GL", "ব্রাস প্যাডলক ৬০ মিমি", "তালা", "GuardLock", "#f97316", 0, 10, 60, 760, 880],
+      ["f5", "SCREW-2-SS", "স্টিল স্ক্রু ২ ইঞ্চি", "স্ক্রু ও নাট-বল্টু", "FixRight", "#94a3b8", 0, 4, 400, 6, 9]
+    ].map(([id, code, name, category, color, colorHex, store, rolls, yards, buyRate, saleRate]) => ({
+      id,
+      code,
+      name,
+      category,
+      color,
+      colorHex,
+      godown: stores[store],
+      rolls,
+      yards,
+      buyRate,
+      saleRate
+    }));
+    const label = (id) => productLabel(products.find((x) => x.id === id));
+    const customers = [
+      { id: "c1", name: "মেসার্স রহমান কনস্ট্রাকশন", phone: "01711234567", type: "ঠিকাদার", totalBuy: 285e3, due: 32e3, lastBuy: "2026-09-21" },
+      { id: "c2", name: "আব্দুল করিম", phone: "01819876543", type: "মিস্ত্রি", totalBuy: 95e3, due: 8500, lastBuy: "2026-09-20" },
+      { id: "c3", name: "নিউ হোম বিল্ডার্স", phone: "01912345678", type: "নির্মাণ প্রতিষ্ঠান", totalBuy: 378e3, due: 0, lastBuy: "2026-09-19" }
+    ];
+    const suppliers = [
+      { id: "sp1", name: "ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন", phone: "01715556677", address: "নবাবপুর, ঢাকা", totalPurchase: 72e4, due: 52e3 },
+      { id: "sp2", name: "বাংলা বিল্ডিং ম্যাটেরিয়ালস", phone: "01816667788", address: "খাতুনগঞ্জ, চট্টগ্রাম", totalPurchase: 49e4, due: 0 }
+    ];
+    const customer = (id) => customers.find((c) => c.id === id).name;
+    return {
+      version: 1,
+      settings: {
+        businessName: "ভেস্কো হিসাব",
+        address: "বগুড়া সদর, রাজশাহী",
+        owner: "দোকান মালিক",
+        phone: "01711000000",
+        lowStock: 5,
+        theme: "dark"
+      },
+      godowns: [
+        { id: "g1", name: stores[0], location: "সাতমাথা, বগুড়া", manager: "দোকান মালিক", capacity: 1500, status: "চালু" },
+        { id: "g2", name: stores[1], location: "শেরপুর রোড, বগুড়া", manager: "রফিকুল ইসলাম", capacity: 2500, status: "চালু" }
+      ],
+      fabrics: products,
+      customers,
+      suppliers,
+      purchases: [
+        {
+          id: "p1",
+          invoice: "PUR-2026-041",
+          date: "2026-09-18",
+          supplierId: "sp1",
+          supplier: suppliers[0].name,
+          fabricId: "f1",
+          fabric: label("f1"),
+          rolls: 5,
+          yards: 10,
+          rate: 6500,
+          total: 65e3,
+          paid: 13e3,
+          due: 52e3
+        }
+      ],
+      sales: [
+        {
+          id: "s1",
+          invoice: "INV-2026-098",
+          date: "2026-09-21",
+          customerId: "c1",
+          customer: customer("c1"),
+          fabricId: "f1",
+          fabric: label("f1"),
+          yards: 2,
+          rate: 7200,
+          total: 14400,
+          paid: 1e4,
+          due: 4400
+        },
+        {
+          id: "s2",
+          invoice: "INV-2026-099",
+          date: "2026-09-21",
+          customerId: "c3",
+          customer: customer("c3"),
+          fabricId: "f2",
+          fabric: label("f2"),
+          yards: 40,
+          rate: 320,
+          total: 12800,
+          paid: 12800,
+          due: 0
+        }
+      ],
+      payments: [],
+      expenses: [
+        { id: "e1", date: "2026-09-21", category: "পরিবহন", title: "ঢাকা থেকে মালামাল আনার পরিবহন খরচ", amount: 8500, note: "পিকআপ ভাড়া" },
+        { id: "e2", date: "2026-09-20", category: "কর্মচারী", title: "সাপ্তাহিক মজুরি", amount: 12e3, note: "" },
+        { id: "e3", date: "2026-09-19", category: "দোকান ভাড়া", title: "সেপ্টেম্বর ভাড়া", amount: 25e3, note: "প্রধান দোকান" }
+      ],
+      returns: [],
+      cashDays: []
+    };
+  }
+
+  // client/src/model/document.js
+  var COLLECTIONS = [
+    "godowns",
+    "fabrics",
+    "customers",
+    "suppliers",
+    "purchases",
+    "sales",
+    "payments",
+    "expenses",
+    "returns",
+    "cashDays"
+  ];
+  var books = seed();
+  function state() {
+    return books;
+  }
+  function replaceState(next) {
+    books = next;
+  }
+  function normalize() {
+    for (const key of COLLECTIONS) {
+      if (!Array.isArray(books[key])) books[key] = [];
+    }
+    const stored = books.settings;
+    const own = stored && typeof stored === "object" && !Array.isArray(stored) ? stored : {};
+    books.settings = Object.assign({}, seed().settings, own);
+  }
+  function acceptable(loaded) {
+    return loaded !== null && loaded !== void 0 && Boolean(loaded.settings);
+  }
+
+  // client/src/model/trades.js
+  var TRADES = {
+    sale: {
+      list: "sales",
+      key: "saleId",
+      parties: "customers",
+      partyId: "customerId",
+      party: "customer",
+      // Its return puts the units back into stock (`stockIn`), lowers the
+      // party's `partyTotal`, and pays any rest back as a `refund` payment.
+      partyTotal: "totalBuy",
+      refund: "customerRefund",
+      stockIn: true,
+      verb: "বিক্রি",
+      // The bill: units leave the stock (checked against it first), the boxes
+      // follow in proportion, each record keeps its cost, and the customer
+      // keeps the day of the last purchase. Its invoice is offered for printing.
+      rateKey: "saleRate",
+      idPrefix: "S",
+      invoicePrefix: "INV",
+      takesStock: true,
+      boxes: false,
+      offersInvoice: true,
+      title: "নতুন বিক্রয়",
+      partyLabel: "ক্রেতা",
+      paidLabel: "নগদ/পরিশোধ",
+      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক বিক্রয় তথ্য দিন"
+    },
+    purchase: {
+      list: "purchases",
+      key: "purchaseId",
+      parties: "suppliers",
+      partyId: "supplierId",
+      party: "supplier",
+      partyTotal: "totalPurchase",
+      refund: "supplierRefund",
+      stockIn: false,
+      verb: "ক্রয়",
+      // The bill: units and boxes come into the stock and the product's buy
+      // rate becomes the rate paid.
+      rateKey: "buyRate",
+      idPrefix: "P",
+      invoicePrefix: "PUR",
+      takesStock: false,
+      boxes: true,
+      offersInvoice: false,
+      title: "নতুন ক্রয়",
+      partyLabel: "সাপ্লায়ার",
+      paidLabel: "পরিশোধ",
+      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক ক্রয় তথ্য দিন"
+    }
+  };
+
+  // client/src/model/records.js
+  function upsert(key, value) {
+    const list = state()[key];
+    const at = list.findIndex((record) => record && record.id === value.id);
+    if (at >= 0) list[at] = value;
+    else list.unshift(value);
+  }
+  function recordWithId(key, id) {
+    return (state()[key] || []).find((record) => record && record.id === id);
+  }
+  function isArchived(record) {
+    return Boolean(record && record.archived === true);
+  }
+  function choosable(list) {
+    return (list || []).filter((r) => r && !isArchived(r));
+  }
+
+  // client/src/model/returns.js
+  var RETURN_KIND = "ফেরত";
+  var CANCEL_KIND = "বাতিল";
+  function roundUnits(value) {
+    return Math.round(num(value) * 1e6) / 1e6;
+  }
+  function returnedByRecord(type) {
+    const key = TRADES[type].key;
+    const taken = /* @__PURE__ */ new Map();
+    for (const r of state().returns || []) {
+      if (!r || r.type !== type) continue;
+      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
+      t.yards = roundUnits(t.yards + num(r.yards));
+      t.amount = toPaisa(t.amount + num(r.amount));
+      taken.set(r[key], t);
+    }
+    return taken;
+  }
+  function returnedOf(type, id) {
+    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
+  }
+  function unitsLeft(record, taken) {
+    return roundUnits(num(record.yards) - taken.yards);
+  }
+  function returnValue(record, taken, units) {
+    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
+    return toPaisa(num(record.total) * units / num(record.yards));
+  }
+  function moveStock(product, units) {
+    const old = num(product.yards);
+    product.yards = roundUnits(old + units);
+    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+  }
+  function returnSplit(party, amount) {
+    const lowered = Math.min(amount, Math.max(0, num(party.due)));
+    return { lowered, refund: toPaisa(amount - lowered) };
+  }
+  function recordReturn(type, id, data) {
+    const trade = TRADES[type];
+    const record = recordWithId(trade.list, id);
+    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
+    const taken = returnedOf(type, id);
+    const left = unitsLeft(record, taken);
+    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
+    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
+    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
+    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
+    const reason = String(data.get("reason") ?? "").trim();
+    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
+    const party = recordWithId(trade.parties, record[trade.partyId]);
+    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
+    const product = recordWithId("fabrics", record.fabricId);
+    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
+    const amount = returnValue(record, taken, units);
+    const { lowered, refund } = returnSplit(party, amount);
+    const date = data.get("date");
+    if (product) moveStock(product, trade.stockIn ? units : -units);
+    party.due = toPaisa(num(party.due) - lowered);
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
+    const entry = {
+      id: uid("R"),
+      type,
+      kind,
+      date,
+      invoice: record.invoice,
+      [trade.key]: record.id,
+      partyId: party.id,
+      party: record[trade.party],
+      fabricId: record.fabricId,
+      fabric: record.fabric,
+      yards: units,
+      rate: record.rate,
+      amount,
+      refund,
+      reason
+    };
+    state().returns.unshift(entry);
+    if (refund > 0) {
+      state().payments.unshift({
+        id: uid("PAY"),
+        type: trade.refund,
+        partyId: party.id,
+        party: party.name,
+        date,
+        amount: refund,
+        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
+        returnId: entry.id
+      });
+    }
+  }
+  function returnsOf(type) {
+    return (state().returns || []).filter((r) => r && r.type === type);
+  }
+  function returnSourceId(r) {
+    return r.saleId ?? r.purchaseId;
+  }
+
+  // client/src/model/ledger.js
+  var LEDGERS = {
+    customer: {
+      list: "customers",
+      trades: "sales",
+      idKey: "customerId",
+      nameKey: "customer",
+      menu: "customers",
+      who: "ক্রেতা",
+      trade: "বিক্রয়",
+      pay: "আদায়"
+    },
+    supplier: {
+      list: "suppliers",
+      trades: "purchases",
+      idKey: "supplierId",
+      nameKey: "supplier",
+      menu: "suppliers",
+      who: "সাপ্লায়ার",
+      trade: "ক্রয়",
+      pay: "পরিশোধ"
+    }
+  };
+  function belongsTo(record, idKey, nameKey, party) {
+    const id = record[idKey];
+    return id !== void 0 && id !== null && id !== "" ? id === party.id : record[nameKey] === party.name;
+  }
+  var REFUND_TYPES = { customerRefund: "customer", supplierRefund: "supplier" };
+  function refundType(p) {
+    return REFUND_TYPES[p.type] || null;
+  }
+  function partyMovements(type, party) {
+    const kind = LEDGERS[type];
+    const lines = [];
+    const bills = /* @__PURE__ */ new Map();
+    const mine = /* @__PURE__ */ new Set();
+    const trades = state()[kind.trades] || [];
+    for (let i = trades.length - 1; i >= 0; i--) {
+      const t = trades[i];
+      if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
+      mine.add(t.id);
+      const key = t.invoiceId ? String(t.invoiceId) : null;
+      let line = key ? bills.get(key) : void 0;
+      if (!line) {
+        line = { date: t.date || "", rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
+        lines.push(line);
+        if (key) bills.set(key, line);
+      }
+      line.items += 1;
+      line.debit += num(t.total);
+      line.credit += num(t.paid);
+    }
+    for (const line of lines) {
+      line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ""}`;
+    }
+    const returns = state().returns || [];
+    for (let i = returns.length - 1; i >= 0; i--) {
+      const r = returns[i];
+      if (!r || !mine.has(returnSourceId(r))) continue;
+      const reason = r.reason ? ` (${r.reason})` : "";
+      lines.push({
+        date: r.date || "",
+        rank: 1,
+        seq: lines.length,
+        invoice: r.invoice,
+        text: `${r.kind === "cancel" ? "বাতিল" : "ফেরত"}: ${r.fabric ?? ""}${reason}`,
+        debit: 0,
+        credit: num(r.amount)
+      });
+    }
+    const payments = state().payments || [];
+    for (let i = payments.length - 1; i >= 0; i--) {
+      const p = payments[i];
+      if (!p || !belongsTo(p, "partyId", "party", party)) continue;
+      const refund = refundType(p);
+      if (refund === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: p.invoice || "",
+          text: type === "customer" ? "ফেরতের টাকা প্রদান" : "ফেরতের টাকা গ্রহণ",
+          debit: num(p.amount),
+          credit: 0
+        });
+      } else if (!refund && p.type === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: "",
+          text: p.note ? `${kind.pay}: ${p.note}` : kind.pay,
+          debit: 0,
+          credit: num(p.amount)
+        });
+      }
+    }
+    lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
+    return lines;
+  }
+  function partyLedger(type, party, from, to) {
+    const movements = partyMovements(type, party);
+    const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
+    let opening = adjustment;
+    const lines = [];
+    for (const m of movements) {
+      if (from && m.date < from) opening += m.debit - m.credit;
+      else if (!to || m.date <= to) lines.push(m);
+    }
+    let balance = opening;
+    for (const line of lines) {
+      balance += line.debit - line.credit;
+      line.balance = balance;
+    }
+    return { opening, lines, closing: balance, adjustment };
+  }
+  function dueSinceMap() {
+    const owing = state().customers.filter((c) => c && num(c.due) > 0);
+    const salesOf = new Map(owing.map((c) => [c, []]));
+    const byId = /* @__PURE__ */ new Map();
+    const byName = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      if (!byId.has(c.id)) byId.set(c.id, c);
+      if (!byName.has(c.name)) byName.set(c.name, c);
+    }
+    for (const s of state().sales) {
+      if (!s) continue;
+      const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
+      if (c) salesOf.get(c).push(s);
+    }
+    const result = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
+      let left = num(c.due);
+      let day;
+      for (const s of sales) {
+        left -= Math.max(0, num(s.total) - num(s.paid));
+        if (left < 5e-3) {
+          day = s.date || "";
+          break;
         }
       }
-      await adoptStoredOrHalt();
-      if (attempt === COMMIT_TRIES) {
-        redrawStored();
-        throw new Error('খাতাটি অন্য উইন্ডোতেও একই সময়ে বদলানো হচ্ছে; আবার চেষ্টা করুন');
-      }
+      if (day === void 0) day = [sales.length ? sales[sales.length - 1].date : "", c.lastBuy].filter(Boolean).sort()[0] || "";
+      result.set(c.id, day);
     }
-  });
-  commitQueue = run.catch(() => {});
-  return run;
-}
-
-// Loads the stored document into `state`; a failure that means the host has
-// stopped, or that the books cannot be read, stops saving in this window.
-async function adoptStoredOrHalt(onlyIfNewer = false) {
-  try {
-    return await adoptStored(onlyIfNewer);
-  } catch (error) {
-    throw await storeFailure(error);
+    return result;
   }
-}
+  function reminderText(customer, since) {
+    const shop = state().settings;
+    return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` + (since ? ` (${fmtDate(since)} থেকে)` : "") + `। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ${shop.businessName}${shop.phone ? ` ${shop.phone}` : ""}`;
+  }
 
-// The page drawn again from the document now in `state`. An open dialog is
-// left as it is: its operation looks its records up again when it runs.
-function redrawStored() {
-  applySettings();
-  renderPage();
-}
-
-// Another window has saved (`tag` its version, when known). Once the changes
-// already under way in this window are done, the stored document is loaded
-// and the page redrawn, unless this window holds that version already.
-let refreshQueued = false;
-
-function noticeStoredChange(tag) {
-  if (!ready || halted || refreshQueued) return;
-  if (tag !== undefined && tag !== null && tag === heldTag) return;
-  refreshQueued = true;
-  commitQueue = commitQueue.then(async () => {
-    refreshQueued = false;
-    if (halted || (tag !== undefined && tag !== null && tag === heldTag)) return;
-    if (await adoptStoredOrHalt(true)) redrawStored();
-  }).catch(() => {});
-}
-
-// Browser mode: the other tabs of this origin hear of every save.
-const saveChannel = !IS_DESKTOP && typeof BroadcastChannel === 'function' ? new BroadcastChannel(DB_NAME) : null;
-if (saveChannel) saveChannel.onmessage = (event) => noticeStoredChange(event.data && event.data.revision);
-
-function announceSave() {
-  if (saveChannel) saveChannel.postMessage({ revision: heldTag });
-}
-
-// The browser database, version 2: the object store "app" (version 1) and
-// "backups", the automatic copies, added beside it.
-function openDB() {
-  return new Promise((resolve, reject) => {
-    let request;
-    try {
-      if (!globalThis.indexedDB) throw new Error('IndexedDB unavailable');
-      request = indexedDB.open(DB_NAME, DB_VERSION);
-    } catch (error) {
-      reject(error);
-      return;
+  // client/src/model/cash.js
+  function cashDayRecord(day) {
+    return state().cashDays.find((d) => d && d.date === day);
+  }
+  function cashFigures(day, opening) {
+    const on = (r) => r && r.date === day;
+    const payments = state().payments.filter(on);
+    const refunds = payments.filter((p) => refundType(p));
+    const plain = payments.filter((p) => !refundType(p));
+    const cashIn = [
+      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => s.paid)],
+      ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
+    ];
+    const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
+    if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
+    const cashOut = [
+      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => p.paid)],
+      ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
+      ["খরচ", sum(state().expenses.filter(on), (e) => e.amount)],
+      ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
+    ];
+    const kept = cashDayRecord(day);
+    let source;
+    if (opening !== void 0) source = "entered";
+    else if (kept) {
+      opening = num(kept.opening);
+      source = "kept";
+    } else {
+      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+      opening = before ? num(before.counted) : 0;
+      source = before ? before.date : "";
     }
-    request.onupgradeneeded = () => {
-      const db = request.result;
-      if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
-      if (!db.objectStoreNames.contains(BACKUP_STORE)) {
-        db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, 'bytes');
-      }
+    const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+    const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+    const expected = opening + totalIn - totalOut;
+    const counted = kept ? num(kept.counted) : void 0;
+    return {
+      opening,
+      source,
+      cashIn,
+      cashOut,
+      totalIn,
+      totalOut,
+      expected,
+      counted,
+      difference: counted === void 0 ? void 0 : counted - expected
     };
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
+  }
 
-// A stored revision number; anything else (none stored) is revision 0.
-function revisionOf(value) {
-  return Number.isSafeInteger(value) && value > 0 ? value : 0;
-}
-
-// Browser mode load: the database first, the localStorage copy when the
-// database gives nothing; null when neither gives a document. Never fails.
-// The database's revision goes to `readTag` (null without a database).
-async function webLoad() {
-  readTag = null;
-  try {
-    const db = await openDB();
+  // client/src/storage/halts.js
+  var haltReason = null;
+  function halted() {
+    return haltReason;
+  }
+  var NO_ANSWER = "অ্যাপের সাথে যোগাযোগ করা যায়নি; আবার চেষ্টা করুন";
+  var HOST_STOPPED = "অ্যাপটি বন্ধ হয়ে গেছে; কিছু সংরক্ষণ হয়নি";
+  var HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
+  var BOOKS_UNREADABLE = "হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না";
+  var BOOKS_UNREADABLE_BANNER = "হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।";
+  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, #modalForm [type="submit"], #settingsForm button, #content button.danger';
+  async function storeFailure(error) {
+    if (error && error.network) return hostUnreachable();
+    if (isReadFailure(error)) return booksUnreadable();
+    return error;
+  }
+  function isReadFailure(error) {
+    return Boolean(error) && error.status === 500 && String(error.message).trim() === "READ_FAILED";
+  }
+  function stopSaving(reason, text, retry) {
+    if (haltReason) return;
+    haltReason = reason;
+    const banner = $("#alertBanner");
+    banner.innerHTML = `<span>${text}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
+    if (retry) $("button", banner).onclick = () => location.reload();
+    banner.classList.remove("hidden");
+    disableSaving();
+  }
+  function disableSaving() {
+    for (const el of $$(SAVING_CONTROLS)) el.disabled = true;
+  }
+  async function hostAnswers() {
     try {
-      const [value, revision] = await new Promise((resolve, reject) => {
-        const tx = db.transaction(DB_STORE, 'readonly');
-        const store = tx.objectStore(DB_STORE);
-        const doc = store.get('state');
-        const rev = store.get(DB_REVISION);
-        tx.oncomplete = () => resolve([doc.result === undefined ? null : doc.result, rev.result]);
-        tx.onerror = () => reject(tx.error);
-        tx.onabort = () => reject(tx.error || new Error('IndexedDB transaction aborted'));
-      });
-      readTag = revisionOf(revision);
-      if (value) return value;
-    } finally {
-      db.close();
+      await fetch("/api/heartbeat", { method: "POST", cache: "no-store" });
+      return true;
+    } catch (error) {
+      return false;
     }
-  } catch (error) {
-    // no database, or an unreadable one: the localStorage copy decides
   }
-  try {
-    return JSON.parse(localStorage.getItem(DB_KEY) ?? 'null');
-  } catch (error) {
-    return null;
+  async function hostUnreachable() {
+    if (!haltReason && !await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+    return new Error(haltReason || NO_ANSWER);
   }
-}
+  function booksUnreadable() {
+    stopSaving(BOOKS_UNREADABLE, BOOKS_UNREADABLE_BANNER, true);
+    return new Error(haltReason);
+  }
+  var heartbeatChecking = false;
+  function heartbeatFailed() {
+    if (haltReason || heartbeatChecking) return;
+    heartbeatChecking = true;
+    setTimeout(async () => {
+      if (!await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+      heartbeatChecking = false;
+    }, 1e3);
+  }
 
-// Browser mode save: the database first, then the localStorage copy. The
-// database keeps its automatic copy in the same transaction. The save
-// fails only when no store took the document; once the database holds it, a
-// full or switched-off localStorage is not a failure (the database is what
-// the next load reads). In the database the document is written only while
-// the stored revision is still `revision` (not checked when null), and the
-// revision is raised in the same transaction; otherwise the save fails with
-// `conflict` set and nothing is written. The answer is the new revision (null
-// when the database did not take the document).
-async function webSave(data, parts, { restore = false, revision = null } = {}) {
-  let written = null;
-  try {
+  // client/src/storage/api.js
+  var IS_DESKTOP = location.protocol === "http:" && (location.hostname === "127.0.0.1" || location.hostname === "localhost");
+  async function request(path, options) {
+    let response;
+    try {
+      response = await fetch(path, options);
+    } catch (error) {
+      throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
+    }
+    if (!response.ok) {
+      const text = await response.text();
+      throw Object.assign(new Error(refusalText(response) || text || response.statusText), {
+        status: response.status,
+        conflict: response.status === 409
+      });
+    }
+    return response;
+  }
+  var BODY_LIMIT = 268435456;
+  function megabytes(bytes) {
+    return `${numText(Math.max(1, Math.round(bytes / 1048576)))} MB`;
+  }
+  function refusalText(response) {
+    if (response.status === 413) {
+      return `খাতার আকার সীমা (${megabytes(BODY_LIMIT)}) ছাড়িয়ে গেছে, তাই সংরক্ষণ হয়নি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।`;
+    }
+    if (response.status !== 507) return "";
+    const copies = Number(response.headers.get("X-Backup-Today")) || 0;
+    return "ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।" + (copies > 0 ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${megabytes(copies)}) জায়গা নিয়েছে।` : "") + " ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।";
+  }
+  async function answerBody(response) {
+    const type = response.headers.get("content-type") || "";
+    if (!type.includes("json")) return response.text();
+    const text = new TextDecoder().decode(await response.arrayBuffer());
+    await nextTask();
+    return JSON.parse(text);
+  }
+  async function api(path, options) {
+    return answerBody(await request(path, options));
+  }
+
+  // client/src/storage/copy-names.js
+  var BACKUP_DAYS = 30;
+  var BACKUP_MONTHS = 12;
+  var BACKUP_NAME = /^state-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.json$/;
+  function parseBackupName(name) {
+    const m = BACKUP_NAME.exec(String(name));
+    if (!m) return null;
+    const [, y, mo, d, h, mi, se] = m;
+    if (+mo < 1 || +mo > 12 || +d < 1 || +d > 31) return null;
+    if (h !== void 0 && (+h > 23 || +mi > 59 || +se > 59)) return null;
+    const date = `${y}-${mo}-${d}`;
+    const time = h === void 0 ? "" : `${h}:${mi}:${se}`;
+    return { date, time, age: `${date} ${time ? `1${time}` : "0"}` };
+  }
+  function backupName(now, timed) {
+    const date = today(now);
+    const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
+    return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
+  }
+  function backupsToRemove(names, todayDate) {
+    const copies = names.map((name) => ({ name, parsed: parseBackupName(name) })).filter((c) => c.parsed);
+    copies.sort((a, b) => a.parsed.age < b.parsed.age ? 1 : a.parsed.age > b.parsed.age ? -1 : 0);
+    const dates = /* @__PURE__ */ new Set();
+    const months = /* @__PURE__ */ new Set();
+    const removed = [];
+    for (const { name, parsed } of copies) {
+      dates.add(parsed.date);
+      if (parsed.date >= todayDate || dates.size <= BACKUP_DAYS) continue;
+      const month = parsed.date.slice(0, 7);
+      if (!months.has(month) && months.size < BACKUP_MONTHS) {
+        months.add(month);
+        continue;
+      }
+      removed.push(name);
+    }
+    return removed;
+  }
+
+  // client/src/storage/database.js
+  var DB_KEY = "vesko_hardware_shop_local_v1";
+  var DB_NAME = "VeskoHardwareShopDB";
+  var DB_STORE = "app";
+  var DB_REVISION = "revision";
+  var DB_VERSION = 2;
+  var BACKUP_STORE = "backups";
+  var BACKUP_SIZE_INDEX = "bytes";
+  function openDB() {
+    return new Promise((resolve, reject) => {
+      let request2;
+      try {
+        if (!globalThis.indexedDB) throw new Error("IndexedDB unavailable");
+        request2 = indexedDB.open(DB_NAME, DB_VERSION);
+      } catch (error) {
+        reject(error);
+        return;
+      }
+      request2.onupgradeneeded = () => {
+        const db = request2.result;
+        if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+        if (!db.objectStoreNames.contains(BACKUP_STORE)) {
+          db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, "bytes");
+        }
+      };
+      request2.onsuccess = () => resolve(request2.result);
+      request2.onerror = () => reject(request2.error);
+    });
+  }
+  function revisionOf(value) {
+    return Number.isSafeInteger(value) && value > 0 ? value : 0;
+  }
+
+  // client/src/storage/copies.js
+  function keepWebBackup(tx, restore) {
+    const copies = tx.objectStore(BACKUP_STORE);
+    const failed = (event) => {
+      event.preventDefault();
+      event.stopPropagation();
+      warnBackupFailed();
+    };
+    const now = /* @__PURE__ */ new Date();
+    let name = backupName(now, restore);
+    const day = name.slice(6, 16);
+    const previous = tx.objectStore(DB_STORE).get("state");
+    previous.onerror = failed;
+    previous.onsuccess = () => {
+      if (!previous.result) return;
+      const keys = copies.getAllKeys();
+      keys.onerror = failed;
+      keys.onsuccess = () => {
+        const names = keys.result.map(String);
+        if (!restore && names.some((n) => (parseBackupName(n) || {}).date === day)) return;
+        for (let later = new Date(now); names.includes(name); ) {
+          later = new Date(later.getTime() + 1e3);
+          if (backupName(later, true).slice(6, 16) !== day) break;
+          name = backupName(later, true);
+        }
+        const text = JSON.stringify(previous.result);
+        const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+        put.onerror = failed;
+        put.onsuccess = () => {
+          const all = names.includes(name) ? names : names.concat(name);
+          for (const old of backupsToRemove(all, day)) copies.delete(old);
+        };
+      };
+    };
+  }
+  async function listBackups() {
+    if (IS_DESKTOP) return api("/api/backups", { cache: "no-store" });
     const db = await openDB();
     try {
-      written = await new Promise((resolve, reject) => {
-        const tx = db.transaction([DB_STORE, BACKUP_STORE], 'readwrite');
-        const store = tx.objectStore(DB_STORE);
-        let next = null;
-        let conflict = false;
-        const rev = store.get(DB_REVISION);
-        rev.onsuccess = () => {
-          const have = revisionOf(rev.result);
-          if (revision !== null && have !== revision) {
-            conflict = true;
-            tx.abort();
+      const found = await new Promise((resolve, reject) => {
+        const list = [];
+        const cursor = db.transaction(BACKUP_STORE, "readonly").objectStore(BACKUP_STORE).index(BACKUP_SIZE_INDEX).openKeyCursor();
+        cursor.onsuccess = () => {
+          const at = cursor.result;
+          if (!at) {
+            resolve(list);
             return;
           }
-          keepWebBackup(tx, restore);
-          next = have + 1;
-          store.put(data, 'state');
-          store.put(next, DB_REVISION);
+          const parsed = parseBackupName(at.primaryKey);
+          if (parsed) {
+            list.push({
+              name: at.primaryKey,
+              date: parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date,
+              bytes: at.key,
+              age: parsed.age
+            });
+          }
+          at.continue();
         };
-        tx.oncomplete = () => resolve(next);
-        tx.onerror = () => reject(tx.error);
-        tx.onabort = () => reject(conflict
-          ? Object.assign(new Error('STATE_CONFLICT'), { conflict: true })
-          : tx.error || new Error('IndexedDB transaction aborted'));
+        cursor.onerror = () => reject(cursor.error);
       });
+      found.sort((a, b) => a.age < b.age ? 1 : a.age > b.age ? -1 : 0);
+      return found.map(({ name, date, bytes }) => ({ name, date, bytes }));
     } finally {
       db.close();
     }
-  } catch (error) {
-    if (error.conflict) throw error;
-    // no database, or a failing one: localStorage alone keeps the document
   }
-  try {
-    localStorage.setItem(DB_KEY, parts ? partsText(parts) : JSON.stringify(data));
-  } catch (error) {
-    if (written === null) throw error;
-  }
-  return written;
-}
-
-// ---- When saving must stop
-
-// A request that reached no server fails with this message until the host
-// has been asked once more (see hostUnreachable).
-const NO_ANSWER = 'অ্যাপের সাথে যোগাযোগ করা যায়নি; আবার চেষ্টা করুন';
-const HOST_STOPPED = 'অ্যাপটি বন্ধ হয়ে গেছে; কিছু সংরক্ষণ হয়নি';
-const HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; ' +
-  'এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
-const BOOKS_UNREADABLE = 'হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না';
-const BOOKS_UNREADABLE_BANNER = 'হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ ' +
-  'করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।';
-
-// Every control that saves. They stay disabled once saving has stopped.
-const SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, ' +
-  '#modalForm [type="submit"], #settingsForm button, #content button.danger';
-
-// The error that a failed load or save goes on with. A host that no longer
-// answers, or books that cannot be read, first stop saving in this window.
-async function storeFailure(error) {
-  if (error && error.network) return hostUnreachable();
-  if (isReadFailure(error)) return booksUnreadable();
-  return error;
-}
-
-// Whether the host answered the stored document's read with "READ_FAILED":
-// the books exist but could not be read.
-function isReadFailure(error) {
-  return Boolean(error) && error.status === 500 && String(error.message).trim() === 'READ_FAILED';
-}
-
-// Saving stops for good in this window: `reason` is the error every later
-// save gives, `text` the banner that stays on screen, with a button that
-// loads the page again when `retry`.
-function stopSaving(reason, text, retry) {
-  if (halted) return;
-  halted = reason;
-  const banner = $('#alertBanner');
-  banner.innerHTML = `<span>${text}</span>` +
-    (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : '');
-  if (retry) $('button', banner).onclick = () => location.reload();
-  banner.classList.remove('hidden');
-  disableSaving();
-}
-
-function disableSaving() {
-  for (const el of $$(SAVING_CONTROLS)) el.disabled = true;
-}
-
-// Whether the host answers a heartbeat at all.
-async function hostAnswers() {
-  try {
-    await fetch('/api/heartbeat', { method: 'POST', cache: 'no-store' });
-    return true;
-  } catch (error) {
-    return false;
-  }
-}
-
-// A request reached no server: the host is asked once more, and when it does
-// not answer that either it has stopped. The answer is the error to show.
-async function hostUnreachable() {
-  if (!halted && !(await hostAnswers())) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
-  return new Error(halted || NO_ANSWER);
-}
-
-// The stored books exist but could not be read: nothing may be saved over
-// them. The answer is the error to show.
-function booksUnreadable() {
-  stopSaving(BOOKS_UNREADABLE, BOOKS_UNREADABLE_BANNER, true);
-  return new Error(halted);
-}
-
-// The heartbeat's answer carries the stored document's tag. One that was
-// asked for after this window's last load or save and differs from the tag
-// this window holds means that another window has saved.
-function heartbeatAnswered(response, sent) {
-  const tag = response.headers.get('X-State-ETag');
-  if (tag !== null && sent >= tagSince) noticeStoredChange(tag);
-}
-
-// A heartbeat reached no server. A second one a moment later decides: when
-// it fails too, the host has stopped.
-let heartbeatChecking = false;
-
-function heartbeatFailed() {
-  if (halted || heartbeatChecking) return;
-  heartbeatChecking = true;
-  setTimeout(async () => {
-    if (!(await hostAnswers())) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
-    heartbeatChecking = false;
-  }, 1000);
-}
-
-// ---- Automatic copies
-// Before a save replaces the books, the books as they stood are kept as a
-// copy: once a day ("state-YYYY-MM-DD.json", local date) and before every
-// wholesale replacement ("state-YYYY-MM-DD-HHMMSS.json"). The desktop host
-// keeps them in its data folder; browser mode in the database store
-// "backups", written in the transaction that saves the document. Old copies
-// are thinned out by the same rule in both.
-
-const BACKUP_DAYS = 30;
-const BACKUP_MONTHS = 12;
-const BACKUP_NAME = /^state-(\d{4})-(\d{2})-(\d{2})(?:-(\d{2})(\d{2})(\d{2}))?\.json$/;
-
-// A copy's name read: { date: 'YYYY-MM-DD', time: 'HH:MM:SS' or '', age } with
-// `age` ordering copies from oldest to newest (a date's daily copy before
-// its timed ones); null for any other name.
-function parseBackupName(name) {
-  const m = BACKUP_NAME.exec(String(name));
-  if (!m) return null;
-  const [, y, mo, d, h, mi, se] = m;
-  if (+mo < 1 || +mo > 12 || +d < 1 || +d > 31) return null;
-  if (h !== undefined && (+h > 23 || +mi > 59 || +se > 59)) return null;
-  const date = `${y}-${mo}-${d}`;
-  const time = h === undefined ? '' : `${h}:${mi}:${se}`;
-  return { date, time, age: `${date} ${time ? `1${time}` : '0'}` };
-}
-
-// The name of a copy made now (local time): the daily copy, or a timed one.
-function backupName(now, timed) {
-  const date = today(now);
-  const time = `${twoDigits(now.getHours())}${twoDigits(now.getMinutes())}${twoDigits(now.getSeconds())}`;
-  return timed ? `state-${date}-${time}.json` : `state-${date}.json`;
-}
-
-// The names the rule removes, given today's date (YYYY-MM-DD): the copies of
-// the 30 newest dates stay; of the older ones, the newest of each calendar
-// month for the 12 newest such months; copies of today or later always stay;
-// other names are never chosen.
-function backupsToRemove(names, todayDate) {
-  const copies = names.map((name) => ({ name, parsed: parseBackupName(name) })).filter((c) => c.parsed);
-  copies.sort((a, b) => (a.parsed.age < b.parsed.age ? 1 : a.parsed.age > b.parsed.age ? -1 : 0));
-  const dates = new Set();
-  const months = new Set();
-  const removed = [];
-  for (const { name, parsed } of copies) {
-    dates.add(parsed.date);
-    if (parsed.date >= todayDate || dates.size <= BACKUP_DAYS) continue;
-    const month = parsed.date.slice(0, 7);
-    if (!months.has(month) && months.size < BACKUP_MONTHS) {
-      months.add(month);
-      continue;
+  async function readBackup(name) {
+    if (IS_DESKTOP) return api(`/api/backups/${encodeURIComponent(name)}`, { cache: "no-store" });
+    const db = await openDB();
+    try {
+      const record = await new Promise((resolve, reject) => {
+        const get = db.transaction(BACKUP_STORE, "readonly").objectStore(BACKUP_STORE).get(name);
+        get.onsuccess = () => resolve(get.result);
+        get.onerror = () => reject(get.error);
+      });
+      if (!record) throw new Error("ব্যাকআপ কপি পাওয়া যায়নি");
+      return JSON.parse(record.text);
+    } finally {
+      db.close();
     }
-    removed.push(name);
   }
-  return removed;
-}
+  var backupFailed = false;
+  var backupWarned = false;
+  function warnBackupFailed() {
+    backupFailed = true;
+  }
+  function tellBackupFailed() {
+    if (!backupFailed || backupWarned) return;
+    backupWarned = true;
+    setTimeout(() => toast("সংরক্ষণ হয়েছে, কিন্তু স্বয়ংক্রিয় ব্যাকআপ কপি রাখা যায়নি", true), 0);
+  }
 
-// Within a readwrite transaction over "app" and "backups", before the
-// document is put: copies the stored document into "backups" when the day
-// has no copy yet, or always when `restore`, then thins the copies out. A
-// copy that fails does not fail the save; it is reported once.
-function keepWebBackup(tx, restore) {
-  const copies = tx.objectStore(BACKUP_STORE);
-  const failed = (event) => {
-    event.preventDefault();
-    event.stopPropagation();
-    warnBackupFailed();
-  };
-  const now = new Date();
-  let name = backupName(now, restore);
-  const day = name.slice(6, 16);
-  const previous = tx.objectStore(DB_STORE).get('state');
-  previous.onerror = failed;
-  previous.onsuccess = () => {
-    if (!previous.result) return;
-    const keys = copies.getAllKeys();
-    keys.onerror = failed;
-    keys.onsuccess = () => {
-      const names = keys.result.map(String);
-      if (!restore && names.some((n) => (parseBackupName(n) || {}).date === day)) return;
-      // Two replacements within one second: the later copy takes the next
-      // free second of the day instead of overwriting the earlier one.
-      for (let later = new Date(now); names.includes(name);) {
-        later = new Date(later.getTime() + 1000);
-        if (backupName(later, true).slice(6, 16) !== day) break;
-        name = backupName(later, true);
+  // client/src/storage/parts.js
+  var KEPT_LISTS = ["sales", "purchases", "payments", "expenses"];
+  var LIST_PIECE = 2e3;
+  var listPieces = /* @__PURE__ */ new Map();
+  function forgetDocumentParts() {
+    listPieces = /* @__PURE__ */ new Map();
+  }
+  function recordsText(list, start, end) {
+    return JSON.stringify(list.slice(start, end)).slice(1, -1);
+  }
+  function samePlaces(list, start, records) {
+    for (let i = 0; i < records.length; i++) if (list[start + i] !== records[i]) return false;
+    return true;
+  }
+  function listParts(key, list) {
+    const kept = listPieces.get(key) || [];
+    const pieces = [];
+    const parts = [];
+    for (let end = list.length, j = 0; end > 0; end -= LIST_PIECE, j++) {
+      const start = Math.max(0, end - LIST_PIECE);
+      const old = kept[j];
+      let piece;
+      if (old && old.records.length === end - start && samePlaces(list, start, old.records)) piece = old;
+      else piece = { records: list.slice(start, end), text: recordsText(list, start, end) };
+      pieces.push(piece);
+      parts.push(piece);
+    }
+    listPieces.set(key, pieces);
+    parts.reverse();
+    for (let i = parts.length - 1; i > 0; i--) parts.splice(i, 0, ",");
+    return ["[", ...parts, "]"];
+  }
+  function documentParts() {
+    const parts = ["{"];
+    for (const key of Object.keys(state())) {
+      const value = state()[key];
+      let text;
+      if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
+      else {
+        const single = JSON.stringify(value);
+        if (single === void 0) continue;
+        text = [single];
       }
-      const text = JSON.stringify(previous.result);
-      const put = copies.put({ bytes: new Blob([text]).size, text }, name);
-      put.onerror = failed;
-      put.onsuccess = () => {
-        const all = names.includes(name) ? names : names.concat(name);
-        for (const old of backupsToRemove(all, day)) copies.delete(old);
-      };
-    };
-  };
-}
-
-// The copies, newest first, as [{ name, date, bytes }] (date as the host
-// gives it: YYYY-MM-DD, with THH:MM:SS for a timed copy).
-async function listBackups() {
-  if (IS_DESKTOP) return api('/api/backups', { cache: 'no-store' });
-  const db = await openDB();
-  try {
-    const found = await new Promise((resolve, reject) => {
-      const list = [];
-      const cursor = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE)
-        .index(BACKUP_SIZE_INDEX).openKeyCursor();
-      cursor.onsuccess = () => {
-        const at = cursor.result;
-        if (!at) {
-          resolve(list);
-          return;
-        }
-        const parsed = parseBackupName(at.primaryKey);
-        if (parsed) {
-          list.push({
-            name: at.primaryKey, date: parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date, bytes: at.key, age: parsed.age,
-          });
-        }
-        at.continue();
-      };
-      cursor.onerror = () => reject(cursor.error);
-    });
-    found.sort((a, b) => (a.age < b.age ? 1 : a.age > b.age ? -1 : 0));
-    return found.map(({ name, date, bytes }) => ({ name, date, bytes }));
-  } finally {
-    db.close();
+      parts.push(`${parts.length > 1 ? "," : ""}${JSON.stringify(key)}:`, ...text);
+    }
+    for (const key of KEPT_LISTS) {
+      if (!(Array.isArray(state()[key]) && state()[key].length > LIST_PIECE)) listPieces.delete(key);
+    }
+    parts.push("}");
+    return parts;
   }
-}
-
-// One copy's document.
-async function readBackup(name) {
-  if (IS_DESKTOP) return api(`/api/backups/${encodeURIComponent(name)}`, { cache: 'no-store' });
-  const db = await openDB();
-  try {
-    const record = await new Promise((resolve, reject) => {
-      const get = db.transaction(BACKUP_STORE, 'readonly').objectStore(BACKUP_STORE).get(name);
-      get.onsuccess = () => resolve(get.result);
-      get.onerror = () => reject(get.error);
-    });
-    if (!record) throw new Error('ব্যাকআপ কপি পাওয়া যায়নি');
-    return JSON.parse(record.text);
-  } finally {
-    db.close();
+  function partsText(parts) {
+    return parts.map((part) => typeof part === "string" ? part : part.text).join("");
   }
-}
+  function partsBlob(parts) {
+    return new Blob(parts.map((part) => {
+      if (typeof part === "string") return part;
+      if (!part.blob) part.blob = new Blob([part.text]);
+      return part.blob;
+    }), { type: "application/json" });
+  }
 
-// A save went through without its automatic copy: said once per session,
-// by tellBackupFailed() once the save is over.
-let backupFailed = false;
-let backupWarned = false;
+  // client/src/storage/browser-db.js
+  async function webLoad() {
+    let stored = null;
+    try {
+      const db = await openDB();
+      try {
+        const [value, revision] = await new Promise((resolve, reject) => {
+          const tx = db.transaction(DB_STORE, "readonly");
+          const store = tx.objectStore(DB_STORE);
+          const doc = store.get("state");
+          const rev = store.get(DB_REVISION);
+          tx.oncomplete = () => resolve([doc.result === void 0 ? null : doc.result, rev.result]);
+          tx.onerror = () => reject(tx.error);
+          tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
+        });
+        stored = revisionOf(revision);
+        if (value) return { value, revision: stored };
+      } finally {
+        db.close();
+      }
+    } catch (error) {
+    }
+    try {
+      return { value: JSON.parse(localStorage.getItem(DB_KEY) ?? "null"), revision: stored };
+    } catch (error) {
+      return { value: null, revision: stored };
+    }
+  }
+  async function webSave(data, parts, { restore = false, revision = null } = {}) {
+    let written = null;
+    try {
+      const db = await openDB();
+      try {
+        written = await new Promise((resolve, reject) => {
+          const tx = db.transaction([DB_STORE, BACKUP_STORE], "readwrite");
+          const store = tx.objectStore(DB_STORE);
+          let next = null;
+          let conflict = false;
+          const rev = store.get(DB_REVISION);
+          rev.onsuccess = () => {
+            const have = revisionOf(rev.result);
+            if (revision !== null && have !== revision) {
+              conflict = true;
+              tx.abort();
+              return;
+            }
+            keepWebBackup(tx, restore);
+            next = have + 1;
+            store.put(data, "state");
+            store.put(next, DB_REVISION);
+          };
+          tx.oncomplete = () => resolve(next);
+          tx.onerror = () => reject(tx.error);
+          tx.onabort = () => reject(conflict ? Object.assign(new Error("STATE_CONFLICT"), { conflict: true }) : tx.error || new Error("IndexedDB transaction aborted"));
+        });
+      } finally {
+        db.close();
+      }
+    } catch (error) {
+      if (error.conflict) throw error;
+    }
+    try {
+      localStorage.setItem(DB_KEY, parts ? partsText(parts) : JSON.stringify(data));
+    } catch (error) {
+      if (written === null) throw error;
+    }
+    return written;
+  }
 
-function warnBackupFailed() {
-  backupFailed = true;
-}
-
-// Shown just after the save's own message, which would otherwise replace it.
-function tellBackupFailed() {
-  if (!backupFailed || backupWarned) return;
-  backupWarned = true;
-  setTimeout(() => toast('সংরক্ষণ হয়েছে, কিন্তু স্বয়ংক্রিয় ব্যাকআপ কপি রাখা যায়নি', true), 0);
-}
-
-// ---- Frame
-
-// The menu, in order: page id, icon, Bengali label and the page's renderer.
-const MENUS = [
-  ['dashboard', '⌂', 'ড্যাশবোর্ড', renderDashboard],
-  ['godowns', '▦', 'শাখা ও গুদাম', renderGodowns],
-  ['fabrics', '🔨', 'পণ্য মজুত', renderFabrics],
-  ['purchases', '⇣', 'ক্রয় হিসাব', renderPurchases],
-  ['sales', '৳', 'বিক্রয় হিসাব', renderSales],
-  ['customers', '♙', 'গ্রাহক/ক্রেতা', renderCustomers],
-  ['suppliers', '♟', 'সাপ্লায়ার', renderSuppliers],
-  ['payments', '✓', 'বাকি আদায়/পরিশোধ', renderPayments],
-  ['expenses', '▥', 'খরচ হিসাব', renderExpenses],
-  ['reports', '◫', 'রিপোর্ট', renderReports],
-  ['settings', '⚙', 'সেটিংস', renderSettings],
-];
-
-const EN = {
-  dashboard: 'Dashboard',
-  godowns: 'Branches & Stores',
-  fabrics: 'Product Stock',
-  purchases: 'Purchases',
-  sales: 'Sales',
-  customers: 'Customers',
-  suppliers: 'Suppliers',
-  payments: 'Payments',
-  expenses: 'Expenses',
-  reports: 'Reports',
-  settings: 'Settings',
-};
-
-const APP_TITLE = 'ভেস্কো হিসাব';
-
-let current = 'dashboard';
-let lang = 'bn';
-
-// Start-up: load, adopt, repair, then show the frame and the dashboard.
-async function init() {
-  try {
-    initAppWindow();
+  // client/src/storage/store.js
+  var listeners = [];
+  function subscribe(listener) {
+    listeners.push(listener);
+  }
+  function tell(what) {
+    for (const listener of listeners) listener(what);
+  }
+  var storageMode = "Browser Local Database";
+  function storageModeName() {
+    return storageMode;
+  }
+  var ready = false;
+  function isReady() {
+    return ready;
+  }
+  var booksStored = false;
+  function hasStoredBooks() {
+    return booksStored;
+  }
+  var savedParts = null;
+  var heldTag = null;
+  var tagSince = 0;
+  var readTag = null;
+  function holdTag(tag) {
+    heldTag = tag;
+    tagSince = performance.now();
+  }
+  function keepAdoptedText() {
+    if (ready && savedParts === null) savedParts = documentParts();
+  }
+  var BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
+  var bodyWarned = false;
+  function warnOfSize(bytes) {
+    if (bodyWarned || bytes <= BODY_WARNING) return;
+    bodyWarned = true;
+    setTimeout(() => toast(`খাতার আকার ${megabytes(bytes)}: সীমার (${megabytes(BODY_LIMIT)}) কাছাকাছি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।`, true), 2600);
+  }
+  async function storageRead() {
+    if (!IS_DESKTOP) {
+      const { value, revision } = await webLoad();
+      readTag = revision;
+      return value;
+    }
+    const response = await request("/api/state", { cache: "no-store" });
+    readTag = response.headers.get("ETag");
+    return answerBody(response);
+  }
+  async function persist({ restore = false } = {}) {
+    if (halted()) throw new Error(halted());
+    if (!ready) throw new Error("তথ্য এখনও লোড হয়নি");
+    try {
+      normalize();
+      const parts = documentParts();
+      if (IS_DESKTOP) {
+        storageMode = "PC Local Database";
+        const body = partsBlob(parts);
+        const headers = { "Content-Type": "application/json" };
+        if (heldTag !== null) headers["If-Match"] = heldTag;
+        if (restore) headers["X-Restore"] = "1";
+        const response = await request("/api/state", { method: "POST", headers, body });
+        holdTag(response.headers.get("ETag"));
+        if (response.headers.get("X-Backup") === "failed") warnBackupFailed();
+        warnOfSize(body.size);
+      } else {
+        storageMode = "Browser Local Database";
+        holdTag(await webSave(state(), parts, { restore, revision: heldTag }));
+        announceSave();
+      }
+      savedParts = parts;
+      booksStored = true;
+      tellBackupFailed();
+    } catch (error) {
+      rollback();
+      throw await storeFailure(error);
+    }
+    tell("saved");
+  }
+  function rollback() {
+    if (savedParts !== null) replaceState(JSON.parse(partsText(savedParts)));
+  }
+  async function adoptStored(onlyIfNewer) {
     const loaded = await storageRead();
-    // The dashboard is drawn in a task of its own, after the parse's.
-    await nextTask();
-    state = acceptable(loaded) ? loaded : seed();
+    if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
+    replaceState(acceptable(loaded) ? loaded : seed());
     booksStored = acceptable(loaded);
     normalize();
-    performance.mark('document loaded');
+    holdTag(readTag);
+    savedParts = null;
+    forgetDocumentParts();
+    keepAdoptedText();
+    return true;
+  }
+  var commitQueue = Promise.resolve();
+  var COMMIT_TRIES = 3;
+  var MERGED_NOTE = "খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে";
+  function savedToast(text, merged) {
+    toast(merged ? `${MERGED_NOTE}। ${text}` : text);
+  }
+  function commit(change, options) {
+    const run = commitQueue.then(async () => {
+      if (halted()) throw new Error(halted());
+      if (!ready) throw new Error("তথ্য এখনও লোড হয়নি");
+      keepAdoptedText();
+      for (let attempt = 1; ; attempt += 1) {
+        const merged = attempt > 1;
+        try {
+          await change();
+        } catch (error) {
+          rollback();
+          if (merged) tell("redraw");
+          throw error;
+        }
+        try {
+          await persist(options);
+          if (merged) tell("settings");
+          return merged;
+        } catch (error) {
+          if (!error.conflict) {
+            if (merged) tell("redraw");
+            throw error;
+          }
+        }
+        await adoptStoredOrHalt();
+        if (attempt === COMMIT_TRIES) {
+          tell("redraw");
+          throw new Error("খাতাটি অন্য উইন্ডোতেও একই সময়ে বদলানো হচ্ছে; আবার চেষ্টা করুন");
+        }
+      }
+    });
+    commitQueue = run.catch(() => {
+    });
+    return run;
+  }
+  async function adoptStoredOrHalt(onlyIfNewer = false) {
+    try {
+      return await adoptStored(onlyIfNewer);
+    } catch (error) {
+      throw await storeFailure(error);
+    }
+  }
+  var refreshQueued = false;
+  function noticeStoredChange(tag) {
+    if (!ready || halted() || refreshQueued) return;
+    if (tag !== void 0 && tag !== null && tag === heldTag) return;
+    refreshQueued = true;
+    commitQueue = commitQueue.then(async () => {
+      refreshQueued = false;
+      if (halted() || tag !== void 0 && tag !== null && tag === heldTag) return;
+      if (await adoptStoredOrHalt(true)) tell("redraw");
+    }).catch(() => {
+    });
+  }
+  var saveChannel = !IS_DESKTOP && typeof BroadcastChannel === "function" ? new BroadcastChannel(DB_NAME) : null;
+  if (saveChannel) saveChannel.onmessage = (event) => noticeStoredChange(event.data && event.data.revision);
+  function announceSave() {
+    if (saveChannel) saveChannel.postMessage({ revision: heldTag });
+  }
+  function heartbeatAnswered(response, sent) {
+    const tag = response.headers.get("X-State-ETag");
+    if (tag !== null && sent >= tagSince) noticeStoredChange(tag);
+  }
+  function setReady() {
+    ready = true;
+    if (halted()) return;
+    for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
+  }
+  async function adoptAtStartUp() {
+    const loaded = await storageRead();
+    await nextTask();
+    replaceState(acceptable(loaded) ? loaded : seed());
+    booksStored = acceptable(loaded);
+    normalize();
+    performance.mark("document loaded");
     savedParts = null;
     forgetDocumentParts();
     holdTag(readTag);
-    storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
+    storageMode = IS_DESKTOP ? "PC Local Database" : "Browser Local Database";
     setReady();
-    applySettings();
-    renderNav();
-    openPage('dashboard');
-    // After the frame that shows the dashboard: the adopted document's text
-    // is kept, then (in a task of its own, so that neither holds the page
-    // long) its pieces are encoded for the host's saves. The marks time
-    // start-up (the benchmark reads them; they cost nothing).
-    requestAnimationFrame(() => setTimeout(() => {
-      performance.mark('dashboard shown');
-      keepAdoptedText();
-      setTimeout(() => {
-        if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
-        performance.mark('start-up done');
-      }, 0);
-    }, 0));
-    if (!IS_DESKTOP) registerWorker();
-  } catch (error) {
-    console.error(error);
-    // A stopped host and unreadable books each get their banner instead.
-    const shown = await storeFailure(error);
-    if (!halted) toast(`অ্যাপ চালু করতে সমস্যা: ${shown && shown.message}`, true);
   }
-}
-
-// Browser mode only: the offline worker, without waiting and ignoring failure.
-function registerWorker() {
-  try {
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
-  } catch (error) {
-    // no offline support: the page works as an ordinary page
-  }
-}
-
-// The stored document is in memory: the controls that save come alive
-// (unless saving has stopped meanwhile).
-function setReady() {
-  ready = true;
-  if (halted) return;
-  for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
-}
-
-// Pages reached from another page's buttons, not from the menu: their
-// titles, the menu entry that stays marked while they are on show, and their
-// renderers.
-const SUBPAGES = {
-  ledger: { bn: 'খতিয়ান', en: 'Ledger', menu: () => (ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : 'customers'), render: renderLedger },
-  cashbook: { bn: 'ক্যাশ বই', en: 'Cash book', menu: () => 'reports', render: renderCashbook },
-};
-
-function pageTitle(id) {
-  if (SUBPAGES[id]) return SUBPAGES[id][lang === 'bn' ? 'bn' : 'en'];
-  if (lang === 'bn') {
-    const row = MENUS.find(([menuId]) => menuId === id);
-    return row ? row[2] : id;
-  }
-  return EN[id] || id;
-}
-
-function renderNav() {
-  $('#sidebar').innerHTML =
-    MENUS.map(([id, icon, label]) =>
-      `<button type="button" class="navbtn${id === (SUBPAGES[current] ? SUBPAGES[current].menu() : current) ? ' active' : ''}" data-page="${id}">` +
-      `<span aria-hidden="true">${icon}</span><span>${lang === 'bn' ? label : EN[id]}</span></button>`).join('') +
-    '<div class="side-note"><b>🔒 Local Data Only</b><br>দোকানের কোনো ব্যবসার তথ্য এই মেশিন থেকে কোথাও পাঠানো হয় না।</div>';
-  for (const el of $$('[data-page]')) el.onclick = () => openPage(el.dataset.page);
-}
-
-function openPage(id) {
-  current = id;
-  listViews = {};
-  renderNav();
-  const title = pageTitle(id);
-  $('#pageTitle').textContent = title;
-  $('#windowTitle').textContent = `${APP_TITLE} — ${title}`;
-  renderPage();
-}
-
-// Draws the current page into #content with its menu entry's (or sub-page's)
-// renderer; an id that neither has shows an empty content area.
-function renderPage() {
-  searchTexts = new WeakMap();
-  updateStatusUI();
-  setActions();
-  const content = $('#content');
-  const row = MENUS.find(([id]) => id === current);
-  if (row) row[3](content);
-  else if (SUBPAGES[current]) SUBPAGES[current].render(content);
-  else content.innerHTML = '';
-  if (halted) disableSaving();
-}
-
-function setActions(html) {
-  $('#pageActions').innerHTML = html || '';
-}
-
-// Footer, right-hand summary and storage note, from the document in memory.
-function updateStatusUI() {
-  const boxes = sum(state.fabrics, (f) => f.rolls);
-  const units = sum(state.fabrics, (f) => f.yards);
-  const todaySales = todaysSales().total;
-  $('#footerState').textContent =
-    `${storageMode.toUpperCase()} • ${numText(boxes)} বক্স • ${numText(units)} ইউনিট`;
-  const lines = [
-    ['আজকের বিক্রয়', todaySales, 'var(--gold)'],
-    ['মোট বিক্রয়', sum(state.sales, (s) => s.total) - sum(returnsOf('sale'), (r) => r.amount), 'var(--text)'],
-    ['মোট খরচ', sum(state.expenses, (e) => e.amount), 'var(--red)'],
-    ['পার্টির বাকি', sum(state.customers, (c) => c.due), '#fdba74'],
-  ];
-  $('#rightSummary').innerHTML = lines.map(([label, amount, color]) =>
-    `<div class="line"><span class="muted">${label}</span><b style="color:${figureColor(amount, color)}">${money(amount)}</b></div>`).join('');
-  $('#storageNote').innerHTML = '<b>ডেটা স্টোরেজ</b><br>' +
-    (IS_DESKTOP
-      ? 'Desktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।'
-      : 'Web/PWA: সব ব্যবসার ডেটা এই ব্রাউজারের IndexedDB-তে থাকবে।') +
-    '<br><br><b>সার্ভারে ব্যবসার ডেটা: NONE</b>';
-}
-
-// Shop name, phone and address into the brand bar and profile card, as text.
-function applySettings() {
-  const s = state.settings || {};
-  $('#brandName').textContent = s.businessName ?? '';
-  $('#profilePhone').textContent = s.phone ?? '';
-  $('#profilePlace').textContent = s.address ?? '';
-}
-
-function setLanguage(next) {
-  lang = next;
-  $('#bnBtn').classList.toggle('active', next === 'bn');
-  $('#enBtn').classList.toggle('active', next === 'en');
-  openPage(current);
-}
-
-const CLOCK_FORMAT = { day: '2-digit', month: 'short', hour: '2-digit', minute: '2-digit' };
-
-function tickClock() {
-  $('#clock').textContent = new Date().toLocaleString('bn-BD', CLOCK_FORMAT);
-}
-
-// ---- In-page window
-
-// #appWindow behaves as a desktop window drawn inside the page: a normal size
-// centred in the viewport, maximised, closed behind the launcher, dragged by
-// its title bar, resized from its four corners, kept inside a viewport that
-// changes, with its drawn size in the title bar. Nothing of it is saved: every
-// load starts in the normal size. The state is the window's classes: neither
-// (normal), `maximized` or `closed`.
-
-// While the title bar is dragged: the pointer's start and the window's start.
-let windowDrag = null;
-// While a corner is dragged: the corner, the pointer's start and the box's start.
-let windowResize = null;
-
-function viewportSize() {
-  return { W: window.innerWidth, H: window.innerHeight };
-}
-
-// The size label: the drawn box to the nearest pixel, as "1180 × 720".
-function writeWindowSize() {
-  const box = $('#appWindow').getBoundingClientRect();
-  $('#windowDimension').textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
-}
-
-// Puts explicit pixel values in place of the style sheet's centring shift.
-function placeWindow(place) {
-  const win = $('#appWindow');
-  for (const key of ['left', 'top', 'width', 'height']) {
-    if (key in place) win.style[key] = `${place[key]}px`;
-  }
-  win.style.transform = 'none';
-}
-
-// Holds a box of the given size inside the viewport; a box larger than the
-// viewport stays pinned at 0.
-function insideViewport(left, top, size) {
-  const { W, H } = viewportSize();
-  return {
-    left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
-    top: Math.min(Math.max(0, top), Math.max(0, H - size.height)),
-  };
-}
-
-function normalWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('maximized', 'closed');
-  $('#appLauncher').classList.add('hidden');
-  const { W, H } = viewportSize();
-  const width = Math.max(300, Math.min(1180, W - 12));
-  // A narrow viewport gets its full height less 12, without the 720 cap.
-  const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
-  placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
-  writeWindowSize();
-}
-
-function maximizeWindow() {
-  const win = $('#appWindow');
-  win.classList.remove('closed');
-  win.classList.add('maximized');
-  $('#appLauncher').classList.add('hidden');
-  Object.assign(win.style, { left: '0px', top: '0px', width: '100%', height: '100%', transform: 'none' });
-  writeWindowSize();
-}
-
-// Hides the window behind the launcher; reopening starts again centred.
-function closeWindow() {
-  $('#appWindow').classList.add('closed');
-  $('#appLauncher').classList.remove('hidden');
-}
-
-function capturePointer(el, event) {
-  try {
-    if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
-  } catch (error) {
-    // no capture: moves arrive only while the pointer is over the element
-  }
-}
-
-// One step of a corner resize, from the recorded start box.
-function resizeWindowTo(event) {
-  const { W, H } = viewportSize();
-  const start = windowResize;
-  const dx = event.clientX - start.x;
-  const dy = event.clientY - start.y;
-  const minWidth = Math.min(520, Math.max(300, W - 12));
-  const minHeight = Math.min(430, Math.max(360, H - 12));
-  let { left, top, width, height } = start;
-  if (start.corner.includes('e')) width = start.width + dx;
-  if (start.corner.includes('s')) height = start.height + dy;
-  if (start.corner.includes('w')) {
-    width = start.width - dx;
-    left = start.left + dx;
-  }
-  if (start.corner.includes('n')) {
-    height = start.height - dy;
-    top = start.top + dy;
-  }
-  // Below the minimum a west or north corner gives the shortfall back, so
-  // that the opposite edge stays where it was.
-  if (width < minWidth) {
-    if (start.corner.includes('w')) left -= minWidth - width;
-    width = minWidth;
-  }
-  if (height < minHeight) {
-    if (start.corner.includes('n')) top -= minHeight - height;
-    height = minHeight;
-  }
-  width = Math.min(width, W);
-  height = Math.min(height, H);
-  left = Math.min(Math.max(0, left), W - width);
-  top = Math.min(Math.max(0, top), H - height);
-  placeWindow({ left, top, width, height });
-  writeWindowSize();
-}
-
-// A viewport change: a maximised window fills the new viewport, a normal one
-// keeps its size and is moved back inside, a closed one is left alone.
-function windowViewportChanged() {
-  const win = $('#appWindow');
-  if (win.classList.contains('closed')) return;
-  if (win.classList.contains('maximized')) {
-    maximizeWindow();
-    return;
-  }
-  const box = win.getBoundingClientRect();
-  placeWindow(insideViewport(box.left, box.top, box));
-}
-
-function initAppWindow() {
-  const win = $('#appWindow');
-  const bar = $('#appTitlebar');
-  const maximized = () => win.classList.contains('maximized');
-  const onButton = (event) => event.target instanceof Element && event.target.closest('button') !== null;
-  const endPointer = () => {
-    windowDrag = null;
-    windowResize = null;
-  };
-
-  endPointer();
-  normalWindow();
-
-  $('#normalWindowBtn').onclick = normalWindow;
-  $('#maxWindowBtn').onclick = maximizeWindow;
-  $('#closeWindowBtn').onclick = closeWindow;
-  $('#reopenApp').onclick = normalWindow;
-
-  bar.addEventListener('dblclick', (event) => {
-    if (onButton(event)) return;
-    if (maximized()) normalWindow();
-    else maximizeWindow();
-  });
-  bar.addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || onButton(event) || maximized()) return;
-    const box = win.getBoundingClientRect();
-    windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
-    capturePointer(bar, event);
-  });
-  bar.addEventListener('pointermove', (event) => {
-    if (!windowDrag) return;
-    const box = win.getBoundingClientRect();
-    const left = windowDrag.left + (event.clientX - windowDrag.x);
-    const top = windowDrag.top + (event.clientY - windowDrag.y);
-    placeWindow(insideViewport(left, top, box));
-  });
-  bar.addEventListener('pointerup', endPointer);
-  bar.addEventListener('pointercancel', endPointer);
-
-  // The handles lie above the title bar: a press on a top corner resizes and
-  // never starts a drag.
-  for (const handle of $$('[data-resize]', win)) {
-    handle.addEventListener('pointerdown', (event) => {
-      if (maximized()) return;
-      event.preventDefault();
-      event.stopPropagation();
-      const box = win.getBoundingClientRect();
-      windowResize = {
-        corner: handle.dataset.resize,
-        x: event.clientX,
-        y: event.clientY,
-        left: box.left,
-        top: box.top,
-        width: box.width,
-        height: box.height,
-      };
-      capturePointer(handle, event);
-    });
-    handle.addEventListener('pointermove', (event) => {
-      if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
-    });
-    handle.addEventListener('pointerup', endPointer);
-    handle.addEventListener('pointercancel', endPointer);
+  function encodeAdoptedText() {
+    if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
   }
 
-  // A closed window has no drawn size; reopening writes the label again.
-  if (typeof ResizeObserver === 'function') {
-    new ResizeObserver(() => {
-      if (!win.classList.contains('closed')) writeWindowSize();
-    }).observe(win, { box: 'border-box' });
+  // client/src/model/figures.js
+  function expenseTotals(expenses = state().expenses) {
+    const totals = /* @__PURE__ */ new Map();
+    for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
+    return totals;
   }
-  window.addEventListener('resize', windowViewportChanged);
-  writeWindowSize();
-}
-
-// ---- Form dialog and record operations
-
-let fieldSeq = 0;
-let modalSeq = 0;
-
-// One labelled input; every input is required, number inputs take any
-// fraction. `after` is markup placed under the input, inside its box.
-function field(label, name, value = '', type = 'text', cls = '', after = '') {
-  const id = `fld${++fieldSeq}`;
-  const step = type === 'number' ? ' step="any"' : '';
-  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
-    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
-}
-
-// One labelled list. An option is a text, which the entry shows and submits,
-// or a pair [value, text]: the entry shows the text and submits the value
-// (the lists of parties and products submit the record's id). The entry
-// whose value is exactly `value` starts selected.
-function selectField(label, name, options, value, cls = '') {
-  const id = `fld${++fieldSeq}`;
-  const entries = (options || []).map((option) => {
-    const [optionValue, text] = Array.isArray(option) ? option : [option, option];
-    return `<option value="${esc(optionValue)}"${optionValue === value ? ' selected' : ''}>${esc(text)}</option>`;
-  }).join('');
-  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
-    `<select id="${id}" name="${name}">${entries}</select></div>`;
-}
-
-// While the form dialog is open the window behind it is hidden from
-// assistive technology, so that only the dialog's controls are offered.
-function hideModal() {
-  $('#modal').classList.add('hidden');
-  $('#appWindow').removeAttribute('aria-hidden');
-}
-
-// Opens the form dialog. On submit `onSubmit(formData)` changes `state` (it
-// may refuse by throwing an error with a Bengali message), then the document
-// is saved. One submission at a time: the submit button stays disabled while
-// the save is under way. A refusal or a failed save leaves the dialog open
-// with the entries and `state` as it was before. `saved`, when given, runs
-// once the change is saved and the dialog has closed. `options`: `submitText`
-// for the submit button (else "সংরক্ষণ"), `commit` for commit()'s options,
-// `after` to run after a successful save in place of the redraw, `doneText`
-// for its toast (else "তথ্য সংরক্ষণ হয়েছে"), and `ask(formData)`, a question
-// put once before the change runs: when it gives false nothing runs and the
-// dialog stays as it is.
-function modal(title, body, onSubmit, saved, options = {}) {
-  const seq = ++modalSeq;
-  const form = $('#modalForm');
-  const submit = $('button[type="submit"]', form);
-  $('#modalTitle').textContent = title;
-  submit.textContent = options.submitText || 'সংরক্ষণ';
-  $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
-  submit.disabled = Boolean(halted);
-  $('#modal').classList.remove('hidden');
-  $('#appWindow').setAttribute('aria-hidden', 'true');
-  form.onsubmit = async (event) => {
-    event.preventDefault();
-    if (submit.disabled) return;
-    submit.disabled = true;
-    const data = new FormData(form);
-    if (options.ask && !options.ask(data)) {
-      submit.disabled = Boolean(halted);
-      return;
-    }
-    const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
-      commit: options.commit,
-      after: () => {
-        if (seq === modalSeq) {
-          submit.disabled = false;
-          hideModal();
-        }
-        (options.after || renderPage)();
-      },
-    });
-    if (!ok) {
-      if (seq === modalSeq) submit.disabled = Boolean(halted);
-      return;
-    }
-    if (saved) saved();
-  };
-}
-
-// The one way a control saves a change and says so: `change` runs through
-// commit() (with `options.commit`); once it is saved, `options.after(merged)`
-// runs (by default the redraw of the current page) and the toast `done`
-// confirms it. A refusal or a failed save shows an error toast instead, whose
-// text `options.failure(error)` gives. Gives whether the change was saved.
-async function commitAndShow(change, done, options = {}) {
-  const { after = renderPage, failure = errText } = options;
-  let merged;
-  try {
-    merged = await commit(change, options.commit);
-  } catch (error) {
-    toast(failure(error), true);
-    return false;
-  }
-  after(merged);
-  // A wholesale replacement keeps nothing of another window's change: its
-  // toast says only what it did.
-  savedToast(done, merged && !(options.commit && options.commit.restore));
-  return true;
-}
-
-// Escape closes the dialog as its close button does: nothing is saved.
-function closeModalOnEscape(event) {
-  if (event.key !== 'Escape' || $('#modal').classList.contains('hidden')) return;
-  event.preventDefault();
-  hideModal();
-}
-
-// ---- Number inputs, in every form
-
-const BENGALI_DIGITS = '০১২৩৪৫৬৭৮৯';
-
-function isNumberInput(el) {
-  return el instanceof HTMLInputElement && el.type === 'number';
-}
-
-// A number as typed or pasted, with Bengali digits read as Latin ones.
-function latinDigits(text) {
-  return text.replace(/[০-৯]/g, (digit) => String(BENGALI_DIGITS.indexOf(digit)));
-}
-
-// Bengali digits typed into a number input go in as Latin digits, which the
-// input understands (it would take them as no number at all).
-function typeLatinDigits(event) {
-  if (!isNumberInput(event.target) || typeof event.data !== 'string' || !/[০-৯]/.test(event.data)) return;
-  event.preventDefault();
-  document.execCommand('insertText', false, latinDigits(event.data));
-}
-
-// A number pasted into a number input: Bengali digits read as Latin ones, and
-// the grouping commas, blanks and taka sign of an amount copied from a page
-// left out.
-function pasteLatinDigits(event) {
-  if (!isNumberInput(event.target) || !event.clipboardData) return;
-  const text = event.clipboardData.getData('text');
-  const plain = latinDigits(text).replace(/[\s,৳]/g, '');
-  if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
-  event.preventDefault();
-  document.execCommand('insertText', false, plain);
-}
-
-// The wheel never changes a number: over a focused number input it scrolls
-// what lies around the input instead of stepping the value.
-function keepNumberOnWheel(event) {
-  const input = event.target;
-  if (!isNumberInput(input) || document.activeElement !== input) return;
-  event.preventDefault();
-  for (let el = input.parentElement; el; el = el.parentElement) {
-    const style = getComputedStyle(el);
-    if (/(auto|scroll)/.test(style.overflowY + style.overflowX) &&
-        (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth)) {
-      el.scrollBy(event.deltaX, event.deltaY);
-      return;
-    }
-  }
-}
-
-// Puts a record into the list `key`: in place of the one with its id, or first.
-function upsert(key, value) {
-  const list = state[key];
-  const at = list.findIndex((record) => record && record.id === value.id);
-  if (at >= 0) list[at] = value;
-  else list.unshift(value);
-}
-
-// The record of `key` with this id in the current document, if any.
-function recordWithId(key, id) {
-  return (state[key] || []).find((record) => record && record.id === id);
-}
-
-// The add/edit dialog of a store, product, party or expense, titled
-// `titles[0]` for a new record and `titles[1]` for a stored one.
-// `fields(start)` gives the form's markup from the starting record,
-// `read(data)` the values the form writes. On submit the record is the
-// current stored one (looked up by id again, since a failed save replaces the
-// document) or the new record's defaults, with the form's values laid over
-// it; a new record gets `uid(prefix)`. Fields the form does not show stay.
-function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
-  const stored = id === undefined ? undefined : recordWithId(key, id);
-  const start = stored || defaults;
-  modal(stored ? titles[1] : titles[0], fields(start), (data) => {
-    const base = stored ? recordWithId(key, id) || stored : start;
-    upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
-  });
-}
-
-// Deletes every record of `key` with this id, after asking by its name. A
-// record that the books still need is not deleted (see deleteRefusal): the
-// question says why and offers to archive it instead; an archived one gets
-// the reason in an error toast. A failed save keeps the record and shows the
-// error.
-async function del(key, id) {
-  const record = recordWithId(key, id);
-  if (!record) return;
-  const refusal = deleteRefusal(key, record);
-  if (refusal && isArchived(record)) toast(refusal, true);
-  else if (refusal && confirm(`${refusal}\n${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
-  if (refusal) return;
-  if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
-  await commitAndShow(() => {
-    const current = recordWithId(key, id);
-    const kept = current && deleteRefusal(key, current);
-    if (kept) throw new Error(kept);
-    state[key] = state[key].filter((record) => !(record && record.id === id));
-  }, 'মুছে ফেলা হয়েছে');
-}
-
-// How the delete question and its refusal name a record.
-function recordName(key, record) {
-  const name = key === 'fabrics' ? productLabel(record) : key === 'expenses' ? record.title : record.name;
-  return name === undefined || name === null || name === '' ? 'এই তথ্য' : String(name);
-}
-
-// How many sales, purchases and returns name a product: by its id where the
-// record keeps one, else by its label.
-function productRecordCount(product) {
-  const label = productLabel(product);
-  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-  let count = 0;
-  for (const key of ['sales', 'purchases', 'returns']) for (const r of state[key] || []) if (mine(r)) count += 1;
-  return count;
-}
-
-// Why a record may not be deleted, in Bengali and naming it; null when
-// nothing in the books needs it. A customer or supplier with a due other
-// than zero, a product with stock or named by any record, and a store that
-// holds products stay: they can be archived instead.
-function deleteRefusal(key, record) {
-  const reasons = [];
-  if (key === 'customers' || key === 'suppliers') {
-    if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
-  } else if (key === 'fabrics') {
-    if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
-    const count = productRecordCount(record);
-    if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
-  } else if (key === 'godowns') {
-    const held = state.fabrics.filter((f) => f && f.godown === record.name).length;
-    if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
-  }
-  if (!reasons.length) return null;
-  return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join('; ')}।`;
-}
-
-// What a refused delete offers instead.
-const ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, ' +
-  'কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
-
-// ---- Archive
-// A customer, supplier, product or store that the books still need is
-// archived instead of deleted (the delete question offers it): `archived:
-// true` on the record hides it from its list (unless the list's switch shows
-// it) and from the forms' choosers; it stays in every figure, report, ledger
-// and return. One click on its row brings it back, without the field, as it
-// was.
-
-// The list keys whose page shows the archived records too.
-const archivedShown = new Set();
-
-// The records a list page shows (from `list`, the page's order of `key`):
-// all but the archived, unless the page's switch shows them.
-function listedRecords(key, list = state[key]) {
-  return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
-}
-
-// The switch in the page head that shows the list's archived records, with
-// their count; left out while the list has none and it is off.
-function archiveSwitch(key) {
-  const count = state[key].filter(isArchived).length;
-  const on = archivedShown.has(key);
-  if (!count && !on) return '';
-  return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">` +
-    `আর্কাইভ করা দেখান (${numText(count)})</button>`;
-}
-
-// The tag beside an archived record's name.
-function archivedTag(record) {
-  return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : '';
-}
-
-// The button of an archived record's row that brings it back (before the
-// delete button); none on any other row.
-function unarchiveButton(record) {
-  return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : '';
-}
-
-// Binds a list page's switch (in the page head) and its rows' buttons that
-// bring archived records back.
-function bindArchive(el, key) {
-  const button = $('#pageActions [data-archive-switch]');
-  if (button) {
-    button.onclick = () => {
-      if (archivedShown.has(key)) archivedShown.delete(key);
-      else archivedShown.add(key);
-      renderPage();
+  function shopFigures(books2 = state()) {
+    const saleReturns = (books2.returns || []).filter((r) => r && r.type === "sale");
+    const purchaseReturns = (books2.returns || []).filter((r) => r && r.type === "purchase");
+    const salesTotal = sum(books2.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
+    const purchasesTotal = sum(books2.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
+    const expensesTotal = sum(books2.expenses, (e) => e.amount);
+    return {
+      units: sum(state().fabrics, (f) => f.yards),
+      boxes: sum(state().fabrics, (f) => f.rolls),
+      salesTotal,
+      salesReceived: sum(books2.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
+      purchasesTotal,
+      purchasesPaid: sum(books2.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
+      expensesTotal,
+      customerDues: sum(state().customers, (c) => c.due),
+      supplierDues: sum(state().suppliers, (s) => s.due),
+      stockValue: sum(state().fabrics, (f) => num(f.yards) * num(f.buyRate)),
+      margin: salesTotal - purchasesTotal - expensesTotal
     };
   }
-  bindRowButtons(el, 'unarchive', (id) => setArchived(key, id, false));
-}
-
-// Archives the record of `key` with this id, or brings it back; nothing is asked.
-async function setArchived(key, id, archived) {
-  const record = recordWithId(key, id);
-  if (!record) return;
-  const name = recordName(key, record);
-  await commitAndShow(() => {
-    const current = recordWithId(key, id);
-    if (!current) throw new Error('তথ্যটি আর পাওয়া যায়নি');
-    const changed = { ...current };
-    if (archived) changed.archived = true;
-    else delete changed.archived;
-    upsert(key, changed);
-  }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
-}
-
-// ---- Long lists
-// The sales, purchases, payments and expenses pages draw their tables through
-// `drawList`: a list of at most LIST_WHOLE records is drawn whole; a longer
-// one draws its newest LIST_STEP records, and a button under the table draws
-// LIST_STEP more. A search box and a date range above the table narrow the
-// whole list (the newest LIST_STEP matches are drawn, then more on request).
-// What a page shows is kept while the page is redrawn after a change and
-// starts empty again whenever a page is opened from the menu.
-
-const LIST_WHOLE = 500;
-const LIST_STEP = 200;
-
-// The record fields that a search looks through, where a record has them.
-const LIST_SEARCH_FIELDS = ['invoice', 'customer', 'supplier', 'party', 'fabric', 'category', 'title', 'note', 'date'];
-
-// By list key: { query, from, to, shown }.
-let listViews = {};
-
-// Each record's search text, made at its first search. Made afresh after
-// every page draw, so that a changed record is never searched by old text.
-let searchTexts = new WeakMap();
-
-function listView(key) {
-  if (!listViews[key]) listViews[key] = { query: '', from: '', to: '', shown: LIST_STEP };
-  return listViews[key];
-}
-
-// Bengali digits as Latin ones, so that "২০২৬" finds 2026 and the reverse.
-function latinDigits(text) {
-  return text.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 0x09e6));
-}
-
-// A record's text for the search: its fields above, the day as shown, the
-// products of its items (a bill of several lines), in lower case.
-function searchText(record) {
-  let text = searchTexts.get(record);
-  if (text === undefined) {
-    const parts = [];
-    for (const key of LIST_SEARCH_FIELDS) {
-      const value = record[key];
-      if (value !== undefined && value !== null && typeof value !== 'object') parts.push(String(value));
-    }
-    if (record.date) parts.push(fmtDate(record.date));
-    if (Array.isArray(record.items)) {
-      for (const item of record.items) if (item && item.fabric) parts.push(String(item.fabric));
-    }
-    text = latinDigits(parts.join('\n').toLowerCase());
-    searchTexts.set(record, text);
+  function todaysSales() {
+    const day = today();
+    const sold = state().sales.filter((s) => s && s.date === day);
+    const back = returnsOf("sale").filter((r) => r.date === day);
+    return {
+      total: sum(sold, (s) => s.total) - sum(back, (r) => r.amount),
+      bills: new Set(sold.map((s) => s.invoiceId || s.id)).size
+    };
   }
-  return text;
-}
-
-// The records of the list that the page's search and date range let through,
-// in list order (newest first); the list itself while neither is set.
-function listMatches(key) {
-  const view = listView(key);
-  const list = state[key];
-  const words = latinDigits(view.query.toLowerCase()).split(/\s+/).filter(Boolean);
-  if (!words.length && !view.from && !view.to) return list;
-  return list.filter((record) => {
-    if (!record || typeof record !== 'object') return false;
-    const date = String(record.date ?? '');
-    if ((view.from && date < view.from) || (view.to && date > view.to)) return false;
-    if (!words.length) return true;
-    const text = searchText(record);
-    return words.every((word) => text.includes(word));
-  });
-}
-
-// How many of the matches the table draws.
-function listDrawnCount(key, matches) {
-  if (matches === state[key] && matches.length <= LIST_WHOLE) return matches.length;
-  return Math.min(matches.length, listView(key).shown);
-}
-
-// The search box and the date range.
-function listTools(key) {
-  const view = listView(key);
-  const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
-  return `<div class="listtools" data-list="${key}">` +
-    `<div class="field search"><label for="${id}Search">খুঁজুন</label>` +
-    `<input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" ` +
-    'placeholder="চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ" autocomplete="off"></div>' +
-    `<div class="field day"><label for="${id}From">থেকে</label>` +
-    `<input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div>` +
-    `<div class="field day"><label for="${id}To">পর্যন্ত</label>` +
-    `<input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div></div>`;
-}
-
-// Under the table: the "more" button with the number of records in all, or
-// the number of matches once everything found is drawn.
-function listMore(key, matches, drawn) {
-  const all = matches === state[key];
-  if (drawn < matches.length) {
-    return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn))}টি দেখান` +
-      ` (মোট ${numText(matches.length)}টি${all ? '' : ' মিলেছে'})</button>` +
-      `<span class="muted">${numText(drawn)}টি দেখানো হচ্ছে</span>`;
+  function periodBooks(bounds) {
+    if (!bounds) return state();
+    const inside = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
+    return {
+      ...state(),
+      purchases: state().purchases.filter(inside),
+      sales: state().sales.filter(inside),
+      payments: state().payments.filter(inside),
+      expenses: state().expenses.filter(inside),
+      returns: (state().returns || []).filter(inside)
+    };
   }
-  if (all) return '';
-  return `<span class="muted">${matches.length ? `${numText(matches.length)}টি মিলেছে` : 'কিছু মেলেনি'}</span>`;
-}
 
-// Draws a list page's table into `el` with its tools above and the "more"
-// button below. `before` is the markup above the tools (stat cards),
-// `row(record)` a row's markup, `bind(el)` binds the row buttons (called
-// again whenever rows are added), `wrapStyle` the table frame's style.
-function drawList(el, key, { before = '', heads, row, bind, wrapStyle = '' }) {
-  let matches = listMatches(key);
-  let drawn = listDrawnCount(key, matches);
-  el.innerHTML = `${before}${listTools(key)}` +
-    `<div class="tablewrap"${wrapStyle ? ` style="${wrapStyle}"` : ''}>` +
-    `${ledgerTable(heads, matches.slice(0, drawn).map(row).join(''))}</div>` +
-    `<div class="listmore">${listMore(key, matches, drawn)}</div>`;
-  const tbody = $('.tablewrap tbody', el);
-  const more = $('.listmore', el);
-  const bindMore = () => {
-    const button = $('[data-list-more]', more);
-    if (!button) return;
-    button.onclick = () => {
-      const next = Math.min(matches.length, drawn + LIST_STEP);
-      tbody.insertAdjacentHTML('beforeend', matches.slice(drawn, next).map(row).join(''));
-      drawn = next;
-      listView(key).shown = drawn;
+  // client/src/ui/markup.js
+  function stat(label, value, sub, color) {
+    return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div><div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || "var(--purple)"}"></i></div></div>`;
+  }
+  function ledgerTable(heads, rows) {
+    return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table>`;
+  }
+  function bindRowButtons(el, attr, action) {
+    const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
+    for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
+  }
+  function figureColor(value, color) {
+    return toPaisa(value) < 0 ? "var(--red)" : color;
+  }
+  function dueCell(due) {
+    return `<td style="color:${figureColor(due, num(due) !== 0 ? "var(--gold)" : "var(--green)")}">${money(due)}</td>`;
+  }
+  function reportLine(text, value, color) {
+    return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ""}>${value}</b></div>`;
+  }
+  function reportCard(heading, lines) {
+    return `<div class="card"><h3>${heading}</h3>${lines}</div>`;
+  }
+  function downloadText(name, text, type) {
+    const url = URL.createObjectURL(new Blob([text], { type }));
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+
+  // client/src/ui/long-list.js
+  var LIST_WHOLE = 500;
+  var LIST_STEP = 200;
+  var LIST_SEARCH_FIELDS = ["invoice", "customer", "supplier", "party", "fabric", "category", "title", "note", "date"];
+  var listViews = {};
+  function resetListViews() {
+    listViews = {};
+  }
+  var searchTexts = /* @__PURE__ */ new WeakMap();
+  function forgetSearchTexts() {
+    searchTexts = /* @__PURE__ */ new WeakMap();
+  }
+  function listView(key) {
+    if (!listViews[key]) listViews[key] = { query: "", from: "", to: "", shown: LIST_STEP };
+    return listViews[key];
+  }
+  function searchText(record) {
+    let text = searchTexts.get(record);
+    if (text === void 0) {
+      const parts = [];
+      for (const key of LIST_SEARCH_FIELDS) {
+        const value = record[key];
+        if (value !== void 0 && value !== null && typeof value !== "object") parts.push(String(value));
+      }
+      if (record.date) parts.push(fmtDate(record.date));
+      if (Array.isArray(record.items)) {
+        for (const item of record.items) if (item && item.fabric) parts.push(String(item.fabric));
+      }
+      text = latinDigits(parts.join("\n").toLowerCase());
+      searchTexts.set(record, text);
+    }
+    return text;
+  }
+  function listMatches(key) {
+    const view = listView(key);
+    const list = state()[key];
+    const words = latinDigits(view.query.toLowerCase()).split(/\s+/).filter(Boolean);
+    if (!words.length && !view.from && !view.to) return list;
+    return list.filter((record) => {
+      if (!record || typeof record !== "object") return false;
+      const date = String(record.date ?? "");
+      if (view.from && date < view.from || view.to && date > view.to) return false;
+      if (!words.length) return true;
+      const text = searchText(record);
+      return words.every((word) => text.includes(word));
+    });
+  }
+  function listDrawnCount(key, matches) {
+    if (matches === state()[key] && matches.length <= LIST_WHOLE) return matches.length;
+    return Math.min(matches.length, listView(key).shown);
+  }
+  function listTools(key) {
+    const view = listView(key);
+    const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
+    return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" placeholder="চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ" autocomplete="off"></div><div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div></div>`;
+  }
+  function listMore(key, matches, drawn) {
+    const all = matches === state()[key];
+    if (drawn < matches.length) {
+      return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn))}টি দেখান (মোট ${numText(matches.length)}টি${all ? "" : " মিলেছে"})</button><span class="muted">${numText(drawn)}টি দেখানো হচ্ছে</span>`;
+    }
+    if (all) return "";
+    return `<span class="muted">${matches.length ? `${numText(matches.length)}টি মিলেছে` : "কিছু মেলেনি"}</span>`;
+  }
+  function drawList(el, key, { before = "", heads, row, bind, wrapStyle = "" }) {
+    let matches = listMatches(key);
+    let drawn = listDrawnCount(key, matches);
+    el.innerHTML = `${before}${listTools(key)}<div class="tablewrap"${wrapStyle ? ` style="${wrapStyle}"` : ""}>${ledgerTable(heads, matches.slice(0, drawn).map(row).join(""))}</div><div class="listmore">${listMore(key, matches, drawn)}</div>`;
+    const tbody = $(".tablewrap tbody", el);
+    const more = $(".listmore", el);
+    const bindMore = () => {
+      const button = $("[data-list-more]", more);
+      if (!button) return;
+      button.onclick = () => {
+        const next = Math.min(matches.length, drawn + LIST_STEP);
+        tbody.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row).join(""));
+        drawn = next;
+        listView(key).shown = drawn;
+        more.innerHTML = listMore(key, matches, drawn);
+        if (bind) bind(el);
+        bindMore();
+      };
+    };
+    const redraw = () => {
+      const view = listView(key);
+      view.query = $("[data-list-search]", el).value;
+      view.from = $("[data-list-from]", el).value;
+      view.to = $("[data-list-to]", el).value;
+      view.shown = LIST_STEP;
+      matches = listMatches(key);
+      drawn = listDrawnCount(key, matches);
+      tbody.innerHTML = matches.slice(0, drawn).map(row).join("");
       more.innerHTML = listMore(key, matches, drawn);
       if (bind) bind(el);
       bindMore();
     };
-  };
-  // A new search or date range draws the newest matches again.
-  const redraw = () => {
-    const view = listView(key);
-    view.query = $('[data-list-search]', el).value;
-    view.from = $('[data-list-from]', el).value;
-    view.to = $('[data-list-to]', el).value;
-    view.shown = LIST_STEP;
-    matches = listMatches(key);
-    drawn = listDrawnCount(key, matches);
-    tbody.innerHTML = matches.slice(0, drawn).map(row).join('');
-    more.innerHTML = listMore(key, matches, drawn);
+    for (const input of $$(".listtools input", el)) input.oninput = redraw;
     if (bind) bind(el);
     bindMore();
-  };
-  for (const input of $$('.listtools input', el)) input.oninput = redraw;
-  if (bind) bind(el);
-  bindMore();
-}
-
-// ---- Filter over a long drop-down
-// A small text box above the drop-down of products or parties in a form:
-// typing part of a name, brand, code or phone (Bengali or Latin; Bengali
-// digits find Latin ones) narrows the entries to those that contain every
-// word typed, and the first of them is chosen. Emptying the box brings every
-// entry back. The drop-down itself, and what it submits, stay as they are.
-
-// `describe(value)` gives the further text an entry is found by.
-function addChoiceFilter(select, label, describe) {
-  if (!select) return;
-  const all = Array.from(select.options);
-  const texts = all.map((o) => latinDigits(`${o.text}\n${describe(o.value) || ''}`.toLowerCase()));
-  const input = document.createElement('input');
-  input.type = 'search';
-  input.className = 'choicefilter';
-  input.placeholder = 'খুঁজুন…';
-  input.autocomplete = 'off';
-  input.setAttribute('aria-label', label);
-  input.setAttribute('aria-controls', select.id);
-  select.before(input);
-  input.oninput = () => {
-    const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
-    const before = select.value;
-    const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
-    select.replaceChildren(...keep);
-    if (!words.length && keep.some((o) => o.value === before)) select.value = before;
-    else if (keep.length) select.value = keep[0].value;
-    if (select.value !== before) select.dispatchEvent(new Event('change', { bubbles: true }));
-  };
-}
-
-const PRODUCT_FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
-
-// The filter boxes over the product and party drop-downs of the open form.
-function addTradeFilters(partyKey) {
-  const body = $('#modalBody');
-  const products = new Map();
-  for (const f of state.fabrics) {
-    if (!f) continue;
-    const text = [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n');
-    products.set(String(f.id), text);
-    products.set(productChoice(f), text);
   }
-  addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value));
-  const parties = new Map();
-  for (const p of state[partyKey]) {
-    if (!p) continue;
-    const text = [p.name, p.phone].filter((v) => v !== undefined && v !== null).join('\n');
-    parties.set(String(p.id), text);
-    parties.set(String(p.name), text);
+
+  // client/src/ui/frame.js
+  function redrawStored() {
+    applySettings();
+    renderPage();
   }
-  const field = partyKey === 'customers' ? 'customer' : 'supplier';
-  addChoiceFilter($(`select[name="${field}"]`, body), 'নাম বা ফোন দিয়ে খুঁজুন', (value) => parties.get(value));
-}
-
-// ---- Stores and products
-// renderGodowns(el), renderFabrics(el) and their forms.
-
-const STORE_OPEN = 'চালু';
-const STORE_STATUSES = [STORE_OPEN, 'সাময়িক বন্ধ'];
-const PRODUCT_CATEGORIES = [
-  'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
-];
-
-// The marker colour as a swatch fill. Only a colour written as "#" and hex
-// digits goes into the style; anything else leaves the swatch unfilled.
-function swatchStyle(colorHex) {
-  return /^#[0-9a-fA-F]{3,8}$/.test(String(colorHex)) ? ` style="background:${colorHex}"` : '';
-}
-
-function renderGodowns(el) {
-  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch('godowns'));
-  $('#pageActions [data-add="godown"]').onclick = () => godownForm();
-  const rows = listedRecords('godowns').map((g) => {
-    const stock = sum(state.fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
-    return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +
-      `<td>${roll(g.capacity)}</td><td>${roll(stock)}</td>` +
-      `<td><span class="tag ${g.status === STORE_OPEN ? 'ok' : 'warn'}">${esc(g.status)}</span></td>` +
-      `<td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ` +
-      `${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
-  }).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['শাখা/গুদামের নাম', 'ঠিকানা', 'ম্যানেজার', 'ধারণক্ষমতা',
-    'বর্তমান স্টক', 'অবস্থা', 'অ্যাকশন'], rows)}</div>`;
-  bindRowButtons(el, 'edit', (id) => godownForm(id));
-  bindRowButtons(el, 'del', (id) => del('godowns', id));
-  bindArchive(el, 'godowns');
-}
-
-// The store form: edits the store with this id, or adds a new one.
-function godownForm(id) {
-  ledgerRecordForm('godowns', 'G', id, ['নতুন শাখা/গুদাম', 'শাখা/গুদাম সম্পাদনা'],
-    { name: '', location: '', manager: '', capacity: 0, status: STORE_OPEN },
-    (g) => field('শাখা/গুদামের নাম', 'name', g.name) +
-      field('ঠিকানা', 'location', g.location) +
-      field('ম্যানেজার', 'manager', g.manager) +
-      field('ধারণক্ষমতা (বক্স)', 'capacity', g.capacity, 'number') +
-      selectField('অবস্থা', 'status', STORE_STATUSES, g.status),
-    (data) => ({
-      name: data.get('name'),
-      location: data.get('location'),
-      manager: data.get('manager'),
-      capacity: num(data.get('capacity')),
-      status: data.get('status'),
-    }));
-}
-
-function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
-  $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
-  const cards = listedRecords('fabrics').map((f) => {
-    const low = isLowStock(f);
-    return `<div class="stock-card${low ? ' low' : ''}">` +
-      '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
-      `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
-      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
-      `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
-      `<div class="big">${yard(f.yards)}</div>` +
-      `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
-      `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
-      '<div class="actionrow" style="margin-top:8px">' +
-      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
-      `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
-  }).join('');
-  el.innerHTML = `<div class="cards-list">${cards}</div>`;
-  bindRowButtons(el, 'edit', (id) => fabricForm(id));
-  bindRowButtons(el, 'del', (id) => del('fabrics', id));
-  bindArchive(el, 'fabrics');
-}
-
-// The product form: edits the product with this id, or adds a new one. The
-// stores offered are those not archived, and the product's own store.
-function fabricForm(id) {
-  const stores = choosable(state.godowns).map((g) => g.name);
-  const storesFor = (f) => (!stores.includes(f.godown) && state.godowns.some((g) => isArchived(g) && g.name === f.godown)
-    ? stores.concat(f.godown) : stores);
-  ledgerRecordForm('fabrics', 'F', id, ['পণ্য স্টক যোগ', 'পণ্য সম্পাদনা'],
-    {
-      code: '', name: '', category: PRODUCT_CATEGORIES[0], color: '', colorHex: '#f97316',
-      godown: stores.length ? stores[0] : '', rolls: 0, yards: 0, buyRate: 0, saleRate: 0,
-    },
-    (f) => field('কোড', 'code', f.code) +
-      field('পণ্যের নাম', 'name', f.name) +
-      selectField('ক্যাটাগরি', 'category', PRODUCT_CATEGORIES, f.category) +
-      field('ব্র্যান্ড', 'color', f.color) +
-      field('চিহ্নের রং', 'colorHex', f.colorHex, 'color') +
-      selectField('শাখা/গুদাম', 'godown', storesFor(f), f.godown) +
-      field('বক্স', 'rolls', f.rolls, 'number') +
-      field('মোট ইউনিট', 'yards', f.yards, 'number') +
-      field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
-      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number'),
-    (data) => ({
-      code: data.get('code'),
-      name: data.get('name'),
-      category: data.get('category'),
-      color: data.get('color'),
-      colorHex: data.get('colorHex'),
-      // No store to choose: the product is kept without one.
-      godown: data.get('godown') ?? '',
-      rolls: num(data.get('rolls')),
-      yards: num(data.get('yards')),
-      buyRate: num(data.get('buyRate')),
-      saleRate: num(data.get('saleRate')),
-    }));
-}
-
-// ---- Purchases
-// renderPurchases(el), purchaseForm().
-
-function tradeInvoiceCell(invoice) {
-  return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
-}
-
-function renderPurchases(el) {
-  setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
-  $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
-  const returned = returnedByRecord('purchase');
-  const row = (p) =>
-    `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>` +
-    `${tradeProductCell(p, returned.get(p.id))}<td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td>` +
-    `<td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}` +
-    `<td>${returnButton(p, returned.get(p.id))}</td></tr>`;
-  drawList(el, 'purchases', {
-    heads: ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন'],
-    row,
-    bind: (root) => bindRowButtons(root, 'return', (id) => returnForm('purchase', id)),
-  });
-}
-
-// The purchase form: the first item in the form's own fields (the rate
-// follows the chosen product's buy rate until a rate is typed; the line under
-// it shows the product's own buy rate and stock), further items in rows, and
-// a discount for the whole bill. A rate far from the product's own is asked
-// about before the bill is saved.
-function purchaseForm() {
-  const suppliers = choosable(state.suppliers).map((s) => [choiceValue(s, s.name), s.name]);
-  const products = productOptions();
-  if (!suppliers.length || !products.length) {
-    toast('আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন', true);
-    return;
+  var APP_TITLE = "ভেস্কো হিসাব";
+  var menus = [];
+  var subpages = {};
+  function usePages(menu, others) {
+    menus = menu;
+    subpages = Object.fromEntries(others.map((page) => [page.id, page]));
   }
-  const first = productByChoice(products[0][0]) || {};
-  modal('নতুন ক্রয়',
-    field('তারিখ', 'date', today(), 'date') +
-      selectField('সাপ্লায়ার', 'supplier', suppliers, (suppliers[0] || [])[0]) +
-      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-      field('বক্স', 'rolls', 0, 'number') +
-      field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.buyRate, 'number', '', RATE_LINE) +
-      billFields() +
-      field('পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    recordPurchase, undefined, { ask: (data) => confirmFarRates(data, 'purchase') });
-  const form = $('#modalForm');
-  followProductRate(form.elements.fabric, form.elements.rate, 'buyRate');
-  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'buyRate');
-  addTradeFilters('suppliers');
-  bindBill($('#modalForm'), 'purchase');
-}
+  var current = "dashboard";
+  var lang = "bn";
+  function currentPage() {
+    return current;
+  }
+  function pageTitle(id) {
+    if (subpages[id]) return subpages[id][lang === "bn" ? "bn" : "en"];
+    const page = menus.find((entry) => entry.id === id);
+    if (lang === "bn") return page ? page.bn : id;
+    return page ? page.en : id;
+  }
+  function renderNav() {
+    const marked = subpages[current] ? subpages[current].menu() : current;
+    $("#sidebar").innerHTML = menus.map(({ id, icon, bn, en }) => `<button type="button" class="navbtn${id === marked ? " active" : ""}" data-page="${id}"><span aria-hidden="true">${icon}</span><span>${lang === "bn" ? bn : en}</span></button>`).join("") + '<div class="side-note"><b>🔒 Local Data Only</b><br>দোকানের কোনো ব্যবসার তথ্য এই মেশিন থেকে কোথাও পাঠানো হয় না।</div>';
+    for (const el of $$("[data-page]")) el.onclick = () => openPage(el.dataset.page);
+  }
+  function openPage(id) {
+    current = id;
+    resetListViews();
+    renderNav();
+    const title = pageTitle(id);
+    $("#pageTitle").textContent = title;
+    $("#windowTitle").textContent = `${APP_TITLE} — ${title}`;
+    renderPage();
+  }
+  function renderPage() {
+    forgetSearchTexts();
+    updateStatusUI();
+    setActions();
+    const content = $("#content");
+    const page = menus.find((entry) => entry.id === current) || subpages[current];
+    if (page) page.render(content);
+    else content.innerHTML = "";
+    if (halted()) disableSaving();
+  }
+  function setActions(html) {
+    $("#pageActions").innerHTML = html || "";
+  }
+  function updateStatusUI() {
+    const boxes = sum(state().fabrics, (f) => f.rolls);
+    const units = sum(state().fabrics, (f) => f.yards);
+    const todaySales = todaysSales().total;
+    $("#footerState").textContent = `${storageModeName().toUpperCase()} • ${numText(boxes)} বক্স • ${numText(units)} ইউনিট`;
+    const lines = [
+      ["আজকের বিক্রয়", todaySales, "var(--gold)"],
+      ["মোট বিক্রয়", sum(state().sales, (s) => s.total) - sum(returnsOf("sale"), (r) => r.amount), "var(--text)"],
+      ["মোট খরচ", sum(state().expenses, (e) => e.amount), "var(--red)"],
+      ["পার্টির বাকি", sum(state().customers, (c) => c.due), "#fdba74"]
+    ];
+    $("#rightSummary").innerHTML = lines.map(([label, amount, color]) => `<div class="line"><span class="muted">${label}</span><b style="color:${figureColor(amount, color)}">${money(amount)}</b></div>`).join("");
+    $("#storageNote").innerHTML = "<b>ডেটা স্টোরেজ</b><br>" + (IS_DESKTOP ? "Desktop app: সব ব্যবসার ডেটা এই PC-র Local AppData ফাইলে থাকবে।" : "Web/PWA: সব ব্যবসার ডেটা এই ব্রাউজারের IndexedDB-তে থাকবে।") + "<br><br><b>সার্ভারে ব্যবসার ডেটা: NONE</b>";
+  }
+  function applySettings() {
+    const s = state().settings || {};
+    $("#brandName").textContent = s.businessName ?? "";
+    $("#profilePhone").textContent = s.phone ?? "";
+    $("#profilePlace").textContent = s.address ?? "";
+  }
+  function setLanguage(next) {
+    lang = next;
+    $("#bnBtn").classList.toggle("active", next === "bn");
+    $("#enBtn").classList.toggle("active", next === "en");
+    openPage(current);
+  }
+  var CLOCK_FORMAT = { day: "2-digit", month: "short", hour: "2-digit", minute: "2-digit" };
+  function tickClock() {
+    $("#clock").textContent = (/* @__PURE__ */ new Date()).toLocaleString("bn-BD", CLOCK_FORMAT);
+  }
 
-// Where a trade form shows the chosen product's own rate and stock.
-const RATE_LINE = '<div class="rate-line" role="status"></div>';
-
-// Keeps `line` telling the product chosen in `select`: its own rate
-// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
-// that rate into `rate`. While the rate typed differs from the product's
-// own, the line says so in amber. The rate field itself is left alone.
-function bindRateLine(select, rate, line, rateKey) {
-  const show = () => {
-    const product = productByChoice(select.value);
-    if (!product) {
-      line.innerHTML = '';
-      return;
-    }
-    const own = toPaisa(product[rateKey]);
-    const differs = rate.value === '' || toPaisa(rate.value) !== own;
-    line.classList.toggle('differs', differs);
-    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
-      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
-      (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
-    // As if typed: the line and the bill's sums follow.
-    $('button', line).onclick = () => {
-      rate.value = String(own);
-      rate.dispatchEvent(new Event('input', { bubbles: true }));
+  // client/src/ui/dialog.js
+  var fieldSeq = 0;
+  var modalSeq = 0;
+  function field(label, name, value = "", type = "text", cls = "", after = "") {
+    const id = `fld${++fieldSeq}`;
+    const step = type === "number" ? ' step="any"' : "";
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
+  }
+  function selectField(label, name, options, value, cls = "") {
+    const id = `fld${++fieldSeq}`;
+    const entries = (options || []).map((option) => {
+      const [optionValue, text] = Array.isArray(option) ? option : [option, option];
+      return `<option value="${esc(optionValue)}"${optionValue === value ? " selected" : ""}>${esc(text)}</option>`;
+    }).join("");
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
+  }
+  function hideModal() {
+    $("#modal").classList.add("hidden");
+    $("#appWindow").removeAttribute("aria-hidden");
+  }
+  function modal(title, body, onSubmit, saved, options = {}) {
+    const seq = ++modalSeq;
+    const form = $("#modalForm");
+    const submit = $('button[type="submit"]', form);
+    $("#modalTitle").textContent = title;
+    submit.textContent = options.submitText || "সংরক্ষণ";
+    $("#modalBody").innerHTML = `<div class="formgrid">${body}</div>`;
+    submit.disabled = Boolean(halted());
+    $("#modal").classList.remove("hidden");
+    $("#appWindow").setAttribute("aria-hidden", "true");
+    form.onsubmit = async (event) => {
+      event.preventDefault();
+      if (submit.disabled) return;
+      submit.disabled = true;
+      const data = new FormData(form);
+      if (options.ask && !options.ask(data)) {
+        submit.disabled = Boolean(halted());
+        return;
+      }
+      const ok = await commitAndShow(() => onSubmit(data), options.doneText || "তথ্য সংরক্ষণ হয়েছে", {
+        commit: options.commit,
+        after: () => {
+          if (seq === modalSeq) {
+            submit.disabled = false;
+            hideModal();
+          }
+          (options.after || renderPage)();
+        }
+      });
+      if (!ok) {
+        if (seq === modalSeq) submit.disabled = Boolean(halted());
+        return;
+      }
+      if (saved) saved();
     };
-  };
-  select.addEventListener('change', show);
-  rate.addEventListener('input', show);
-  show();
-}
-
-// Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
-// `select` until another rate is typed into it; a rate put back to the
-// product's own (typed, or by the rate line's "এই দর নিন") follows again.
-// Bound before the rate line, so that the line tells the rate that follows.
-function followProductRate(select, rate, rateKey) {
-  rate.addEventListener('input', () => {
-    const product = productByChoice(select.value);
-    const own = rate.value !== '' && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
-    if (own) delete rate.dataset.typed;
-    else rate.dataset.typed = '1';
-  });
-  select.addEventListener('change', () => {
-    const product = productByChoice(select.value);
-    if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
-  });
-}
-
-// The items of a bill whose rate lies more than a third away from their
-// product's own rate (`rateKey`). A product without a rate of its own has
-// nothing to compare with.
-function farRateItems(items, rateKey) {
-  return items.filter((i) => {
-    const own = toPaisa(i.product[rateKey]);
-    return own > 0 && Math.abs(i.rate - own) > own / 3;
-  });
-}
-
-// Before a sale or purchase bill is saved: one question naming every item
-// whose rate is far from its product's own, with both rates. Gives whether
-// to go on: true when nothing is far off, and for a bill that its checks
-// refuse (the refusal is then shown instead of the question).
-function confirmFarRates(data, kind) {
-  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
-  let items;
-  try {
-    ({ items } = kind === 'sale' ? checkedSale(data) : checkedPurchase(data));
-  } catch (error) {
+  }
+  async function commitAndShow(change, done, options = {}) {
+    const { after = renderPage, failure = errText } = options;
+    let merged;
+    try {
+      merged = await commit(change, options.commit);
+    } catch (error) {
+      toast(failure(error), true);
+      return false;
+    }
+    after(merged);
+    savedToast(done, merged && !(options.commit && options.commit.restore));
     return true;
   }
-  const far = farRateItems(items, rateKey);
-  if (!far.length) return true;
-  const own = kind === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর';
-  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
-  return confirm(`${lines.join('\n')}\nদর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
-}
+  function closeModalOnEscape(event) {
+    if (event.key !== "Escape" || $("#modal").classList.contains("hidden")) return;
+    event.preventDefault();
+    hideModal();
+  }
+  function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
+    const stored = id === void 0 ? void 0 : recordWithId(key, id);
+    const start = stored || defaults;
+    modal(stored ? titles[1] : titles[0], fields(start), (data) => {
+      const base = stored ? recordWithId(key, id) || stored : start;
+      upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
+    });
+  }
 
-// A purchase bill's form read and checked, before anything changes: its
-// supplier, items, amount paid and discount; refuses with the Bengali reason.
-function checkedPurchase(data) {
-  const supplier = chosenRecord('suppliers', data.get('supplier'), (s) => s.name);
-  const items = formItems(data, 'purchase');
-  const entered = toPaisa(data.get('paid'));
-  const discount = toPaisa(data.get('discount'));
-  if (!supplier || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক ক্রয় তথ্য দিন');
-  checkBill(items, entered, discount);
-  return { supplier, items, entered, discount };
-}
+  // client/src/pages/cashbook.js
+  var cashbookDay = null;
+  function openCashbook() {
+    if (!cashbookDay) cashbookDay = today();
+    openPage("cashbook");
+  }
+  function renderCashbook(el) {
+    const day = cashbookDay || today();
+    setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button><button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
+    $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
+    const f = cashFigures(day);
+    const openingNote = f.source === "kept" ? "এই দিনের গণনায় লেখা" : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : "আগের কোনো গণনা নেই";
+    const diffColor = f.difference === void 0 ? "" : figureColor(f.difference, "var(--green)");
+    const kept = state().cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td><td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join("");
+    el.innerHTML = `<div class="card" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div><div class="grid g3">` + reportCard("নগদ আয়", f.cashIn.map(([t, v]) => reportLine(t, money(v))).join("") + reportLine("মোট আয়", money(f.totalIn), figureColor(f.totalIn, "var(--green)"))) + reportCard("নগদ ব্যয়", f.cashOut.map(([t, v]) => reportLine(t, money(v))).join("") + reportLine("মোট ব্যয়", money(f.totalOut), "var(--red)")) + reportCard(
+      "দিনের ক্যাশ",
+      reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) + reportLine("মোট আয়", money(f.totalIn)) + reportLine("মোট ব্যয়", money(f.totalOut)) + reportLine("প্রত্যাশিত সমাপনী ক্যাশ", money(f.expected)) + reportLine("গণনাকৃত ক্যাশ", f.counted === void 0 ? "গণনা হয়নি" : money(f.counted)) + reportLine("পার্থক্য", f.difference === void 0 ? "—" : money(f.difference), diffColor)
+    ) + `</div><div class="card" style="margin-top:10px"><h3>গণনা করা দিন</h3><div class="tablewrap">${ledgerTable(
+      ["তারিখ", "প্রারম্ভিক", "প্রত্যাশিত", "গণনাকৃত", "পার্থক্য"],
+      kept
+    )}</div></div>`;
+    $("#cashDay").onchange = (event) => {
+      cashbookDay = event.target.value || today();
+      renderPage();
+    };
+  }
+  function cashCountForm(day) {
+    const f = cashFigures(day);
+    const kept = cashDayRecord(day);
+    modal(
+      `ক্যাশ গণনা — ${fmtDate(day)}`,
+      field("প্রারম্ভিক ক্যাশ", "opening", f.opening, "number") + field("গণনাকৃত ক্যাশ", "counted", kept ? kept.counted : "", "number"),
+      (data) => {
+        const opening = num(data.get("opening"));
+        const counted = num(data.get("counted"));
+        const now = cashFigures(day, opening);
+        const stored = cashDayRecord(day);
+        const record = {
+          id: stored ? stored.id : uid("CD"),
+          date: day,
+          opening,
+          counted,
+          expected: now.expected,
+          difference: counted - now.expected
+        };
+        if (stored) state().cashDays[state().cashDays.indexOf(stored)] = record;
+        else {
+          const at = state().cashDays.findIndex((d) => d && d.date < day);
+          state().cashDays.splice(at < 0 ? state().cashDays.length : at, 0, record);
+        }
+      }
+    );
+  }
+  var cashbookPage = { id: "cashbook", bn: "ক্যাশ বই", en: "Cash book", menu: () => "reports", render: renderCashbook };
 
-// Records a purchase bill from the form: for each item the product's stock
-// and buy rate and one record; the supplier's total and due by the bill. Money
-// is kept to the paisa. Every check, of every item, comes before any change.
-function recordPurchase(data) {
-  const { supplier, items, entered, discount } = checkedPurchase(data);
-  const shares = splitBill(items.map((i) => i.amount), discount, entered);
-  const invoice = nextInvoice('PUR', billHeads(state.purchases));
-  const invoiceId = uid('B');
-  const date = data.get('date');
-  const records = items.map((item, i) => {
-    const { product } = item;
+  // client/src/model/products.js
+  function isLowStock(product) {
+    return num(product.rolls) <= num(state().settings.lowStock);
+  }
+  function chosenRecord(key, value, text) {
+    const list = (state()[key] || []).filter(Boolean);
+    return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
+  }
+  function productOptions() {
+    return choosable(state().fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
+  }
+  function productByChoice(value) {
+    return chosenRecord("fabrics", value, productChoice);
+  }
+
+  // client/src/model/removal.js
+  function recordName(key, record) {
+    const name = key === "fabrics" ? productLabel(record) : key === "expenses" ? record.title : record.name;
+    return name === void 0 || name === null || name === "" ? "এই তথ্য" : String(name);
+  }
+  function productRecordCount(product, books2 = state()) {
+    const label = productLabel(product);
+    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+    let count = 0;
+    for (const key of ["sales", "purchases", "returns"]) for (const r of books2[key] || []) if (mine(r)) count += 1;
+    return count;
+  }
+  function deleteRefusal(key, record, books2 = state()) {
+    const reasons = [];
+    if (key === "customers" || key === "suppliers") {
+      if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
+    } else if (key === "fabrics") {
+      if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
+      const count = productRecordCount(record, books2);
+      if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
+    } else if (key === "godowns") {
+      const held = books2.fabrics.filter((f) => f && f.godown === record.name).length;
+      if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
+    }
+    if (!reasons.length) return null;
+    return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join("; ")}।`;
+  }
+
+  // client/src/ui/archive.js
+  var ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
+  async function del(key, id) {
+    const record = recordWithId(key, id);
+    if (!record) return;
+    const refusal = deleteRefusal(key, record);
+    if (refusal && isArchived(record)) toast(refusal, true);
+    else if (refusal && confirm(`${refusal}
+${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
+    if (refusal) return;
+    if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
+    await commitAndShow(() => {
+      const current2 = recordWithId(key, id);
+      const kept = current2 && deleteRefusal(key, current2);
+      if (kept) throw new Error(kept);
+      state()[key] = state()[key].filter((r) => !(r && r.id === id));
+    }, "মুছে ফেলা হয়েছে");
+  }
+  var archivedShown = /* @__PURE__ */ new Set();
+  function listedRecords(key, list = state()[key]) {
+    return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
+  }
+  function archiveSwitch(key) {
+    const count = state()[key].filter(isArchived).length;
+    const on = archivedShown.has(key);
+    if (!count && !on) return "";
+    return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">আর্কাইভ করা দেখান (${numText(count)})</button>`;
+  }
+  function archivedTag(record) {
+    return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : "";
+  }
+  function unarchiveButton(record) {
+    return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : "";
+  }
+  function bindArchive(el, key) {
+    const button = $("#pageActions [data-archive-switch]");
+    if (button) {
+      button.onclick = () => {
+        if (archivedShown.has(key)) archivedShown.delete(key);
+        else archivedShown.add(key);
+        renderPage();
+      };
+    }
+    bindRowButtons(el, "unarchive", (id) => setArchived(key, id, false));
+  }
+  async function setArchived(key, id, archived) {
+    const record = recordWithId(key, id);
+    if (!record) return;
+    const name = recordName(key, record);
+    await commitAndShow(() => {
+      const current2 = recordWithId(key, id);
+      if (!current2) throw new Error("তথ্যটি আর পাওয়া যায়নি");
+      const changed = { ...current2 };
+      if (archived) changed.archived = true;
+      else delete changed.archived;
+      upsert(key, changed);
+    }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
+  }
+
+  // client/src/pages/stores.js
+  var STORE_OPEN = "চালু";
+  var STORE_STATUSES = [STORE_OPEN, "সাময়িক বন্ধ"];
+  function renderGodowns(el) {
+    setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch("godowns"));
+    $('#pageActions [data-add="godown"]').onclick = () => godownForm();
+    const rows = listedRecords("godowns").map((g) => {
+      const stock = sum(state().fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
+      return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td><td>${roll(g.capacity)}</td><td>${roll(stock)}</td><td><span class="tag ${g.status === STORE_OPEN ? "ok" : "warn"}">${esc(g.status)}</span></td><td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
+    }).join("");
+    el.innerHTML = `<div class="tablewrap">${ledgerTable([
+      "শাখা/গুদামের নাম",
+      "ঠিকানা",
+      "ম্যানেজার",
+      "ধারণক্ষমতা",
+      "বর্তমান স্টক",
+      "অবস্থা",
+      "অ্যাকশন"
+    ], rows)}</div>`;
+    bindRowButtons(el, "edit", (id) => godownForm(id));
+    bindRowButtons(el, "del", (id) => del("godowns", id));
+    bindArchive(el, "godowns");
+  }
+  function godownForm(id) {
+    ledgerRecordForm(
+      "godowns",
+      "G",
+      id,
+      ["নতুন শাখা/গুদাম", "শাখা/গুদাম সম্পাদনা"],
+      { name: "", location: "", manager: "", capacity: 0, status: STORE_OPEN },
+      (g) => field("শাখা/গুদামের নাম", "name", g.name) + field("ঠিকানা", "location", g.location) + field("ম্যানেজার", "manager", g.manager) + field("ধারণক্ষমতা (বক্স)", "capacity", g.capacity, "number") + selectField("অবস্থা", "status", STORE_STATUSES, g.status),
+      (data) => ({
+        name: data.get("name"),
+        location: data.get("location"),
+        manager: data.get("manager"),
+        capacity: num(data.get("capacity")),
+        status: data.get("status")
+      })
+    );
+  }
+  var storesPage = { id: "godowns", icon: "▦", bn: "শাখা ও গুদাম", en: "Branches & Stores", render: renderGodowns };
+
+  // client/src/model/limits.js
+  var MAX_TAKA = 1e12;
+  var MAX_UNITS = 1e9;
+  function checkFigures(entries) {
+    for (const [label, value, kind] of entries) {
+      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
+      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
+    }
+  }
+
+  // client/src/model/bills.js
+  function billOf(list, record) {
+    if (!record.invoiceId) return [record];
+    return list.filter((r) => r && r.invoiceId === record.invoiceId);
+  }
+  function billFigures(items) {
+    const ids = new Set(items.map((i) => i.id));
+    const back = returnsOf("sale").filter((r) => ids.has(r.saleId));
+    const customer = recordWithId("customers", items[0].customerId);
+    const due = sum(items, (i) => i.due);
+    const returned = sum(back, (r) => r.amount);
+    const refunded = sum(back, (r) => r.refund);
+    const owedOnBill = Math.max(0, toPaisa(due - (returned - refunded)));
+    const dueNow = customer ? num(customer.due) : owedOnBill;
+    return {
+      customer,
+      discount: sum(items, (i) => i.discount),
+      gross: sum(items, (i) => num(i.total) + num(i.discount)),
+      total: sum(items, (i) => i.total),
+      paid: sum(items, (i) => i.paid),
+      due,
+      returned,
+      refunded,
+      earlierDue: toPaisa(dueNow - owedOnBill),
+      dueNow
+    };
+  }
+  function splitBill(amounts, discount, paid) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    let discountLeft = discount;
+    let paidLeft = Math.min(paid, toPaisa(whole - discount));
+    return amounts.map((amount, i) => {
+      const last = i === amounts.length - 1;
+      const share = last ? toPaisa(discountLeft) : whole > 0 ? toPaisa(discount * amount / whole) : 0;
+      discountLeft = toPaisa(discountLeft - share);
+      const total = toPaisa(amount - share);
+      const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
+      paidLeft = toPaisa(paidLeft - itemPaid);
+      return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+    });
+  }
+  function billHeads(list) {
+    const seen = /* @__PURE__ */ new Set();
+    return list.filter((record) => {
+      if (!record) return true;
+      const key = record.invoiceId || record.id;
+      if (seen.has(key)) return false;
+      seen.add(key);
+      return true;
+    });
+  }
+  function checkBill(items, entered, discount) {
+    checkFigures([...items.flatMap((i) => [
+      ["ইউনিট", i.units, "units"],
+      ["বক্স", i.boxes || 0, "units"],
+      ["দর", i.rate, "taka"]
+    ]), ["পরিশোধ", entered, "taka"], ...items.map((i) => ["মোট", i.amount, "taka"])]);
+    if (discount < 0) throw new Error("ছাড় ঋণাত্মক হতে পারে না");
+    if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error("ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না");
+  }
+  function billRecord(fields, share, after, invoiceId, discount) {
+    const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
+    if (discount > 0) record.discount = share.discount;
+    return record;
+  }
+
+  // client/src/model/costs.js
+  function keepOpeningRate(product) {
+    if (product.openingRate !== void 0) return;
+    if (state().purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
+    product.openingRate = num(product.buyRate);
+  }
+  function runSteps(steps) {
+    for (; ; ) {
+      const step = steps.next();
+      if (step.done) return step.value;
+    }
+  }
+  var COST_STEP = 5e3;
+  function productEvents(books2 = state()) {
+    return runSteps(productEventSteps(books2));
+  }
+  function* productEventSteps(books2) {
+    const ids = new Set(state().fabrics.map((f) => f && f.id));
+    const byLabel = /* @__PURE__ */ new Map();
+    for (const f of state().fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
+    const keyOf = (r) => r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`;
+    const groups = /* @__PURE__ */ new Map();
+    const add = (key, event) => {
+      let list = groups.get(key);
+      if (!list) groups.set(key, list = []);
+      event.seq = list.length;
+      list.push(event);
+    };
+    const sources = /* @__PURE__ */ new Map();
+    for (let i = books2.purchases.length - 1; i >= 0; i--) {
+      const p = books2.purchases[i];
+      if (!p) continue;
+      const key = keyOf(p);
+      sources.set(p.id, { kind: "purchase", key, record: p });
+      add(key, { date: p.date || "", rank: 0, kind: "purchase", record: p, units: num(p.yards) });
+      if (i % COST_STEP === 0) yield;
+    }
+    for (let i = books2.sales.length - 1; i >= 0; i--) {
+      const s = books2.sales[i];
+      if (!s) continue;
+      const key = keyOf(s);
+      sources.set(s.id, { kind: "sale", key, record: s });
+      add(key, { date: s.date || "", rank: 2, kind: "sale", record: s, units: num(s.yards) });
+      if (i % COST_STEP === 0) yield;
+    }
+    const returns = books2.returns || [];
+    for (let i = returns.length - 1; i >= 0; i--) {
+      const r = returns[i];
+      const source = r && sources.get(returnSourceId(r));
+      if (!source) continue;
+      add(source.key, {
+        date: r.date || "",
+        rank: source.kind === "sale" ? 3 : 1,
+        kind: `${source.kind}Return`,
+        record: r,
+        source: source.record,
+        units: num(r.yards)
+      });
+    }
+    let sorted = 0;
+    for (const list of groups.values()) {
+      list.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
+      orderDaysByMoment(list);
+      sorted += list.length;
+      if (sorted >= COST_STEP) {
+        sorted = 0;
+        yield;
+      }
+    }
+    return groups;
+  }
+  var ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
+  var FIRST_MOMENT = Date.UTC(2e3, 0, 1);
+  var LAST_MOMENT = Date.UTC(2200, 0, 1);
+  function idMoment(id) {
+    const m = typeof id === "string" ? ID_MOMENT.exec(id) : null;
+    if (!m) return void 0;
+    const moment = parseInt(m[1], 36);
+    return moment >= FIRST_MOMENT && moment < LAST_MOMENT ? moment : void 0;
+  }
+  function orderDaysByMoment(list) {
+    for (let start = 0, end; start < list.length; start = end) {
+      for (end = start + 1; end < list.length && list[end].date === list[start].date; ) end++;
+      if (end - start < 2) continue;
+      const places = [];
+      const timed = [];
+      for (let i = start; i < end; i++) {
+        const moment = idMoment(list[i].record.id);
+        if (moment === void 0) continue;
+        places.push(i);
+        timed.push({ moment, event: list[i] });
+      }
+      if (timed.length < 2) continue;
+      timed.sort((a, b) => a.moment - b.moment);
+      places.forEach((at, k) => {
+        list[at] = timed[k].event;
+      });
+    }
+  }
+  function replayCosts(product, events, upto) {
+    let held = num(product && product.yards);
+    for (const e of events) {
+      if (e.kind === "purchase" || e.kind === "saleReturn") held -= e.units;
+      else held += e.units;
+    }
+    let openingRate;
+    if (product && typeof product.openingRate === "number") openingRate = product.openingRate;
+    else {
+      const first = events.find((e) => e.kind === "purchase");
+      openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
+    }
+    let units = Math.max(0, held);
+    let value = units * openingRate;
+    let average = openingRate;
+    const soldCost = /* @__PURE__ */ new Map();
+    const returnCost = /* @__PURE__ */ new Map();
+    for (const e of events) {
+      if (upto !== void 0 && e.date > upto) break;
+      if (e.kind === "purchase") {
+        const rate = num(e.record.rate);
+        if (units <= 0) {
+          units = e.units;
+          value = e.units * rate;
+        } else {
+          units += e.units;
+          value += e.units * rate;
+        }
+        average = units > 0 ? value / units : rate;
+      } else if (e.kind === "sale") {
+        const stored = e.record.cost;
+        const cost = typeof stored === "number" && Number.isFinite(stored) ? stored : e.units * average;
+        soldCost.set(e.record, cost);
+        units -= e.units;
+        value = units > 0 ? value - e.units * average : 0;
+      } else if (e.kind === "saleReturn") {
+        const soldUnits = num(e.source.yards);
+        const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
+        returnCost.set(e.record, e.units * unitCost);
+        units += e.units;
+        value += e.units * unitCost;
+        average = units > 0 ? value / units : average;
+      } else {
+        units -= e.units;
+        value = units > 0 ? value - e.units * average : 0;
+      }
+    }
+    return { average, soldCost, returnCost };
+  }
+  function saleCost(product, units, day) {
+    const label = productLabel(product);
+    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+    const books2 = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
+    const events = productEvents(books2).get(product.id) || [];
+    return units * replayCosts(product, events, day).average;
+  }
+  var costCache = null;
+  function costBookKey() {
+    return [
+      state().sales.length,
+      state().purchases.length,
+      (state().returns || []).length,
+      state().fabrics.length,
+      sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)
+    ].join("|");
+  }
+  function costBookFresh() {
+    return Boolean(costCache && costCache.state === state() && costCache.key === costBookKey());
+  }
+  function costBook() {
+    return costBookFresh() ? costCache : runSteps(costBookSteps());
+  }
+  function* costBookSteps() {
+    const doc = state();
+    const key = costBookKey();
+    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+    const saleCostMap = /* @__PURE__ */ new Map();
+    const returnCostMap = /* @__PURE__ */ new Map();
+    let replayed = 0;
+    for (const [id, events] of yield* productEventSteps(doc)) {
+      const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
+      for (const [k, v] of sc) saleCostMap.set(k, v);
+      for (const [k, v] of rc) returnCostMap.set(k, v);
+      replayed += events.length;
+      if (replayed >= COST_STEP) {
+        replayed = 0;
+        yield;
+      }
+    }
+    costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
+    return costCache;
+  }
+  async function costBookSoon() {
+    while (!costBookFresh()) {
+      const steps = costBookSteps();
+      const doc = state();
+      while (state() === doc && !steps.next().done) await nextTask();
+    }
+  }
+  function profitFigures(books2) {
+    const costs = costBook();
+    const saleIds = new Set(state().sales.map((s) => s && s.id));
+    const saleReturns = (books2.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
+    const sales = sum(books2.sales, (s) => s.total);
+    const returned = sum(saleReturns, (r) => r.amount);
+    const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
+    const gross = sales - returned - cost;
+    const expenses = sum(books2.expenses, (e) => e.amount);
+    return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
+  }
+  function profitBy(books2, keyOf, returnKeyOf) {
+    const costs = costBook();
+    const rows = /* @__PURE__ */ new Map();
+    const row = (key) => {
+      let r = rows.get(key);
+      if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
+      return r;
+    };
+    for (const s of books2.sales) {
+      if (!s) continue;
+      const r = row(keyOf(s));
+      r.sales += num(s.total);
+      r.cost += costs.sale.get(s) ?? 0;
+    }
+    const sales = new Map(state().sales.map((s) => [s && s.id, s]));
+    for (const ret of books2.returns || []) {
+      const sale = ret && sales.get(returnSourceId(ret));
+      if (!sale) continue;
+      const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
+      r.returned += num(ret.amount);
+      r.cost -= costs.saleReturn.get(ret) ?? 0;
+    }
+    for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
+    return Array.from(rows.values());
+  }
+
+  // client/src/model/trade.js
+  function formItems(data, kind) {
+    const products = data.getAll("fabric");
+    const units = data.getAll("yards");
+    const rates = data.getAll("rate");
+    const boxes = data.getAll("rolls");
+    return products.map((value, i) => {
+      const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
+      if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
+      item.amount = toPaisa(item.units * item.rate);
+      return item;
+    });
+  }
+  function checkStock(items) {
+    const wanted = /* @__PURE__ */ new Map();
+    for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
+    for (const [product, units] of wanted) {
+      if (units > num(product.yards)) {
+        throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : "পণ্যের স্টক পর্যাপ্ত নয়");
+      }
+    }
+  }
+  function takeFromStock(product, item) {
+    const oldUnits = num(product.yards);
+    product.yards = oldUnits - item.units;
+    if (oldUnits > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / oldUnits));
+  }
+  function addToStock(product, item) {
     keepOpeningRate(product);
     product.yards = num(product.yards) + item.units;
     product.rolls = num(product.rolls) + item.boxes;
     product.buyRate = item.rate;
-    return billRecord({
-      id: uid('P'),
-      invoice,
-      date,
-      supplierId: supplier.id,
-      supplier: supplier.name,
-      fabricId: product.id,
-      fabric: productLabel(product),
-      rolls: item.boxes,
-      yards: item.units,
-      rate: item.rate,
-    }, shares[i], {}, invoiceId, discount);
-  });
-  supplier.totalPurchase = toPaisa(num(supplier.totalPurchase) + sum(shares, (b) => b.total));
-  supplier.due = toPaisa(num(supplier.due) + sum(shares, (b) => b.due));
-  state.purchases.unshift(...records);
-}
-
-// ---- Sales and invoice
-// renderSales(el), saleForm(), printInvoice(id).
-
-function renderSales(el) {
-  setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
-  $('#pageActions [data-add="sale"]').onclick = () => saleForm();
-  const returned = returnedByRecord('sale');
-  const row = (s) =>
-    `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>` +
-    `${tradeProductCell(s, returned.get(s.id))}<td>${yard(s.yards)}</td><td>${money(s.rate)}</td>` +
-    `<td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}` +
-    `<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button> ` +
-    `${returnButton(s, returned.get(s.id))}</td></tr>`;
-  drawList(el, 'sales', {
-    heads: ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন'],
-    row,
-    bind: (root) => {
-      bindRowButtons(root, 'print', (id) => printInvoice(id));
-      bindRowButtons(root, 'return', (id) => returnForm('sale', id));
-    },
-  });
-}
-
-// The sale form: the first item in the form's own fields (the rate follows
-// the chosen product's sale rate until a rate is typed; the line under it
-// shows the product's own sale rate and stock), further items in rows, and a
-// discount for the whole bill. A rate far from the product's own is asked
-// about before the bill is saved. Once the sale is saved its invoice is
-// offered for printing.
-function saleForm() {
-  const customers = choosable(state.customers).map((c) => [choiceValue(c, c.name), c.name]);
-  const products = productOptions();
-  if (!customers.length || !products.length) {
-    toast('আগে ক্রেতা ও পণ্য স্টক যোগ করুন', true);
-    return;
   }
-  const first = productByChoice(products[0][0]) || {};
-  let sold = null;
-  modal('নতুন বিক্রয়',
-    field('তারিখ', 'date', today(), 'date') +
-      selectField('ক্রেতা', 'customer', customers, (customers[0] || [])[0]) +
-      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-      field('ইউনিট', 'yards', 0, 'number') +
-      field('দর/ইউনিট', 'rate', first.saleRate, 'number', '', RATE_LINE) +
-      billFields() +
-      field('নগদ/পরিশোধ', 'paid', 0, 'number') + BILL_TOTAL,
-    (data) => {
-      sold = recordSale(data);
-    },
-    () => offerPrint(sold), { ask: (data) => confirmFarRates(data, 'sale') });
-  const form = $('#modalForm');
-  followProductRate(form.elements.fabric, form.elements.rate, 'saleRate');
-  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), 'saleRate');
-  addTradeFilters('customers');
-  bindBill($('#modalForm'), 'sale');
-}
+  function checkedTrade(type, data) {
+    const trade = TRADES[type];
+    const party = chosenRecord(trade.parties, data.get(trade.party), (p) => p.name);
+    const items = formItems(data, type);
+    const entered = toPaisa(data.get("paid"));
+    const discount = toPaisa(data.get("discount"));
+    if (!party || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error(trade.wrong);
+    checkBill(items, entered, discount);
+    if (trade.takesStock) checkStock(items);
+    return { party, items, entered, discount };
+  }
+  function farRateItems(items, rateKey) {
+    return items.filter((i) => {
+      const own = toPaisa(i.product[rateKey]);
+      return own > 0 && Math.abs(i.rate - own) > own / 3;
+    });
+  }
+  function recordTrade(type, data) {
+    const trade = TRADES[type];
+    const { party, items, entered, discount } = checkedTrade(type, data);
+    const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get("date"))) : null;
+    const shares = splitBill(items.map((i) => i.amount), discount, entered);
+    const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
+    const invoiceId = uid("B");
+    const date = data.get("date");
+    const records = items.map((item, i) => {
+      const { product } = item;
+      if (trade.takesStock) takeFromStock(product, item);
+      else addToStock(product, item);
+      const fields = {
+        id: uid(trade.idPrefix),
+        invoice,
+        date,
+        [trade.partyId]: party.id,
+        [trade.party]: party.name,
+        fabricId: product.id,
+        fabric: productLabel(product)
+      };
+      if (trade.boxes) fields.rolls = item.boxes;
+      fields.yards = item.units;
+      fields.rate = item.rate;
+      return billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+    });
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) + sum(shares, (b) => b.total));
+    party.due = toPaisa(num(party.due) + sum(shares, (b) => b.due));
+    if (trade.takesStock) party.lastBuy = date;
+    state()[trade.list].unshift(...records);
+    return records[0].id;
+  }
 
-// After a sale is saved its invoice is offered at once: a bar with the
-// invoice number and "প্রিন্ট", which stays until it is used or put away.
-function offerPrint(id) {
-  const sale = recordWithId('sales', id);
-  if (!sale) return;
-  $('#printOfferText').textContent = `বিক্রয় সংরক্ষণ হয়েছে: ${sale.invoice}`;
-  $('#printOfferBtn').onclick = () => {
-    hidePrintOffer();
-    printInvoice(id);
-  };
-  $('#printOffer').classList.remove('hidden');
-  $('#printOfferBtn').focus();
-}
-
-function hidePrintOffer() {
-  $('#printOffer').classList.add('hidden');
-}
-
-// A sale bill's form read and checked, before anything changes: its
-// customer, items, amount paid and discount; refuses with the Bengali reason
-// (the stock for all the items together included).
-function checkedSale(data) {
-  const customer = chosenRecord('customers', data.get('customer'), (c) => c.name);
-  const items = formItems(data, 'sale');
-  const entered = toPaisa(data.get('paid'));
-  const discount = toPaisa(data.get('discount'));
-  if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error('সঠিক বিক্রয় তথ্য দিন');
-  checkBill(items, entered, discount);
-  const wanted = new Map();
-  for (const item of items) wanted.set(item.product, roundUnits((wanted.get(item.product) || 0) + item.units));
-  for (const [product, units] of wanted) {
-    if (units > num(product.yards)) {
-      throw new Error(items.length > 1 ? `পণ্যের স্টক পর্যাপ্ত নয়: ${productChoice(product)}` : 'পণ্যের স্টক পর্যাপ্ত নয়');
+  // client/src/core/words.js
+  var BN_NUMBER_WORDS = "শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় দশ এগারো বারো তেরো চৌদ্দ পনেরো ষোলো সতেরো আঠারো উনিশ বিশ একুশ বাইশ তেইশ চব্বিশ পঁচিশ ছাব্বিশ সাতাশ আটাশ ঊনত্রিশ ত্রিশ একত্রিশ বত্রিশ তেত্রিশ চৌত্রিশ পঁয়ত্রিশ ছত্রিশ সাঁইত্রিশ আটত্রিশ ঊনচল্লিশ চল্লিশ একচল্লিশ বিয়াল্লিশ তেতাল্লিশ চুয়াল্লিশ পঁয়তাল্লিশ ছেচল্লিশ সাতচল্লিশ আটচল্লিশ ঊনপঞ্চাশ পঞ্চাশ একান্ন বাহান্ন তিপ্পান্ন চুয়ান্ন পঞ্চান্ন ছাপ্পান্ন সাতান্ন আটান্ন ঊনষাট ষাট একষট্টি বাষট্টি তেষট্টি চৌষট্টি পঁয়ষট্টি ছেষট্টি সাতষট্টি আটষট্টি ঊনসত্তর সত্তর একাত্তর বাহাত্তর তিয়াত্তর চুয়াত্তর পঁচাত্তর ছিয়াত্তর সাতাত্তর আটাত্তর ঊনআশি আশি একাশি বিরাশি তিরাশি চুরাশি পঁচাশি ছিয়াশি সাতাশি অষ্টাশি ঊননব্বই নব্বই একানব্বই বিরানব্বই তিরানব্বই চুরানব্বই পঁচানব্বই ছিয়ানব্বই সাতানব্বই আটানব্বই নিরানব্বই".split(" ");
+  function wholeInWords(n) {
+    const parts = [];
+    const crore = Math.floor(n / 1e7);
+    let rest = n % 1e7;
+    if (crore) parts.push(`${wholeInWords(crore)} কোটি`);
+    for (const [size, name] of [[1e5, "লক্ষ"], [1e3, "হাজার"]]) {
+      const count = Math.floor(rest / size);
+      rest %= size;
+      if (count) parts.push(`${BN_NUMBER_WORDS[count]} ${name}`);
     }
+    const hundreds = Math.floor(rest / 100);
+    rest %= 100;
+    if (hundreds) parts.push(`${BN_NUMBER_WORDS[hundreds]}শত`);
+    if (rest) parts.push(BN_NUMBER_WORDS[rest]);
+    return parts.join(" ");
   }
-  return { customer, items, entered, discount };
-}
-
-// Records a sale bill from the form: for each item the units leave the
-// product's stock and its box count shrinks in proportion (halves rounded up),
-// and one record is made; the customer's totals and last purchase date follow
-// the bill. Money is kept to the paisa. Every check, of every item and of the
-// stock for all of them together, comes before any change. Gives the id of
-// the bill's first record.
-function recordSale(data) {
-  const { customer, items, entered, discount } = checkedSale(data);
-  const costs = items.map((item) => saleCost(item.product, item.units, data.get('date')));
-  const shares = splitBill(items.map((i) => i.amount), discount, entered);
-  const invoice = nextInvoice('INV', billHeads(state.sales));
-  const invoiceId = uid('B');
-  const date = data.get('date');
-  const records = items.map((item, i) => {
-    const { product } = item;
-    const oldUnits = num(product.yards);
-    product.yards = oldUnits - item.units;
-    if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
-    return billRecord({
-      id: uid('S'),
-      invoice,
-      date,
-      customerId: customer.id,
-      customer: customer.name,
-      fabricId: product.id,
-      fabric: productLabel(product),
-      yards: item.units,
-      rate: item.rate,
-    }, shares[i], { cost: costs[i] }, invoiceId, discount);
-  });
-  customer.totalBuy = toPaisa(num(customer.totalBuy) + sum(shares, (b) => b.total));
-  customer.due = toPaisa(num(customer.due) + sum(shares, (b) => b.due));
-  customer.lastBuy = date;
-  state.sales.unshift(...records);
-  return records[0].id;
-}
-
-// The sale's bill as one page in a window of its own, which opens the print
-// dialog at once: A4 or an 80 mm receipt, as the settings choose. The shop's
-// details are the current settings.
-function printInvoice(id) {
-  const sale = recordWithId('sales', id);
-  if (!sale) return;
-  const receipt = state.settings.invoiceLayout === 'receipt';
-  const win = window.open('', '_blank', receipt ? 'width=420,height=760' : 'width=720,height=760');
-  if (!win) {
-    toast('চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
-    return;
+  function takaInWords(amount) {
+    const paisaTotal = Math.round(Math.abs(toPaisa(amount)) * 100);
+    const taka = Math.floor(paisaTotal / 100);
+    const paisa = paisaTotal % 100;
+    const words = [
+      num(amount) < 0 ? "ঋণাত্মক" : "",
+      taka ? `${wholeInWords(taka)} টাকা` : paisa ? "" : "শূন্য টাকা",
+      paisa ? `${taka ? "ও " : ""}${BN_NUMBER_WORDS[paisa]} পয়সা` : ""
+    ].filter(Boolean);
+    return `${words.join(" ")} মাত্র`;
   }
-  win.document.open();
-  win.document.write(invoicePage(sale, receipt));
-  win.document.close();
-}
 
-const INVOICE_LAYOUTS = [['a4', 'A4 পাতা'], ['receipt', '৮০ মিমি রসিদ']];
-
-// The records of the bill that holds this record, in list order (its items
-// in the order they were entered). A record without a bill id is a bill of
-// its own.
-function billOf(list, record) {
-  if (!record.invoiceId) return [record];
-  return list.filter((r) => r && r.invoiceId === record.invoiceId);
-}
-
-// The figures of a sale bill, for its invoice. The customer's earlier due is
-// the due now less what is still owed on this bill, so right after the sale
-// it is the due before it, and the due after the bill is the due now.
-function billFigures(items) {
-  const ids = new Set(items.map((i) => i.id));
-  const back = returnsOf('sale').filter((r) => ids.has(r.saleId));
-  const customer = recordWithId('customers', items[0].customerId);
-  const due = sum(items, (i) => i.due);
-  const returned = sum(back, (r) => r.amount);
-  const refunded = sum(back, (r) => r.refund);
-  const owedOnBill = Math.max(0, toPaisa(due - (returned - refunded)));
-  const dueNow = customer ? num(customer.due) : owedOnBill;
-  return {
-    customer,
-    discount: sum(items, (i) => i.discount),
-    gross: sum(items, (i) => num(i.total) + num(i.discount)),
-    total: sum(items, (i) => i.total),
-    paid: sum(items, (i) => i.paid),
-    due,
-    returned,
-    refunded,
-    earlierDue: toPaisa(dueNow - owedOnBill),
-    dueNow,
-  };
-}
-
-// The invoice page of the bill that holds `sale`. Both layouts show the same
-// texts: the shop, the bill's number, date, customer and phone, every item,
-// the sums, the earlier and the total due, and the total in words.
-function invoicePage(sale, receipt) {
-  const shop = state.settings;
-  const items = billOf(state.sales, sale);
-  const f = billFigures(items);
-  const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ''}><th>${label}</th><td>${value}</td></tr>`;
-  const head = pair('ক্রেতা', esc(sale.customer)) + pair('ফোন', esc(f.customer ? f.customer.phone : '')) +
-    pair('তারিখ', esc(fmtDate(sale.date)));
-  const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-  const itemRows = receipt
-    ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
-      `<tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('')
-    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td>` +
-      `<td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('');
-  const itemTable = receipt
-    ? `<table class="items"><tbody>${itemRows}</tbody></table>`
-    : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
-      `<tbody>${itemRows}</tbody></table>`;
-  const sums = (f.discount ? pair('উপমোট', money(f.gross)) + pair('ছাড়', money(f.discount)) : '') +
-    pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + pair('বাকি', money(f.due)) +
-    (f.returned ? pair('ফেরত/বাতিল', money(f.returned)) : '') +
-    (f.refunded ? pair('ফেরত প্রদান', money(f.refunded)) : '') +
-    pair('আগের বাকি', money(f.earlierDue)) + pair('মোট বাকি', money(f.dueNow), 'total');
-  return '<!doctype html><html><head><meta charset="utf-8">' +
-    `<title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head>` +
-    `<body class="${receipt ? 'receipt' : 'a4'}">` +
-    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
-    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}` +
-    `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>` +
-    '<script>print()<\/script></body></html>';
-}
-
-// A4: the plain look of a printed page, independent of the app's theme.
-const A4_STYLE = '@page{size:A4;margin:12mm}' +
-  'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}' +
-  'th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}' +
-  '.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}' +
-  '.total th,.total td{font-weight:bold}.words{margin-top:14px}';
-
-// 80 mm roll: 72 mm of printable width, one column of dark plain text with
-// no shading or grey, long names broken to fit.
-const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
-  'html,body{margin:0;padding:0;background:#fff}' +
-  'body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}' +
-  '*{color:#000;background:none;box-shadow:none;text-shadow:none}' +
-  'h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}' +
-  'hr{border:0;border-top:1px dashed #000;margin:4px 0}' +
-  'table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}' +
-  'th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}' +
-  '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
-  '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
-  '@media screen{body{margin:10px auto}}';
-
-// ---- Bills of several items
-// The sale and purchase forms keep their own fields for the first item and
-// take more items in rows added by "+ আরও পণ্য", with one discount for the
-// whole bill. Each item is stored as one sale or purchase record, as a bill of
-// one item is, and the records of a bill share its invoice number and
-// `invoiceId`. The discount is shared out over the items in proportion to
-// their amounts (to the paisa, the rounding rest on the last item) and the
-// amount paid is allotted to the items in order, so that every record's
-// total, paid and due are true on their own.
-
-// The items' shares of a bill: from each item's amount (units × rate), the
-// bill's discount and the amount paid, each item's discount, total, paid and
-// due. The paid amount counts up to the bill's total.
-function splitBill(amounts, discount, paid) {
-  const whole = amounts.reduce((a, b) => a + b, 0);
-  let discountLeft = discount;
-  let paidLeft = Math.min(paid, toPaisa(whole - discount));
-  return amounts.map((amount, i) => {
-    const last = i === amounts.length - 1;
-    const share = last ? toPaisa(discountLeft) : (whole > 0 ? toPaisa((discount * amount) / whole) : 0);
-    discountLeft = toPaisa(discountLeft - share);
-    const total = toPaisa(amount - share);
-    const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
-    paidLeft = toPaisa(paidLeft - itemPaid);
-    return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
-  });
-}
-
-// How many bills a list holds: records sharing an `invoiceId` are one bill.
-// New invoice numbers count bills, so that a bill of three items takes one
-// number and the next bill the next one.
-function billCount(list) {
-  const bills = new Set();
-  for (const record of list) if (record) bills.add(record.invoiceId || record.id);
-  return bills.size;
-}
-
-// The first record of each bill in a list, in list order: what new invoice
-// numbers count, so that a bill of three items takes one number and the next
-// bill the next one. Records without `invoiceId` are bills of their own.
-function billHeads(list) {
-  const seen = new Set();
-  return list.filter((record) => {
-    if (!record) return true;
-    const key = record.invoiceId || record.id;
-    if (seen.has(key)) return false;
-    seen.add(key);
-    return true;
-  });
-}
-
-// The markup under the first item of a sale or purchase form: the rows of
-// further items, the button that adds one, and the whole bill's discount.
-function billFields() {
-  return '<div class="items full" data-items></div>' +
-    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
-    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
-}
-
-// The line under the paid amount: the bill's sums as they stand.
-const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
-
-// One further item row: product, (boxes,) units and rate with its rate
-// line, as the first item has them, with the row's amount and a button that
-// takes the row away.
-function itemRow(kind) {
-  const products = productOptions();
-  const first = (products.length && productByChoice(products[0][0])) || {};
-  return '<div class="item-row full" data-item><div class="formgrid">' +
-    selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
-    (kind === 'purchase' ? field('বক্স', 'rolls', 0, 'number') : '') +
-    field('ইউনিট', 'yards', 0, 'number') +
-    field('দর/ইউনিট', 'rate', first[kind === 'sale' ? 'saleRate' : 'buyRate'], 'number', '', RATE_LINE) +
-    '</div><div class="item-foot"><span class="item-amount"></span>' +
-    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
-}
-
-// The items a sale or purchase form holds, in order: the first item's fields
-// and every row's, read by their names.
-function formItems(data, kind) {
-  const products = data.getAll('fabric');
-  const units = data.getAll('yards');
-  const rates = data.getAll('rate');
-  const boxes = data.getAll('rolls');
-  return products.map((value, i) => {
-    const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
-    if (kind === 'purchase') item.boxes = num(boxes[i]);
-    item.amount = toPaisa(item.units * item.rate);
-    return item;
-  });
-}
-
-// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
-// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
-// away, and the bill's sums under the paid amount follow every entry. In a
-// row the rate follows the product chosen until a rate is typed into it.
-function bindBill(form, kind) {
-  const rows = $('[data-items]', form);
-  const rateKey = kind === 'sale' ? 'saleRate' : 'buyRate';
-  const showTotal = () => {
-    const data = new FormData(form);
-    const items = formItems(data, kind);
-    const amounts = items.map((i) => i.amount);
-    const discount = toPaisa(data.get('discount'));
-    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
-    const total = sum(bill, (b) => b.total);
-    $$('[data-item]', rows).forEach((row, i) => {
-      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
-    });
-    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
-      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
-  };
-  const renumber = () => {
-    $$('[data-item]', rows).forEach((row, i) => {
-      for (const label of $$('label', row)) {
-        if (!label.dataset.text) label.dataset.text = label.textContent;
-        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
-      }
-      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
-      $('.choicefilter', row).setAttribute('aria-label', `${PRODUCT_FILTER} ${numText(i + 2)}`);
-    });
-  };
-  $('[data-add-item]', form).onclick = () => {
-    rows.insertAdjacentHTML('beforeend', itemRow(kind));
-    const row = rows.lastElementChild;
-    const select = $('select', row);
-    const rate = $('[name="rate"]', row);
-    followProductRate(select, rate, rateKey);
-    bindRateLine(select, rate, $('.rate-line', row), rateKey);
-    addChoiceFilter(select, PRODUCT_FILTER, (value) => {
-      const f = productByChoice(value);
-      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
-    });
-    $('[data-remove-item]', row).onclick = () => {
-      row.remove();
-      renumber();
-      showTotal();
-    };
-    renumber();
-    showTotal();
-    select.focus();
-  };
-  // The dialog's body is new with every form, the form element is not.
-  const body = $('#modalBody .formgrid');
-  body.addEventListener('input', showTotal);
-  body.addEventListener('change', showTotal);
-  showTotal();
-}
-
-// The checks of a bill's figures before anything changes: a discount that
-// is not negative and no larger than the bill's amount.
-function checkBill(items, entered, discount) {
-  checkFigures([...items.flatMap((i) => [['ইউনিট', i.units, 'units'], ['বক্স', i.boxes || 0, 'units'],
-    ['দর', i.rate, 'taka']]), ['পরিশোধ', entered, 'taka'], ...items.map((i) => ['মোট', i.amount, 'taka'])]);
-  if (discount < 0) throw new Error('ছাড় ঋণাত্মক হতে পারে না');
-  if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error('ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না');
-}
-
-// A bill's record: the item's own fields, then its share of the bill (total,
-// paid, due), the fields that follow them (`after`), the bill's id, and its
-// share of the discount when the bill has one.
-function billRecord(fields, share, after, invoiceId, discount) {
-  const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
-  if (discount > 0) record.discount = share.discount;
-  return record;
-}
-
-// ---- Amount in words
-// takaInWords(amount): an amount as Bengali words for the invoice, in the
-// shop's own way of counting (কোটি, লক্ষ, হাজার, শত), with the paisa after
-// the taka: "এক লক্ষ পঁচিশ হাজার তিনশত টাকা মাত্র".
-
-const BN_NUMBER_WORDS = ('শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় দশ এগারো বারো তেরো চৌদ্দ পনেরো ষোলো সতেরো আঠারো উনিশ ' +
-  'বিশ একুশ বাইশ তেইশ চব্বিশ পঁচিশ ছাব্বিশ সাতাশ আটাশ ঊনত্রিশ ত্রিশ একত্রিশ বত্রিশ তেত্রিশ চৌত্রিশ পঁয়ত্রিশ ছত্রিশ ' +
-  'সাঁইত্রিশ আটত্রিশ ঊনচল্লিশ চল্লিশ একচল্লিশ বিয়াল্লিশ তেতাল্লিশ চুয়াল্লিশ পঁয়তাল্লিশ ছেচল্লিশ সাতচল্লিশ আটচল্লিশ ' +
-  'ঊনপঞ্চাশ পঞ্চাশ একান্ন বাহান্ন তিপ্পান্ন চুয়ান্ন পঞ্চান্ন ছাপ্পান্ন সাতান্ন আটান্ন ঊনষাট ষাট একষট্টি বাষট্টি তেষট্টি ' +
-  'চৌষট্টি পঁয়ষট্টি ছেষট্টি সাতষট্টি আটষট্টি ঊনসত্তর সত্তর একাত্তর বাহাত্তর তিয়াত্তর চুয়াত্তর পঁচাত্তর ছিয়াত্তর সাতাত্তর ' +
-  'আটাত্তর ঊনআশি আশি একাশি বিরাশি তিরাশি চুরাশি পঁচাশি ছিয়াশি সাতাশি অষ্টাশি ঊননব্বই নব্বই একানব্বই বিরানব্বই ' +
-  'তিরানব্বই চুরানব্বই পঁচানব্বই ছিয়ানব্বই সাতানব্বই আটানব্বই নিরানব্বই').split(' ');
-
-// A whole number from 1 up as words; above 99 কোটি the কোটি count is itself
-// counted the same way ("এক হাজার কোটি").
-function wholeInWords(n) {
-  const parts = [];
-  const crore = Math.floor(n / 1e7);
-  let rest = n % 1e7;
-  if (crore) parts.push(`${wholeInWords(crore)} কোটি`);
-  for (const [size, name] of [[1e5, 'লক্ষ'], [1e3, 'হাজার']]) {
-    const count = Math.floor(rest / size);
-    rest %= size;
-    if (count) parts.push(`${BN_NUMBER_WORDS[count]} ${name}`);
-  }
-  const hundreds = Math.floor(rest / 100);
-  rest %= 100;
-  if (hundreds) parts.push(`${BN_NUMBER_WORDS[hundreds]}শত`);
-  if (rest) parts.push(BN_NUMBER_WORDS[rest]);
-  return parts.join(' ');
-}
-
-function takaInWords(amount) {
-  const paisaTotal = Math.round(Math.abs(toPaisa(amount)) * 100);
-  const taka = Math.floor(paisaTotal / 100);
-  const paisa = paisaTotal % 100;
-  const words = [num(amount) < 0 ? 'ঋণাত্মক' : '', taka ? `${wholeInWords(taka)} টাকা` : (paisa ? '' : 'শূন্য টাকা'),
-    paisa ? `${taka ? 'ও ' : ''}${BN_NUMBER_WORDS[paisa]} পয়সা` : ''].filter(Boolean);
-  return `${words.join(' ')} মাত্র`;
-}
-
-// ---- Returns and cancellations
-// returnForm(type, id) behind the "ফেরত/বাতিল" button of a sale or purchase
-// row. A return is a record of its own, first in `returns`; the sale or
-// purchase it takes back is kept exactly as it is. A sale return puts the
-// units back into stock and lowers the customer's total and due; a purchase
-// return takes the units out of stock and lowers the supplier's total and
-// due. Where the party owes less than the amount taken back, the rest is paid
-// back as a refund in `payments` and the due stops at zero. A cancellation is
-// a return of all the units not yet returned.
-
-// The two kinds of record a return takes back, and where their parts live.
-const TRADES = {
-  sale: {
-    list: 'sales', key: 'saleId', parties: 'customers', partyId: 'customerId', party: 'customer',
-    partyTotal: 'totalBuy', refund: 'customerRefund', stockIn: true, verb: 'বিক্রি',
-  },
-  purchase: {
-    list: 'purchases', key: 'purchaseId', parties: 'suppliers', partyId: 'supplierId', party: 'supplier',
-    partyTotal: 'totalPurchase', refund: 'supplierRefund', stockIn: false, verb: 'ক্রয়',
-  },
-};
-
-const RETURN_KIND = 'ফেরত';
-const CANCEL_KIND = 'বাতিল';
-
-// Unit counts to a millionth, so that 10 − 2.3 leaves exactly 7.7 to return.
-function roundUnits(value) {
-  return Math.round(num(value) * 1e6) / 1e6;
-}
-
-// What the returns have taken back of each sale (or purchase), by its id:
-// units and amount. One pass over the returns.
-function returnedByRecord(type) {
-  const key = TRADES[type].key;
-  const taken = new Map();
-  for (const r of state.returns || []) {
-    if (!r || r.type !== type) continue;
-    const t = taken.get(r[key]) || { yards: 0, amount: 0 };
-    t.yards = roundUnits(t.yards + num(r.yards));
-    t.amount = toPaisa(t.amount + num(r.amount));
-    taken.set(r[key], t);
-  }
-  return taken;
-}
-
-function returnedOf(type, id) {
-  return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
-}
-
-function unitsLeft(record, taken) {
-  return roundUnits(num(record.yards) - taken.yards);
-}
-
-// The value of `units` of a sale or purchase: its total (after its share of
-// any discount) in proportion to the units; the last units left take exactly
-// what is left of the total, so that returning everything gives back the total.
-function returnValue(record, taken, units) {
-  if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-  return toPaisa((num(record.total) * units) / num(record.yards));
-}
-
-// Moves units into (+) or out of (−) a product's stock. The box count follows
-// in proportion to the units, as a sale scales it (halves rounded up), and
-// stays as it is when there were no units to scale from.
-function moveStock(product, units) {
-  const old = num(product.yards);
-  product.yards = roundUnits(old + units);
-  if (old > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / old));
-}
-
-// How a return splits between the party's due and a refund: the due is
-// lowered as far as it goes down to zero, the rest is paid back.
-function returnSplit(party, amount) {
-  const lowered = Math.min(amount, Math.max(0, num(party.due)));
-  return { lowered, refund: toPaisa(amount - lowered) };
-}
-
-// The return (or cancellation) dialog of the sale or purchase with this id.
-function returnForm(type, id) {
-  const trade = TRADES[type];
-  const record = recordWithId(trade.list, id);
-  if (!record) return;
-  const left = unitsLeft(record, returnedOf(type, id));
-  if (!(left > 0)) {
-    toast('এই চালানের সব পণ্য আগেই ফেরত হয়েছে', true);
-    return;
-  }
-  const taken = returnedOf(type, id);
-  modal(`ফেরত/বাতিল — ${record.invoice}`,
-    `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}` +
-      `${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ''} • ফেরত দেওয়া যায় ${yard(left)}</div>` +
-      field('তারিখ', 'date', today(), 'date') +
-      selectField('ধরন', 'kind', [RETURN_KIND, CANCEL_KIND], RETURN_KIND) +
-      field('ফেরত ইউনিট', 'yards', left, 'number') +
-      field('কারণ', 'reason', '', 'text', 'full') +
-      '<div id="returnValue" class="notice full" aria-live="polite"></div>',
-    (data) => recordReturn(type, id, data));
-  const body = $('#modalBody');
-  const kind = $('[name="kind"]', body);
-  const units = $('[name="yards"]', body);
-  const show = () => {
-    const current = recordWithId(trade.list, id);
-    const party = current && recordWithId(trade.parties, current[trade.partyId]);
-    const count = kind.value === CANCEL_KIND ? left : roundUnits(units.value);
-    if (!current || !party || !(count > 0) || count > left) {
-      $('#returnValue').textContent = `সর্বোচ্চ ${yard(left)}`;
+  // client/src/pages/invoice.js
+  function printInvoice(id) {
+    const sale = recordWithId("sales", id);
+    if (!sale) return;
+    const receipt = state().settings.invoiceLayout === "receipt";
+    const win = window.open("", "_blank", receipt ? "width=420,height=760" : "width=720,height=760");
+    if (!win) {
+      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
       return;
     }
-    const amount = returnValue(current, returnedOf(type, id), count);
-    const { lowered, refund } = returnSplit(party, amount);
-    $('#returnValue').textContent = `ফেরতের মূল্য ${money(amount)} • বাকি কমবে ${money(lowered)}` +
-      (refund > 0 ? ` • ${type === 'sale' ? 'ক্রেতাকে ফেরত দিতে হবে' : 'সাপ্লায়ার ফেরত দেবে'} ${money(refund)}` : '');
-  };
-  kind.onchange = () => {
-    if (kind.value === CANCEL_KIND) units.value = left;
-    units.readOnly = kind.value === CANCEL_KIND;
-    show();
-  };
-  units.oninput = show;
-  show();
-}
-
-// Records a return from its dialog. Every check comes before any change.
-function recordReturn(type, id, data) {
-  const trade = TRADES[type];
-  const record = recordWithId(trade.list, id);
-  if (!record) throw new Error('চালানটি আর পাওয়া যায়নি');
-  const taken = returnedOf(type, id);
-  const left = unitsLeft(record, taken);
-  if (!(left > 0)) throw new Error('এই চালানের সব পণ্য আগেই ফেরত হয়েছে');
-  const kind = data.get('kind') === CANCEL_KIND ? 'cancel' : 'return';
-  const units = kind === 'cancel' ? left : roundUnits(data.get('yards'));
-  if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
-  const reason = String(data.get('reason') ?? '').trim();
-  if (!reason) throw new Error('ফেরত/বাতিলের কারণ লিখুন');
-  const party = recordWithId(trade.parties, record[trade.partyId]);
-  if (!party) throw new Error(type === 'sale' ? 'এই চালানের ক্রেতা আর তালিকায় নেই' : 'এই চালানের সাপ্লায়ার আর তালিকায় নেই');
-  // A product no longer listed has no stock to move; the money side still counts.
-  const product = recordWithId('fabrics', record.fabricId);
-  if (product && !trade.stockIn && units > num(product.yards)) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
-  const amount = returnValue(record, taken, units);
-  const { lowered, refund } = returnSplit(party, amount);
-  const date = data.get('date');
-  if (product) moveStock(product, trade.stockIn ? units : -units);
-  party.due = toPaisa(num(party.due) - lowered);
-  party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
-  const entry = {
-    id: uid('R'),
-    type,
-    kind,
-    date,
-    invoice: record.invoice,
-    [trade.key]: record.id,
-    partyId: party.id,
-    party: record[trade.party],
-    fabricId: record.fabricId,
-    fabric: record.fabric,
-    yards: units,
-    rate: record.rate,
-    amount,
-    refund,
-    reason,
-  };
-  state.returns.unshift(entry);
-  if (refund > 0) {
-    state.payments.unshift({
-      id: uid('PAY'), type: trade.refund, partyId: party.id, party: party.name,
-      date, amount: refund, note: `${kind === 'cancel' ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`, returnId: entry.id,
-    });
+    win.document.open();
+    win.document.write(invoicePage(sale, receipt));
+    win.document.close();
   }
-}
-
-// The returns of one kind of record: sales or purchases.
-function returnsOf(type) {
-  return (state.returns || []).filter((r) => r && r.type === type);
-}
-
-// The product cell of a sale or purchase row, with what has come back of it,
-// and the row's return button (unusable once everything has come back).
-function tradeProductCell(record, taken) {
-  if (!taken) return `<td>${esc(record.fabric)}</td>`;
-  const all = unitsLeft(record, taken) <= 0;
-  return `<td>${esc(record.fabric)} <span class="tag warn">${all ? 'সম্পূর্ণ ফেরত' : `ফেরত ${yard(taken.yards)}`}</span></td>`;
-}
-
-function returnButton(record, taken) {
-  const done = taken && unitsLeft(record, taken) <= 0;
-  return `<button type="button" class="secondary" data-return="${esc(record.id)}"${done ? ' disabled' : ''}>ফেরত/বাতিল</button>`;
-}
-
-// ---- Customers, suppliers and payments
-// renderCustomers(el), renderSuppliers(el), renderPayments(el) and their forms.
-// A party's due is raised by sales and purchases on credit, lowered by the
-// payment forms here, and may be overwritten by hand in the party forms.
-
-const CUSTOMER_TYPES = ['খুচরা ক্রেতা', 'ঠিকাদার', 'মিস্ত্রি', 'নির্মাণ প্রতিষ্ঠান', 'ডিলার', 'অন্যান্য'];
-
-// The two kinds of party and what their payment dialogs say.
-const PARTIES = {
-  customer: { list: 'customers', title: 'বাকি আদায়', amountLabel: 'আদায়ের পরিমাণ' },
-  supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
-};
-
-// The customers in list order, or (sorted by due age) those who owe first,
-// the longest owed first, then the rest in list order.
-function customerOrderedList(since) {
-  if (customerOrder !== 'age') return state.customers;
-  const owing = state.customers.filter((c) => c && since.has(c.id));
-  const rest = state.customers.filter((c) => !(c && since.has(c.id)));
-  const key = (c) => since.get(c.id) || '0000-00-00';
-  owing.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
-  return owing.concat(rest);
-}
-
-// How long a due has been owed: the day and the number of days to today.
-function dueAgeText(since, day) {
-  if (since === undefined) return '';
-  if (!since) return 'পুরোনো বাকি';
-  return `${esc(fmtDate(since))} (${numText(Math.max(0, daysBetween(since, day)))} দিন)`;
-}
-
-// How the customer list is ordered: as stored, or the oldest dues first.
-let customerOrder = 'list';
-
-function renderCustomers(el) {
-  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
-    `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
-    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>${archiveSwitch('customers')}`);
-  const since = dueSinceMap();
-  const day = today();
-  const customers = listedRecords('customers', customerOrderedList(since));
-  const rows = customers.map((c) => '<tr>' +
-    `<td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
-    `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
-    `<td>${dueAgeText(since.get(c.id), day)}</td>` +
-    `<td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> ` +
-    `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
-    `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
-    `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
-    `${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
-  $('#addCustomer').onclick = () => customerForm();
-  $('#sortByDueAge').onclick = () => {
-    customerOrder = customerOrder === 'age' ? 'list' : 'age';
-    renderPage();
-  };
-  bindRowButtons(el, 'ledger-customer', (id) => openLedger('customer', id));
-  bindRowButtons(el, 'remind-customer', (id) => copyReminder(id));
-  bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
-  bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
-  bindRowButtons(el, 'del-customer', (id) => del('customers', id));
-  bindArchive(el, 'customers');
-}
-
-function renderSuppliers(el) {
-  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch('suppliers'));
-  const rows = listedRecords('suppliers').map((s) => '<tr>' +
-    `<td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
-    `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
-    `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
-    `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
-    `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
-    `${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
-  $('#addSupplier').onclick = () => supplierForm();
-  bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
-  bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
-  bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
-  bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
-  bindArchive(el, 'suppliers');
-}
-
-// How the payments list marks each kind: collections, payments to suppliers,
-// and the refunds of returns (to a customer, from a supplier).
-const PAYMENT_TAGS = {
-  customer: '<span class="tag ok">আদায়</span>',
-  supplier: '<span class="tag warn">পরিশোধ</span>',
-  customerRefund: '<span class="tag warn">ফেরত প্রদান</span>',
-  supplierRefund: '<span class="tag ok">ফেরত প্রাপ্তি</span>',
-};
-
-function renderPayments(el) {
-  const payments = state.payments;
-  const collected = sum(payments.filter((p) => p.type === 'customer'), (p) => p.amount);
-  const paid = sum(payments.filter((p) => p.type === 'supplier'), (p) => p.amount);
-  const row = (p) => '<tr>' +
-    `<td>${esc(fmtDate(p.date))}</td>` +
-    `<td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td>` +
-    `<td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`;
-  drawList(el, 'payments', {
-    before: '<div class="grid g3" style="margin-bottom:10px">' +
-      stat('পার্টির কাছ থেকে আদায়', money(collected), 'সব আদায়', 'var(--green)') +
-      stat('সাপ্লায়ারকে পরিশোধ', money(paid), 'সব পরিশোধ', 'var(--gold)') +
-      stat('মোট লেনদেন', `${numText(payments.length)} টি`, 'Payment history') + '</div>',
-    heads: ['তারিখ', 'লেনদেন', 'পার্টি/সাপ্লায়ার', 'পরিমাণ', 'নোট'],
-    row,
-  });
-}
-
-function customerForm(id) {
-  ledgerRecordForm('customers', 'C', id, ['নতুন ক্রেতা', 'ক্রেতা সম্পাদনা'],
-    { name: '', phone: '', type: CUSTOMER_TYPES[0], totalBuy: 0, due: 0, lastBuy: today() },
-    (c) => field('নাম', 'name', c.name) + field('ফোন', 'phone', c.phone) +
-      selectField('ধরণ', 'type', CUSTOMER_TYPES, c.type) + field('মোট কেনা', 'totalBuy', c.totalBuy, 'number') +
-      field('বাকি', 'due', c.due, 'number') + field('শেষ কেনা', 'lastBuy', c.lastBuy, 'date'),
-    (data) => ({
-      name: data.get('name'), phone: data.get('phone'), type: data.get('type'),
-      totalBuy: num(data.get('totalBuy')), due: num(data.get('due')), lastBuy: data.get('lastBuy'),
-    }));
-}
-
-function supplierForm(id) {
-  ledgerRecordForm('suppliers', 'SP', id, ['নতুন সাপ্লায়ার', 'সাপ্লায়ার সম্পাদনা'],
-    { name: '', phone: '', address: '', totalPurchase: 0, due: 0 },
-    (s) => field('নাম', 'name', s.name) + field('ফোন', 'phone', s.phone) +
-      field('ঠিকানা', 'address', s.address, 'text', 'full') +
-      field('মোট ক্রয়', 'totalPurchase', s.totalPurchase, 'number') + field('বাকি', 'due', s.due, 'number'),
-    (data) => ({
-      name: data.get('name'), phone: data.get('phone'), address: data.get('address'),
-      totalPurchase: num(data.get('totalPurchase')), due: num(data.get('due')),
-    }));
-}
-
-// Collecting from a customer or paying a supplier: the amount must be above
-// zero and no more than the party's due at the moment of saving. The party is
-// looked up by id inside the operation, on the document as it is then.
-function paymentForm(type, id) {
-  const kind = PARTIES[type];
-  const party = recordWithId(kind.list, id);
-  if (!party) return;
-  modal(kind.title,
-    `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` +
-      field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
-      field('নোট', 'note', ''),
-    (data) => {
-      const amount = toPaisa(data.get('amount'));
-      const current = recordWithId(kind.list, id);
-      if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
-      checkFigures([[kind.amountLabel, amount, 'taka']]);
-      current.due = toPaisa(num(current.due) - amount);
-      state.payments.unshift({
-        id: uid('PAY'), type, partyId: current.id, party: current.name,
-        date: data.get('date'), amount, note: data.get('note'),
-      });
-    });
-}
-
-function customerPaymentForm(id) {
-  paymentForm('customer', id);
-}
-
-function supplierPaymentForm(id) {
-  paymentForm('supplier', id);
-}
-
-// ---- Party ledger, statement, due age and reminder
-// openLedger(type, id) shows a party's ledger (page `ledger`, drawn by
-// renderLedger(el)); printStatement() prints it. A record belongs to a party
-// by the party's id where the record keeps one, else by the name it keeps.
-//
-// The stored `due` is what the ledger ends on. Whatever of it the records do
-// not explain (a due typed into the party form, an opening balance, figures
-// from before the records were kept) is one adjustment that stands before
-// every record, so it is part of the balance brought forward.
-
-const LEDGERS = {
-  customer: {
-    list: 'customers', trades: 'sales', idKey: 'customerId', nameKey: 'customer', menu: 'customers',
-    who: 'ক্রেতা', trade: 'বিক্রয়', pay: 'আদায়',
-  },
-  supplier: {
-    list: 'suppliers', trades: 'purchases', idKey: 'supplierId', nameKey: 'supplier', menu: 'suppliers',
-    who: 'সাপ্লায়ার', trade: 'ক্রয়', pay: 'পরিশোধ',
-  },
-};
-
-// The ledger on show: { type, id, from, to, paper }.
-let ledgerView = null;
-
-// A YYYY-MM-DD day moved by whole months, the day of the month kept where the
-// month has it (31 May less three months is 28 or 29 February).
-function shiftMonths(day, months) {
-  const [y, m, d] = String(day).split('-').map(Number);
-  const first = new Date(Date.UTC(y, m - 1 + months, 1));
-  const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
-  first.setUTCDate(Math.min(d, last));
-  return first.toISOString().slice(0, 10);
-}
-
-// Whole days from one YYYY-MM-DD day to another.
-function daysBetween(from, to) {
-  const a = Date.parse(`${from}T00:00:00Z`);
-  const b = Date.parse(`${to}T00:00:00Z`);
-  return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 86400000);
-}
-
-// Whether a record is the party's: by id where the record keeps one.
-function belongsTo(record, idKey, nameKey, party) {
-  const id = record[idKey];
-  return id !== undefined && id !== null && id !== '' ? id === party.id : record[nameKey] === party.name;
-}
-
-// The id of the sale or purchase a return was made against.
-function returnSourceId(r) {
-  return r.saleId ?? r.purchaseId;
-}
-
-// Which party a refund (money paid back because goods came back) is with:
-// "customer" for a refund paid to a customer, "supplier" for one a supplier
-// paid back; null for any other payment.
-const REFUND_TYPES = { customerRefund: 'customer', supplierRefund: 'supplier' };
-
-function refundType(p) {
-  return REFUND_TYPES[p.type] || null;
-}
-
-// Every movement of the party's balance, oldest first: a bill (one line per
-// invoice, its items together), a return, a payment or a refund. `debit`
-// raises what the party owes (or is owed, for a supplier), `credit` lowers it.
-function partyMovements(type, party) {
-  const kind = LEDGERS[type];
-  const lines = [];
-  const bills = new Map();
-  const mine = new Set();
-  const trades = state[kind.trades] || [];
-  for (let i = trades.length - 1; i >= 0; i--) {
-    const t = trades[i];
-    if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
-    mine.add(t.id);
-    const key = t.invoiceId ? String(t.invoiceId) : null;
-    let line = key ? bills.get(key) : undefined;
-    if (!line) {
-      line = { date: t.date || '', rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
-      lines.push(line);
-      if (key) bills.set(key, line);
-    }
-    line.items += 1;
-    line.debit += num(t.total);
-    line.credit += num(t.paid);
+  var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
+  function invoicePage(sale, receipt) {
+    const shop = state().settings;
+    const items = billOf(state().sales, sale);
+    const f = billFigures(items);
+    const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value}</td></tr>`;
+    const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
+    const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
+    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
+    const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
+    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p><script>print()<\/script></body></html>`;
   }
-  for (const line of lines) {
-    line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ''}`;
-  }
-  const returns = state.returns || [];
-  for (let i = returns.length - 1; i >= 0; i--) {
-    const r = returns[i];
-    if (!r || !mine.has(returnSourceId(r))) continue;
-    const reason = r.reason ? ` (${r.reason})` : '';
-    lines.push({
-      date: r.date || '', rank: 1, seq: lines.length, invoice: r.invoice,
-      text: `${r.kind === 'cancel' ? 'বাতিল' : 'ফেরত'}: ${r.fabric ?? ''}${reason}`, debit: 0, credit: num(r.amount),
-    });
-  }
-  const payments = state.payments || [];
-  for (let i = payments.length - 1; i >= 0; i--) {
-    const p = payments[i];
-    if (!p || !belongsTo(p, 'partyId', 'party', party)) continue;
-    const refund = refundType(p);
-    if (refund === type) {
-      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: p.invoice || '',
-        text: type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ', debit: num(p.amount), credit: 0 });
-    } else if (!refund && p.type === type) {
-      lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: '',
-        text: p.note ? `${kind.pay}: ${p.note}` : kind.pay, debit: 0, credit: num(p.amount) });
-    }
-  }
-  lines.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
-  return lines;
-}
+  var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
+  var RECEIPT_STYLE = "@page{size:80mm 297mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
 
-// The ledger of a party between two days (either may be empty: no bound):
-// the balance brought forward, the lines of the period with their running
-// balance, the closing balance, and the adjustment that ties the records to
-// the stored due.
-function partyLedger(type, party, from, to) {
-  const movements = partyMovements(type, party);
-  const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
-  let opening = adjustment;
-  const lines = [];
-  for (const m of movements) {
-    if (from && m.date < from) opening += m.debit - m.credit;
-    else if (!to || m.date <= to) lines.push(m);
-  }
-  let balance = opening;
-  for (const line of lines) {
-    balance += line.debit - line.credit;
-    line.balance = balance;
-  }
-  return { opening, lines, closing: balance, adjustment };
-}
-
-function openLedger(type, id) {
-  const day = today();
-  // The paper last chosen here, else the one the settings choose for invoices.
-  const paper = ledgerView ? ledgerView.paper : state.settings.invoiceLayout === 'receipt' ? '80mm' : 'a4';
-  ledgerView = { type, id, from: shiftMonths(day, -3), to: day, paper };
-  openPage('ledger');
-}
-
-function renderLedger(el) {
-  const view = ledgerView;
-  const kind = view && LEDGERS[view.type];
-  const party = kind && recordWithId(kind.list, view.id);
-  setActions('<button type="button" class="secondary" data-act="back">← ফিরে যান</button>' +
-    (party ? '<button type="button" class="primary" data-act="statement">প্রিন্ট</button>' : ''));
-  $('#pageActions [data-act="back"]').onclick = () => openPage(kind ? kind.menu : 'customers');
-  if (!party) {
-    el.innerHTML = '<div class="empty">এই পার্টির তথ্য পাওয়া যায়নি</div>';
-    return;
-  }
-  $('#pageActions [data-act="statement"]').onclick = () => printStatement();
-  const ledger = partyLedger(view.type, party, view.from, view.to);
-  const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` +
-    ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td>` +
-      `<td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ''}</td>` +
-      `<td>${l.credit ? money(l.credit) : ''}</td><td><b>${money(l.balance)}</b></td></tr>`).join('') +
-    `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
-  const note = ledger.adjustment
-    ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>`
-    : '';
-  // A customer's due with its age, as the customer list and the reminder give it.
-  const since = view.type === 'customer' ? dueSinceMap().get(party.id) : undefined;
-  el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3>` +
-    `<div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}` +
-    `${since === undefined ? '' : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div>` +
-    '<div class="grid g3">' +
-    `<div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div>` +
-    `<div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div>` +
-    '<div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper">' +
-    `<option value="a4"${view.paper === 'a4' ? ' selected' : ''}>A4</option>` +
-    `<option value="80mm"${view.paper === '80mm' ? ' selected' : ''}>৮০ মিমি রসিদ</option></select></div></div></div>` +
-    `<div class="tablewrap" style="margin-top:10px">${ledgerTable(['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'], rows)}</div>${note}`;
-  $('#ledgerFrom').onchange = (event) => { view.from = event.target.value; renderPage(); };
-  $('#ledgerTo').onchange = (event) => { view.to = event.target.value; renderPage(); };
-  $('#ledgerPaper').onchange = (event) => { view.paper = event.target.value; };
-}
-
-// The ledger on show as a statement in a window of its own, A4 or an 80 mm
-// receipt (72 mm printed, one column, plain black text), printed at once.
-function printStatement() {
-  const view = ledgerView;
-  const kind = view && LEDGERS[view.type];
-  const party = kind && recordWithId(kind.list, view.id);
-  if (!party) return;
-  const win = window.open('', '_blank', 'width=720,height=760');
-  if (!win) {
-    toast('বিবরণী উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
-    return;
-  }
-  const shop = state.settings;
-  const ledger = partyLedger(view.type, party, view.from, view.to);
-  const receipt = view.paper === '80mm';
-  const style = receipt
-    ? '@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}' +
-      'h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;' +
-      'border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}'
-    : 'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}' +
-      'th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}';
-  const period = `${fmtDate(view.from) || 'শুরু'} — ${fmtDate(view.to) || 'আজ'}`;
-  const heads = receipt ? ['তারিখ', 'বিবরণ', 'পরিমাণ', 'ব্যালেন্স'] : ['তারিখ', 'বিবরণ', 'চালান', 'বিল', 'জমা', 'ব্যালেন্স'];
-  const rows = ledger.lines.map((l) => {
-    const cells = receipt
-      ? [esc(fmtDate(l.date)), esc(l.text), money(l.debit - l.credit), money(l.balance)]
-      : [esc(fmtDate(l.date)), esc(l.text), esc(l.invoice), l.debit ? money(l.debit) : '', l.credit ? money(l.credit) : '', money(l.balance)];
-    return `<tr>${cells.map((c, i) => `<td${i >= 2 ? ' class="n"' : ''}>${c}</td>`).join('')}</tr>`;
-  }).join('');
-  win.document.open();
-  win.document.write('<!doctype html><html><head><meta charset="utf-8">' +
-    `<title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body>` +
-    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
-    `<h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ''}</p>` +
-    `<p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p>` +
-    `<table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ''}>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>` +
-    `<p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>` +
-    '<script>print()<\/script></body></html>');
-  win.document.close();
-}
-
-// For each customer who owes something, the day since which the due is
-// owed, first in, first out: what was paid on a bill belongs to that bill;
-// collections, and what returns took off the due, pay the oldest unpaid
-// bills first. So what is still owed is the newest bills' unpaid rests (total
-// less paid), walked back from the newest (by date; on one day, as the list
-// has them, newest first) until they cover the due; the due dates from the
-// bill where they do. A due larger than all the records' rests (set by hand,
-// or older than the records) dates from the oldest sale or the stored
-// last-purchase day, whichever is earlier.
-function dueSinceMap() {
-  const owing = state.customers.filter((c) => c && num(c.due) > 0);
-  const salesOf = new Map(owing.map((c) => [c, []]));
-  const byId = new Map();
-  const byName = new Map();
-  for (const c of owing) {
-    if (!byId.has(c.id)) byId.set(c.id, c);
-    if (!byName.has(c.name)) byName.set(c.name, c);
-  }
-  for (const s of state.sales) {
-    if (!s) continue;
-    const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
-    if (c) salesOf.get(c).push(s);
-  }
-  const result = new Map();
-  for (const c of owing) {
-    // Newest first by date; on one day, as the list has them (newest first).
-    const sales = salesOf.get(c).sort((a, b) => ((a.date || '') < (b.date || '') ? 1 : (a.date || '') > (b.date || '') ? -1 : 0));
-    let left = num(c.due);
-    let day;
-    for (const s of sales) {
-      left -= Math.max(0, num(s.total) - num(s.paid));
-      // Covered to within half a paisa.
-      if (left < 0.005) {
-        day = s.date || '';
-        break;
-      }
-    }
-    if (day === undefined) day = [sales.length ? sales[sales.length - 1].date : '', c.lastBuy].filter(Boolean).sort()[0] || '';
-    result.set(c.id, day);
-  }
-  return result;
-}
-
-// The short reminder a customer gets by SMS or WhatsApp.
-function reminderText(customer, since) {
-  const shop = state.settings;
-  return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` +
-    (since ? ` (${fmtDate(since)} থেকে)` : '') + '। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ' +
-    `${shop.businessName}${shop.phone ? ` ${shop.phone}` : ''}`;
-}
-
-// Puts a text on the clipboard; true when it got there.
-async function copyText(text) {
-  try {
-    await navigator.clipboard.writeText(text);
-    return true;
-  } catch (error) {
-    // no clipboard access here: the old way below
-  }
-  const area = document.createElement('textarea');
-  area.value = text;
-  document.body.appendChild(area);
-  area.select();
-  let copied = false;
-  try {
-    copied = document.execCommand('copy');
-  } catch (error) {
-    copied = false;
-  }
-  area.remove();
-  return copied;
-}
-
-async function copyReminder(id) {
-  const customer = recordWithId('customers', id);
-  if (!customer) return;
-  if (!(num(customer.due) > 0)) {
-    toast('এই ক্রেতার কোনো বাকি নেই', true);
-    return;
-  }
-  const text = reminderText(customer, dueSinceMap().get(customer.id));
-  if (await copyText(text)) toast('বার্তা কপি হয়েছে');
-  else toast('বার্তা কপি করা যায়নি', true);
-}
-
-// ---- Expenses
-// renderExpenses(el) and its form.
-
-const EXPENSE_CATEGORIES = ['পরিবহন', 'কর্মচারী', 'দোকান ভাড়া', 'গুদাম ভাড়া', 'বিদ্যুৎ', 'মেরামত', 'প্যাকেজিং', 'অন্যান্য'];
-
-// The sum of the amounts per category, the categories in the order in which
-// they are first met in the list (so by each one's newest record). Only the
-// categories that occur have an entry. The reports page shows the same totals.
-function expenseTotals(expenses = state.expenses) {
-  const totals = new Map();
-  for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
-  return totals;
-}
-
-function renderExpenses(el) {
-  setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
-  const cards = Array.from(expenseTotals(), ([category, total]) =>
-    stat(esc(category), money(total), 'মোট খরচ', 'var(--red)')).join('');
-  const row = (e) => '<tr>' +
-    `<td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td>` +
-    `<td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td>` +
-    `<td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> ` +
-    `<button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
-  drawList(el, 'expenses', {
-    before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
-    heads: ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন'],
-    row,
-    bind: (root) => {
-      bindRowButtons(root, 'edit-expense', (id) => expenseForm(id));
-      bindRowButtons(root, 'del-expense', (id) => del('expenses', id));
-    },
-  });
-  $('#addExpense').onclick = () => expenseForm();
-}
-
-// Any amount is stored as typed, zero and negative ones included.
-function expenseForm(id) {
-  ledgerRecordForm('expenses', 'E', id, ['খরচ যোগ', 'খরচ সম্পাদনা'],
-    { date: today(), category: EXPENSE_CATEGORIES[0], title: '', amount: 0, note: '' },
-    (e) => field('তারিখ', 'date', e.date, 'date') + selectField('ক্যাটাগরি', 'category', EXPENSE_CATEGORIES, e.category) +
-      field('বিবরণ', 'title', e.title, 'text', 'full') + field('পরিমাণ', 'amount', e.amount, 'number') +
-      field('নোট', 'note', e.note, 'text', 'full'),
-    (data) => ({
-      date: data.get('date'), category: data.get('category'), title: data.get('title'),
-      amount: num(data.get('amount')), note: data.get('note'),
-    }));
-}
-
-// ---- Dashboard and reports
-// renderDashboard(el), renderReports(el), bindTopActions(), exportCSV().
-// Neither page changes the document; every figure is computed afresh from
-// `state` at each drawing, missing or non-numeric fields counting as 0.
-
-// The figures that both pages show; the dated lists are read from `books`
-// (the reports page passes them narrowed to its period).
-// Sales and purchases count net of their returns: a return's amount comes off
-// the total, and what was paid back of it off the money received or paid.
-function shopFigures(books = state) {
-  const saleReturns = (books.returns || []).filter((r) => r && r.type === 'sale');
-  const purchaseReturns = (books.returns || []).filter((r) => r && r.type === 'purchase');
-  const salesTotal = sum(books.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
-  const purchasesTotal = sum(books.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
-  const expensesTotal = sum(books.expenses, (e) => e.amount);
-  return {
-    units: sum(state.fabrics, (f) => f.yards),
-    boxes: sum(state.fabrics, (f) => f.rolls),
-    salesTotal,
-    salesReceived: sum(books.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
-    purchasesTotal,
-    purchasesPaid: sum(books.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
-    expensesTotal,
-    customerDues: sum(state.customers, (c) => c.due),
-    supplierDues: sum(state.suppliers, (s) => s.due),
-    stockValue: sum(state.fabrics, (f) => num(f.yards) * num(f.buyRate)),
-    margin: salesTotal - purchasesTotal - expensesTotal,
-  };
-}
-
-// Today's sales: the total of the sales dated today less the sales returns
-// dated today, and the number of bills (invoices) sold today.
-function todaysSales() {
-  const day = today();
-  const sold = state.sales.filter((s) => s && s.date === day);
-  const back = returnsOf('sale').filter((r) => r.date === day);
-  return {
-    total: sum(sold, (s) => s.total) - sum(back, (r) => r.amount),
-    bills: new Set(sold.map((s) => s.invoiceId || s.id)).size,
-  };
-}
-
-// One line of a summary card: the text at the left, the value in bold at the right.
-function reportLine(text, value, color) {
-  return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ''}>${value}</b></div>`;
-}
-
-function reportCard(heading, lines) {
-  return `<div class="card"><h3>${heading}</h3>${lines}</div>`;
-}
-
-function renderDashboard(el) {
-  setActions('<button class="primary" type="button" data-act="sale">+ বিক্রয়</button>' +
-    '<button class="secondary" type="button" data-act="purchase">+ ক্রয়</button>');
-  bindTopActions();
-  const f = shopFigures();
-  const todays = todaysSales();
-  const openStores = state.godowns.filter((g) => g.status === STORE_OPEN).length;
-  const owingCustomers = state.customers.filter((c) => num(c.due) > 0).length;
-  const owedSuppliers = state.suppliers.filter((s) => num(s.due) > 0).length;
-  const storeLines = state.godowns.map((g) =>
-    reportLine(esc(g.name), yard(sum(state.fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join('');
-  // An archived product is no longer restocked: it raises no alert.
-  const low = state.fabrics.filter((p) => !isArchived(p) && isLowStock(p));
-  const alerts = low.length
-    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
-    : '<div class="empty">কোন Low Stock নেই</div>';
-  el.innerHTML = '<div class="grid g4">' +
-    stat('আজকের বিক্রয়', money(todays.total), `${todays.bills}টি চালান`, 'var(--gold)') +
-    stat('মোট শাখা/গুদাম', `${numText(state.godowns.length)} টি`, `${openStores}টি চালু`) +
-    stat('মোট পণ্য', yard(f.units), roll(f.boxes), 'var(--pink)') +
-    stat('পার্টির বাকি', money(f.customerDues), `${owingCustomers} জন`, 'var(--gold)') +
-    '</div><div class="grid g4" style="margin-top:10px">' +
-    stat('মোট বিক্রয়', money(f.salesTotal), 'সব চালান') +
-    stat('মোট ক্রয়', money(f.purchasesTotal), 'সব ক্রয়', 'var(--pink)') +
-    stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)') +
-    stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
-    '</div><div class="grid g2" style="margin-top:10px">' +
-    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
-    reportCard('স্টক সতর্কতা', alerts) +
-    '</div>';
-}
-
-// The dashboard's two buttons open the sale and purchase forms; a button that
-// is not on the page is skipped.
-function bindTopActions() {
-  const sale = $('[data-act="sale"]');
-  const purchase = $('[data-act="purchase"]');
-  if (sale) sale.onclick = () => saleForm();
-  if (purchase) purchase.onclick = () => purchaseForm();
-}
-
-// Report lines in blocks of REPORT_BLOCK that the browser lays out and
-// paints only when they come into view; every line stays in the page. A
-// block off screen keeps the height of its lines (REPORT_LINE_PX each).
-const REPORT_BLOCK = 100;
-const REPORT_LINE_PX = 31;
-
-function reportBlocks(lines) {
-  let html = '';
-  for (let at = 0; at < lines.length; at += REPORT_BLOCK) {
-    const block = lines.slice(at, at + REPORT_BLOCK);
-    html += `<div class="reportblock" style="contain-intrinsic-size:auto ${block.length * REPORT_LINE_PX}px">` +
-      `${block.join('')}</div>`;
-  }
-  return html;
-}
-
-function renderReports(el) {
-  setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
-    '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
-    '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
-  $('#pageActions [data-act="print"]').onclick = () => window.print();
-  $('#csvBtn').onclick = () => exportCSV();
-  $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
-  const books = periodBooks(periodBounds());
-  const f = shopFigures(books);
-  // Each product's sales, summed in list order in one pass over the sales.
-  const salesByProduct = new Map();
-  for (const s of books.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
-  for (const r of books.returns || []) {
-    if (r && r.type === 'sale') salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
-  }
-  const productLines = reportBlocks(state.fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
-    money(salesByProduct.get(p.id) ?? 0))));
-  const expenseLines = Array.from(expenseTotals(books.expenses), ([category, total]) => reportLine(esc(category), money(total))).join('');
-  el.innerHTML = periodBar() + '<div class="grid g3">' +
-    reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
-      reportLine('আদায়', money(f.salesReceived)) + reportLine('পার্টির বাকি', money(f.customerDues))) +
-    reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
-      reportLine('পরিশোধ', money(f.purchasesPaid)) + reportLine('সাপ্লায়ার বাকি', money(f.supplierDues))) +
-    reportCard('ব্যবসার অবস্থা', reportLine('স্টক মূল্য', money(f.stockValue)) +
-      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), figureColor(f.margin, 'var(--green)'))) +
-    '</div><div class="grid g2" style="margin-top:10px">' +
-    reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
-    reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    '</div>' + profitSection(books);
-  bindPeriodBar();
-}
-
-// Hands a text to the browser as a download of a file with this name and
-// type, through a temporary object link that is let go once it has started.
-function downloadText(name, text, type) {
-  const url = URL.createObjectURL(new Blob([text], { type }));
-  const link = document.createElement('a');
-  link.href = url;
-  link.download = name;
-  document.body.appendChild(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
-}
-
-// A number in the shortest decimal form that reads back as the same number,
-// written out plainly: no exponent, even for very large or very small values.
-function plainNumber(n) {
-  const text = String(n);
-  const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
-  if (!m) return text;
-  const [, sign, whole, fraction = '', exponent] = m;
-  const digits = whole + fraction;
-  const point = whole.length + Number(exponent);
-  if (point <= 0) return `${sign}0.${'0'.repeat(-point)}${digits}`;
-  if (point >= digits.length) return `${sign}${digits}${'0'.repeat(point - digits.length)}`;
-  return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
-}
-
-// A stored value as CSV text: texts as they are, numbers plainly, a missing
-// value as empty text.
-function csvValue(value) {
-  if (value === undefined || value === null) return '';
-  if (typeof value === 'number') return plainNumber(value);
-  if (typeof value === 'object') return JSON.stringify(value);
-  return String(value);
-}
-
-const CSV_HEADER = ['Invoice', 'Date', 'Customer', 'Product', 'Quantity', 'Rate', 'Total', 'Paid', 'Due'];
-const CSV_FIELDS = ['invoice', 'date', 'customer', 'fabric', 'yards', 'rate', 'total', 'paid', 'due'];
-
-// Every sale, newest first, as hardware-shop-sales.csv: UTF-8 with a
-// byte-order mark, every value quoted (quotes doubled), rows joined by line
-// feeds, no line end after the last row.
-function exportCSV() {
-  const rows = [CSV_HEADER, ...state.sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-  const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(',')).join('\n');
-  downloadText('hardware-shop-sales.csv', `\uFEFF${text}`, 'text/csv');
-}
-
-// ---- Cost of goods and profit
-// Each product's average purchase cost moves with its purchases: the stock
-// on hand at its average plus the units bought at their rate, over the units
-// then held. A sale costs its units at the average of its moment; a sale made
-// here keeps that figure as `cost`, and an older sale without it gets the
-// same figure by replaying the product's history in date order (on one day,
-// in the order the records were made, where their ids tell it). Stock held
-// before the first recorded purchase (what the product form entered) counts
-// at the product's buy rate: the rate kept in `openingRate` when the first
-// purchase replaced it, or the buy rate itself while the product has no
-// purchase; for products bought before that rate was kept, the first
-// purchase's rate, the nearest figure the records hold.
-
-// The rate at which the stock entered with the product form is valued; kept
-// once, just before the first purchase of the product replaces its buy rate.
-function keepOpeningRate(product) {
-  if (product.openingRate !== undefined) return;
-  if (state.purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
-  product.openingRate = num(product.buyRate);
-}
-
-// Runs the steps of a generator (see costBookSteps) to their end at once;
-// gives what it returns.
-function runSteps(steps) {
-  for (;;) {
-    const step = steps.next();
-    if (step.done) return step.value;
-  }
-}
-
-// How many records or products one step of the cost workings takes on.
-const COST_STEP = 5000;
-
-// The events of every product, grouped by product: purchases, purchase
-// returns, sales and sale returns, oldest first. On one day, the records made
-// here go in the order they were made (the moment in their id); records
-// without it (the sample's, hand-made or imported ones) keep their places:
-// purchases, then their returns, then sales, then theirs; within a list, as
-// recorded.
-function productEvents(books = state) {
-  return runSteps(productEventSteps(books));
-}
-
-// productEvents in steps: it yields after every COST_STEP records.
-function* productEventSteps(books) {
-  const ids = new Set(state.fabrics.map((f) => f && f.id));
-  const byLabel = new Map();
-  for (const f of state.fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
-  const keyOf = (r) => (r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`);
-  const groups = new Map();
-  const add = (key, event) => {
-    let list = groups.get(key);
-    if (!list) groups.set(key, (list = []));
-    event.seq = list.length;
-    list.push(event);
-  };
-  const sources = new Map();
-  for (let i = books.purchases.length - 1; i >= 0; i--) {
-    const p = books.purchases[i];
-    if (!p) continue;
-    const key = keyOf(p);
-    sources.set(p.id, { kind: 'purchase', key, record: p });
-    add(key, { date: p.date || '', rank: 0, kind: 'purchase', record: p, units: num(p.yards) });
-    if (i % COST_STEP === 0) yield;
-  }
-  for (let i = books.sales.length - 1; i >= 0; i--) {
-    const s = books.sales[i];
-    if (!s) continue;
-    const key = keyOf(s);
-    sources.set(s.id, { kind: 'sale', key, record: s });
-    add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
-    if (i % COST_STEP === 0) yield;
-  }
-  const returns = books.returns || [];
-  for (let i = returns.length - 1; i >= 0; i--) {
-    const r = returns[i];
-    const source = r && sources.get(returnSourceId(r));
-    if (!source) continue;
-    add(source.key, {
-      date: r.date || '', rank: source.kind === 'sale' ? 3 : 1, kind: `${source.kind}Return`,
-      record: r, source: source.record, units: num(r.yards),
-    });
-  }
-  let sorted = 0;
-  for (const list of groups.values()) {
-    list.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
-    orderDaysByMoment(list);
-    sorted += list.length;
-    if (sorted >= COST_STEP) {
-      sorted = 0;
-      yield;
-    }
-  }
-  return groups;
-}
-
-// The moment a record was made, from an id as uid() makes it (prefix, the
-// time in base 36, random characters); undefined for any other id.
-const ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
-const FIRST_MOMENT = Date.UTC(2000, 0, 1);
-const LAST_MOMENT = Date.UTC(2200, 0, 1);
-
-function idMoment(id) {
-  const m = typeof id === 'string' ? ID_MOMENT.exec(id) : null;
-  if (!m) return undefined;
-  const moment = parseInt(m[1], 36);
-  return moment >= FIRST_MOMENT && moment < LAST_MOMENT ? moment : undefined;
-}
-
-// Within each day of a product's events (sorted by date, kind, then as
-// recorded), the events whose records carry the moment they were made are
-// put in the order made, in the places such events hold; the others stay.
-// Records of one moment keep their order.
-function orderDaysByMoment(list) {
-  for (let start = 0, end; start < list.length; start = end) {
-    for (end = start + 1; end < list.length && list[end].date === list[start].date;) end++;
-    if (end - start < 2) continue;
-    const places = [];
-    const timed = [];
-    for (let i = start; i < end; i++) {
-      const moment = idMoment(list[i].record.id);
-      if (moment === undefined) continue;
-      places.push(i);
-      timed.push({ moment, event: list[i] });
-    }
-    if (timed.length < 2) continue;
-    timed.sort((a, b) => a.moment - b.moment);
-    places.forEach((at, k) => {
-      list[at] = timed[k].event;
-    });
-  }
-}
-
-// Replays one product's events (all of them, or those up to and including
-// the day `upto`). Gives the average cost at the end, each sale's cost and
-// each sale return's cost (its units at the unit cost of the sale it undoes).
-function replayCosts(product, events, upto) {
-  let held = num(product && product.yards);
-  for (const e of events) {
-    if (e.kind === 'purchase' || e.kind === 'saleReturn') held -= e.units;
-    else held += e.units;
-  }
-  let openingRate;
-  if (product && typeof product.openingRate === 'number') openingRate = product.openingRate;
-  else {
-    const first = events.find((e) => e.kind === 'purchase');
-    openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
-  }
-  let units = Math.max(0, held);
-  let value = units * openingRate;
-  let average = openingRate;
-  const soldCost = new Map();
-  const returnCost = new Map();
-  for (const e of events) {
-    if (upto !== undefined && e.date > upto) break;
-    if (e.kind === 'purchase') {
-      const rate = num(e.record.rate);
-      if (units <= 0) {
-        units = e.units;
-        value = e.units * rate;
-      } else {
-        units += e.units;
-        value += e.units * rate;
-      }
-      average = units > 0 ? value / units : rate;
-    } else if (e.kind === 'sale') {
-      const stored = e.record.cost;
-      const cost = typeof stored === 'number' && Number.isFinite(stored) ? stored : e.units * average;
-      soldCost.set(e.record, cost);
-      units -= e.units;
-      value = units > 0 ? value - e.units * average : 0;
-    } else if (e.kind === 'saleReturn') {
-      const soldUnits = num(e.source.yards);
-      const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
-      returnCost.set(e.record, e.units * unitCost);
-      units += e.units;
-      value += e.units * unitCost;
-      average = units > 0 ? value / units : average;
-    } else {
-      units -= e.units;
-      value = units > 0 ? value - e.units * average : 0;
-    }
-  }
-  return { average, soldCost, returnCost };
-}
-
-// The cost of selling `units` of a product on `day`: at its average cost then.
-function saleCost(product, units, day) {
-  const label = productLabel(product);
-  const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-  const books = { purchases: state.purchases.filter(mine), sales: state.sales.filter(mine), returns: state.returns || [] };
-  const events = productEvents(books).get(product.id) || [];
-  return units * replayCosts(product, events, day).average;
-}
-
-let costCache = null;
-
-// Every sale's cost and every sale return's cost, for the whole document.
-// Worked out again only when the document has changed in a way that moves
-// them (records added, stock or buy rates edited).
-function costBookKey() {
-  return [state.sales.length, state.purchases.length, (state.returns || []).length, state.fabrics.length,
-    sum(state.fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
-}
-
-// Whether costBook() has its figures for the document as it is.
-function costBookFresh() {
-  return Boolean(costCache && costCache.state === state && costCache.key === costBookKey());
-}
-
-function costBook() {
-  return costBookFresh() ? costCache : runSteps(costBookSteps());
-}
-
-// The cost book worked out in steps of about COST_STEP records each.
-function* costBookSteps() {
-  const doc = state;
-  const key = costBookKey();
-  const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
-  const saleCostMap = new Map();
-  const returnCostMap = new Map();
-  let replayed = 0;
-  for (const [id, events] of yield* productEventSteps(doc)) {
-    const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
-    for (const [k, v] of sc) saleCostMap.set(k, v);
-    for (const [k, v] of rc) returnCostMap.set(k, v);
-    replayed += events.length;
-    if (replayed >= COST_STEP) {
-      replayed = 0;
-      yield;
-    }
-  }
-  costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
-  return costCache;
-}
-
-// The cost book worked out a step per task, so that the page stays free
-// between steps. Should the document change meanwhile, the workings start
-// again on it.
-async function costBookSoon() {
-  while (!costBookFresh()) {
-    const steps = costBookSteps();
-    const doc = state;
-    while (state === doc && !steps.next().done) await nextTask();
-  }
-}
-
-// The figures of profit on cost for the records of a period (`books`, the
-// document's lists narrowed to it): sales, sale returns, the cost of the
-// goods sold (sales' cost less the cost of the goods returned), gross profit
-// and, less the expenses, net profit.
-function profitFigures(books) {
-  const costs = costBook();
-  const saleIds = new Set(state.sales.map((s) => s && s.id));
-  const saleReturns = (books.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
-  const sales = sum(books.sales, (s) => s.total);
-  const returned = sum(saleReturns, (r) => r.amount);
-  const cost = sum(books.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
-  const gross = sales - returned - cost;
-  const expenses = sum(books.expenses, (e) => e.amount);
-  return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
-}
-
-// Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return
-// counts with the sale it undoes (by product, by customer), or with its own
-// day (by month, `returnKeyOf`).
-function profitBy(books, keyOf, returnKeyOf) {
-  const costs = costBook();
-  const rows = new Map();
-  const row = (key) => {
-    let r = rows.get(key);
-    if (!r) rows.set(key, (r = { key, sales: 0, returned: 0, cost: 0 }));
-    return r;
-  };
-  for (const s of books.sales) {
-    if (!s) continue;
-    const r = row(keyOf(s));
-    r.sales += num(s.total);
-    r.cost += costs.sale.get(s) ?? 0;
-  }
-  const sales = new Map(state.sales.map((s) => [s && s.id, s]));
-  for (const ret of books.returns || []) {
-    const sale = ret && sales.get(returnSourceId(ret));
-    if (!sale) continue;
-    const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
-    r.returned += num(ret.amount);
-    r.cost -= costs.saleReturn.get(ret) ?? 0;
-  }
-  for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
-  return Array.from(rows.values());
-}
-
-// ---- Report periods
-// The reports page reads its lists through periodBooks(): the whole document
-// for "all", else the document with its dated lists narrowed to the period.
-
-const REPORT_PERIODS = [
-  ['all', 'সব সময়'], ['today', 'আজ'], ['month', 'এই মাস'], ['lastMonth', 'গত মাস'], ['year', 'এই বছর'], ['range', 'নির্দিষ্ট সময়'],
-];
-
-let reportPeriod = { choice: 'all', from: '', to: '' };
-
-// The last day of the month of a YYYY-MM-DD day.
-function monthEnd(day) {
-  const [y, m] = day.split('-').map(Number);
-  return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
-}
-
-// The first and last day of a period (null for all time; an empty bound is open).
-function periodBounds(period = reportPeriod, day = today()) {
-  switch (period.choice) {
-    case 'today':
-      return { from: day, to: day };
-    case 'month':
-      return { from: `${day.slice(0, 7)}-01`, to: monthEnd(day) };
-    case 'lastMonth': {
-      const first = shiftMonths(`${day.slice(0, 7)}-01`, -1);
-      return { from: first, to: monthEnd(first) };
-    }
-    case 'year':
-      return { from: `${day.slice(0, 4)}-01-01`, to: `${day.slice(0, 4)}-12-31` };
-    case 'range':
-      return { from: period.from || '', to: period.to || '' };
-    default:
-      return null;
-  }
-}
-
-// The document with its dated lists narrowed to the period (the document
-// itself for all time). Parties, products and stores stay whole.
-function periodBooks(bounds) {
-  if (!bounds) return state;
-  const inside = (r) => r && (!bounds.from || (r.date || '') >= bounds.from) && (!bounds.to || (r.date || '') <= bounds.to);
-  return {
-    ...state,
-    purchases: state.purchases.filter(inside),
-    sales: state.sales.filter(inside),
-    payments: state.payments.filter(inside),
-    expenses: state.expenses.filter(inside),
-    returns: (state.returns || []).filter(inside),
-  };
-}
-
-// The period choice at the head of the reports page.
-function periodBar() {
-  const p = reportPeriod;
-  const options = REPORT_PERIODS.map(([value, text]) =>
-    `<option value="${value}"${value === p.choice ? ' selected' : ''}>${text}</option>`).join('');
-  const range = p.choice === 'range'
-    ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div>` +
-      `<div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>`
-    : '';
-  const bounds = periodBounds();
-  const shown = bounds ? `${fmtDate(bounds.from) || 'শুরু'} — ${fmtDate(bounds.to) || 'আজ'}` : 'সব লেনদেন';
-  return '<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3">' +
-    `<div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div>` +
-    `<div class="small">${esc(shown)}</div></div>`;
-}
-
-function bindPeriodBar() {
-  $('#reportPeriod').onchange = (event) => {
-    reportPeriod = { ...reportPeriod, choice: event.target.value };
-    renderPage();
-  };
-  for (const [id, key] of [['#periodFrom', 'from'], ['#periodTo', 'to']]) {
-    const input = $(id);
-    if (input) input.onchange = () => {
-      reportPeriod = { ...reportPeriod, [key]: input.value };
-      renderPage();
+  // client/src/ui/product-filter.js
+  function addChoiceFilter(select, label, describe) {
+    if (!select) return;
+    const all = Array.from(select.options);
+    const texts = all.map((o) => latinDigits(`${o.text}
+${describe(o.value) || ""}`.toLowerCase()));
+    const input = document.createElement("input");
+    input.type = "search";
+    input.className = "choicefilter";
+    input.placeholder = "খুঁজুন…";
+    input.autocomplete = "off";
+    input.setAttribute("aria-label", label);
+    input.setAttribute("aria-controls", select.id);
+    select.before(input);
+    input.oninput = () => {
+      const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
+      const before = select.value;
+      const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
+      select.replaceChildren(...keep);
+      if (!words.length && keep.some((o) => o.value === before)) select.value = before;
+      else if (keep.length) select.value = keep[0].value;
+      if (select.value !== before) select.dispatchEvent(new Event("change", { bubbles: true }));
     };
   }
-}
-
-// How many rows a breakdown shows before "সব দেখুন".
-const BREAKDOWN_ROWS = 20;
-const breakdownOpen = new Set();
-
-function breakdownCard(name, heading, heads, rows) {
-  const open = breakdownOpen.has(name);
-  const shown = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
-  const more = rows.length > BREAKDOWN_ROWS
-    ? `<button type="button" class="secondary" data-breakdown="${name}" style="margin-top:8px">${open ? 'কম দেখুন' : `সব দেখুন (${numText(rows.length)})`}</button>`
-    : '';
-  const body = shown.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join('')}</tr>`).join('');
-  return `<div class="card"><h3>${heading}</h3><div class="tablewrap">${ledgerTable(heads, body)}</div>${more}</div>`;
-}
-
-const MONTH_FORMAT = new Intl.DateTimeFormat('bn-BD', { month: 'long', year: 'numeric', timeZone: 'UTC' });
-
-// The profit cards of the reports page for the period's records.
-function profitReports(books) {
-  const p = profitFigures(books);
-  const card = reportCard('লাভ-ক্ষতি (ক্রয়মূল্যে)',
-    reportLine('বিক্রয়', money(p.sales)) +
-    reportLine('ফেরত', money(p.returned)) +
-    reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
-    reportLine('মোট লাভ', money(p.gross), figureColor(p.gross, 'var(--green)')) +
-    reportLine('খরচ', money(p.expenses), 'var(--red)') +
-    reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
-  const labels = new Map(state.fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
-  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
-    .sort((a, b) => b.sales - a.sales);
-  const customerNames = new Map(state.customers.map((c) => [c && c.id, c && c.name]));
-  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''))
-    .sort((a, b) => b.sales - a.sales);
-  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7))
-    .sort((a, b) => (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
-  const monthName = (key) => (/^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(new Date(`${key}-01T00:00:00Z`)) : key);
-  const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
-  const heads = ['বিক্রয়', 'ফেরত', 'ক্রয়মূল্য', 'লাভ'];
-  return `<div class="grid g2" style="margin-top:10px">${card}` +
-    breakdownCard('month', 'মাস অনুযায়ী বিক্রয় ও লাভ', ['মাস', ...heads], byMonth.map((r) => [esc(monthName(r.key)), ...figures(r)])) +
-    '</div><div class="grid g2" style="margin-top:10px">' +
-    breakdownCard('product', 'পণ্য অনুযায়ী বিক্রয় ও লাভ', ['পণ্য', ...heads], byProduct.map((r) => [esc(r.key), ...figures(r)])) +
-    breakdownCard('customer', 'ক্রেতা অনুযায়ী বিক্রয় ও লাভ', ['ক্রেতা', ...heads], byCustomer.map((r) => [esc(r.key), ...figures(r)])) +
-    '</div>';
-}
-
-// The profit cards in their place on the reports page. Working out every
-// sale's cost and grouping years of sales take a while, so the page shows
-// the other reports at once and fills these in once that frame is on the
-// screen (a frame later), the costs worked out in steps if they are not
-// known yet. Only the latest drawing of the page fills its cards.
-let profitDrawing = 0;
-
-function profitSection(books) {
-  const drawing = ++profitDrawing;
-  requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(async () => {
-    await costBookSoon();
-    const holder = $('#profitReports');
-    if (drawing !== profitDrawing || !holder || current !== 'reports') return;
-    holder.innerHTML = profitReports(books);
-    bindProfitReports(holder);
-    performance.mark('profit shown');
-  }, 0)));
-  return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
-}
-
-// "সব দেখুন" and "কম দেখুন" redraw the profit cards alone, in place.
-function bindProfitReports(el) {
-  bindRowButtons(el, 'breakdown', (name) => {
-    if (breakdownOpen.has(name)) breakdownOpen.delete(name);
-    else breakdownOpen.add(name);
-    const holder = $('#profitReports');
-    holder.innerHTML = profitReports(periodBooks(periodBounds()));
-    bindProfitReports(holder);
-  });
-}
-
-// ---- Cash book
-// renderCashbook(el): one day's cash, reached from the reports page. Opening
-// cash is the cash counted at the close of the latest earlier day that was
-// counted (or what the owner enters); in come the cash taken at sales and the
-// collections, out go the cash paid at purchases, the supplier payments, the
-// expenses and the refunds. The count the owner enters is kept with the day
-// in `cashDays`, with the opening, the expected closing and the difference.
-
-let cashbookDay = null;
-
-function openCashbook() {
-  if (!cashbookDay) cashbookDay = today();
-  openPage('cashbook');
-}
-
-// The kept count of a day, if any.
-function cashDayRecord(day) {
-  return state.cashDays.find((d) => d && d.date === day);
-}
-
-// The day's cash figures; `opening` given overrides the derived one.
-function cashFigures(day, opening) {
-  const on = (r) => r && r.date === day;
-  const payments = state.payments.filter(on);
-  const refunds = payments.filter((p) => refundType(p));
-  const plain = payments.filter((p) => !refundType(p));
-  const cashIn = [
-    ['বিক্রয়ে নগদ', sum(state.sales.filter(on), (s) => s.paid)],
-    ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
-  ];
-  const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
-  if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
-  const cashOut = [
-    ['ক্রয়ে পরিশোধ', sum(state.purchases.filter(on), (p) => p.paid)],
-    ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
-    ['খরচ', sum(state.expenses.filter(on), (e) => e.amount)],
-    ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
-  ];
-  const kept = cashDayRecord(day);
-  let source;
-  if (opening !== undefined) source = 'entered';
-  else if (kept) {
-    opening = num(kept.opening);
-    source = 'kept';
-  } else {
-    const before = state.cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
-      .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
-    opening = before ? num(before.counted) : 0;
-    source = before ? before.date : '';
+  var PRODUCT_FILTER = "নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন";
+  function addTradeFilters(partyKey) {
+    const body = $("#modalBody");
+    const products = /* @__PURE__ */ new Map();
+    for (const f of state().fabrics) {
+      if (!f) continue;
+      const text = [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n");
+      products.set(String(f.id), text);
+      products.set(productChoice(f), text);
+    }
+    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value));
+    const parties = /* @__PURE__ */ new Map();
+    for (const p of state()[partyKey]) {
+      if (!p) continue;
+      const text = [p.name, p.phone].filter((v) => v !== void 0 && v !== null).join("\n");
+      parties.set(String(p.id), text);
+      parties.set(String(p.name), text);
+    }
+    const field2 = partyKey === "customers" ? "customer" : "supplier";
+    addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value) => parties.get(value));
   }
-  const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
-  const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
-  const expected = opening + totalIn - totalOut;
-  const counted = kept ? num(kept.counted) : undefined;
-  return {
-    opening, source, cashIn, cashOut, totalIn, totalOut, expected,
-    counted, difference: counted === undefined ? undefined : counted - expected,
-  };
-}
 
-function renderCashbook(el) {
-  const day = cashbookDay || today();
-  setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button>' +
-    '<button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
-  $('#pageActions [data-act="back"]').onclick = () => openPage('reports');
-  $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
-  const f = cashFigures(day);
-  const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
-    : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
-  const diffColor = f.difference === undefined ? '' : figureColor(f.difference, 'var(--green)');
-  const kept = state.cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td>` +
-    `<td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join('');
-  el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
-    `<div class="field"><label for="cashDay">তারিখ</label><input id="cashDay" type="date" value="${esc(day)}"></div></div></div>` +
-    '<div class="grid g3">' +
-    reportCard('নগদ আয়', f.cashIn.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট আয়', money(f.totalIn), figureColor(f.totalIn, 'var(--green)'))) +
-    reportCard('নগদ ব্যয়', f.cashOut.map(([t, v]) => reportLine(t, money(v))).join('') + reportLine('মোট ব্যয়', money(f.totalOut), 'var(--red)')) +
-    reportCard('দিনের ক্যাশ',
-      reportLine(`প্রারম্ভিক ক্যাশ <span class="small">(${esc(openingNote)})</span>`, money(f.opening)) +
-      reportLine('মোট আয়', money(f.totalIn)) + reportLine('মোট ব্যয়', money(f.totalOut)) +
-      reportLine('প্রত্যাশিত সমাপনী ক্যাশ', money(f.expected)) +
-      reportLine('গণনাকৃত ক্যাশ', f.counted === undefined ? 'গণনা হয়নি' : money(f.counted)) +
-      reportLine('পার্থক্য', f.difference === undefined ? '—' : money(f.difference), diffColor)) +
-    '</div>' +
-    `<div class="card" style="margin-top:10px"><h3>গণনা করা দিন</h3><div class="tablewrap">${ledgerTable(
-      ['তারিখ', 'প্রারম্ভিক', 'প্রত্যাশিত', 'গণনাকৃত', 'পার্থক্য'], kept)}</div></div>`;
-  $('#cashDay').onchange = (event) => {
-    cashbookDay = event.target.value || today();
-    renderPage();
-  };
-}
-
-// The count of a day's cash: opening (as derived, to be changed where it is
-// wrong) and the cash counted; kept in `cashDays`, one record per day.
-function cashCountForm(day) {
-  const f = cashFigures(day);
-  const kept = cashDayRecord(day);
-  modal(`ক্যাশ গণনা — ${fmtDate(day)}`,
-    field('প্রারম্ভিক ক্যাশ', 'opening', f.opening, 'number') +
-      field('গণনাকৃত ক্যাশ', 'counted', kept ? kept.counted : '', 'number'),
-    (data) => {
-      const opening = num(data.get('opening'));
-      const counted = num(data.get('counted'));
-      const now = cashFigures(day, opening);
-      const stored = cashDayRecord(day);
-      const record = {
-        id: stored ? stored.id : uid('CD'), date: day, opening, counted,
-        expected: now.expected, difference: counted - now.expected,
+  // client/src/pages/trade-form.js
+  function tradeInvoiceCell(invoice) {
+    return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
+  }
+  function tradeForm(type) {
+    const trade = TRADES[type];
+    const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
+    const products = productOptions();
+    if (!parties.length || !products.length) {
+      toast(trade.needs, true);
+      return;
+    }
+    const first = productByChoice(products[0][0]) || {};
+    let recorded = null;
+    modal(
+      trade.title,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + BILL_TOTAL,
+      (data) => {
+        recorded = recordTrade(type, data);
+      },
+      trade.offersInvoice ? () => offerPrint(recorded) : void 0,
+      { ask: (data) => confirmFarRates(data, type) }
+    );
+    const form = $("#modalForm");
+    followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
+    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
+    addTradeFilters(trade.parties);
+    bindBill(form, type);
+  }
+  function saleForm() {
+    tradeForm("sale");
+  }
+  function purchaseForm() {
+    tradeForm("purchase");
+  }
+  function followProductRate(select, rate, rateKey) {
+    rate.addEventListener("input", () => {
+      const product = productByChoice(select.value);
+      const own = rate.value !== "" && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+      if (own) delete rate.dataset.typed;
+      else rate.dataset.typed = "1";
+    });
+    select.addEventListener("change", () => {
+      const product = productByChoice(select.value);
+      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    });
+  }
+  function confirmFarRates(data, type) {
+    const rateKey = TRADES[type].rateKey;
+    let items;
+    try {
+      ({ items } = checkedTrade(type, data));
+    } catch {
+      return true;
+    }
+    const far = farRateItems(items, rateKey);
+    if (!far.length) return true;
+    const own = type === "sale" ? "পণ্যের বিক্রয় দর" : "পণ্যের ক্রয় দর";
+    const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+    return confirm(`${lines.join("\n")}
+দর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
+  }
+  var RATE_LINE = '<div class="rate-line" role="status"></div>';
+  function bindRateLine(select, rate, line, rateKey) {
+    const show = () => {
+      const product = productByChoice(select.value);
+      if (!product) {
+        line.innerHTML = "";
+        return;
+      }
+      const own = toPaisa(product[rateKey]);
+      const differs = rate.value === "" || toPaisa(rate.value) !== own;
+      line.classList.toggle("differs", differs);
+      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)} • স্টক ${yard(product.yards)}, ${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
+      $("button", line).onclick = () => {
+        rate.value = String(own);
+        rate.dispatchEvent(new Event("input", { bubbles: true }));
       };
-      if (stored) state.cashDays[state.cashDays.indexOf(stored)] = record;
-      else {
-        const at = state.cashDays.findIndex((d) => d && d.date < day);
-        state.cashDays.splice(at < 0 ? state.cashDays.length : at, 0, record);
+    };
+    select.addEventListener("change", show);
+    rate.addEventListener("input", show);
+    show();
+  }
+  function offerPrint(id) {
+    const sale = recordWithId("sales", id);
+    if (!sale) return;
+    $("#printOfferText").textContent = `বিক্রয় সংরক্ষণ হয়েছে: ${sale.invoice}`;
+    $("#printOfferBtn").onclick = () => {
+      hidePrintOffer();
+      printInvoice(id);
+    };
+    $("#printOffer").classList.remove("hidden");
+    $("#printOfferBtn").focus();
+  }
+  function hidePrintOffer() {
+    $("#printOffer").classList.add("hidden");
+  }
+  function billFields() {
+    return '<div class="items full" data-items></div><div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' + field("ছাড় (পুরো বিলে, টাকা)", "discount", 0, "number");
+  }
+  var BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+  function itemRow(kind) {
+    const products = productOptions();
+    const first = products.length && productByChoice(products[0][0]) || {};
+    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+  }
+  function bindBill(form, kind) {
+    const rows = $("[data-items]", form);
+    const rateKey = TRADES[kind].rateKey;
+    const showTotal = () => {
+      const data = new FormData(form);
+      const items = formItems(data, kind);
+      const amounts = items.map((i) => i.amount);
+      const discount = toPaisa(data.get("discount"));
+      const bill = splitBill(amounts, discount, toPaisa(data.get("paid")));
+      const total = sum(bill, (b) => b.total);
+      $$("[data-item]", rows).forEach((row, i) => {
+        $(".item-amount", row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+      });
+      $(".bill-total", form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : "") + `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+    };
+    const renumber = () => {
+      $$("[data-item]", rows).forEach((row, i) => {
+        for (const label of $$("label", row)) {
+          if (!label.dataset.text) label.dataset.text = label.textContent;
+          label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+        }
+        $("[data-remove-item]", row).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
+        $(".choicefilter", row).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
+      });
+    };
+    $("[data-add-item]", form).onclick = () => {
+      rows.insertAdjacentHTML("beforeend", itemRow(kind));
+      const row = rows.lastElementChild;
+      const select = $("select", row);
+      const rate = $('[name="rate"]', row);
+      followProductRate(select, rate, rateKey);
+      bindRateLine(select, rate, $(".rate-line", row), rateKey);
+      addChoiceFilter(select, PRODUCT_FILTER, (value) => {
+        const f = productByChoice(value);
+        return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
+      });
+      $("[data-remove-item]", row).onclick = () => {
+        row.remove();
+        renumber();
+        showTotal();
+      };
+      renumber();
+      showTotal();
+      select.focus();
+    };
+    const body = $("#modalBody .formgrid");
+    body.addEventListener("input", showTotal);
+    body.addEventListener("change", showTotal);
+    showTotal();
+  }
+
+  // client/src/pages/dashboard.js
+  function renderDashboard(el) {
+    setActions('<button class="primary" type="button" data-act="sale">+ বিক্রয়</button><button class="secondary" type="button" data-act="purchase">+ ক্রয়</button>');
+    bindTopActions();
+    const f = shopFigures();
+    const todays = todaysSales();
+    const openStores = state().godowns.filter((g) => g.status === STORE_OPEN).length;
+    const owingCustomers = state().customers.filter((c) => num(c.due) > 0).length;
+    const owedSuppliers = state().suppliers.filter((s) => num(s.due) > 0).length;
+    const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
+    const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
+    const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
+    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+  }
+  function bindTopActions() {
+    const sale = $('[data-act="sale"]');
+    const purchase = $('[data-act="purchase"]');
+    if (sale) sale.onclick = () => saleForm();
+    if (purchase) purchase.onclick = () => purchaseForm();
+  }
+  var dashboardPage = { id: "dashboard", icon: "⌂", bn: "ড্যাশবোর্ড", en: "Dashboard", render: renderDashboard };
+
+  // client/src/pages/expenses.js
+  var EXPENSE_CATEGORIES = ["পরিবহন", "কর্মচারী", "দোকান ভাড়া", "গুদাম ভাড়া", "বিদ্যুৎ", "মেরামত", "প্যাকেজিং", "অন্যান্য"];
+  function renderExpenses(el) {
+    setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
+    const cards = Array.from(expenseTotals(), ([category, total]) => stat(esc(category), money(total), "মোট খরচ", "var(--red)")).join("");
+    const row = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+    drawList(el, "expenses", {
+      before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
+      heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "নোট", "অ্যাকশন"],
+      row,
+      bind: (root) => {
+        bindRowButtons(root, "edit-expense", (id) => expenseForm(id));
+        bindRowButtons(root, "del-expense", (id) => del("expenses", id));
       }
     });
-}
+    $("#addExpense").onclick = () => expenseForm();
+  }
+  function expenseForm(id) {
+    ledgerRecordForm(
+      "expenses",
+      "E",
+      id,
+      ["খরচ যোগ", "খরচ সম্পাদনা"],
+      { date: today(), category: EXPENSE_CATEGORIES[0], title: "", amount: 0, note: "" },
+      (e) => field("তারিখ", "date", e.date, "date") + selectField("ক্যাটাগরি", "category", EXPENSE_CATEGORIES, e.category) + field("বিবরণ", "title", e.title, "text", "full") + field("পরিমাণ", "amount", e.amount, "number") + field("নোট", "note", e.note, "text", "full"),
+      (data) => ({
+        date: data.get("date"),
+        category: data.get("category"),
+        title: data.get("title"),
+        amount: num(data.get("amount")),
+        note: data.get("note")
+      })
+    );
+  }
+  var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
 
-// ---- Settings, backup and restore
-// renderSettings(el), backup() for #backupBtn, restoreBackup(event) for the
-// change of #restoreInput. Settings save, reset and restore change the
-// document through commit(), and check `ready` like every saving control.
-// A failed save leaves the document as it was and says so in an error toast.
-
-// One labelled settings input. None is required; the limit keeps the
-// browser's whole-number step.
-function settingsInput(label, name, value, type, cls) {
-  const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
-  return `<div class="field${cls ? ` ${cls}` : ''}"><label for="${id}">${label}</label>` +
-    `<input id="${id}" name="${name}" type="${type}" value="${esc(value)}"></div>`;
-}
-
-function renderSettings(el) {
-  const s = state.settings;
-  el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' +
-    settingsInput('প্রতিষ্ঠানের নাম', 'businessName', s.businessName, 'text', 'full') +
-    settingsInput('ঠিকানা', 'address', s.address, 'text', 'full') +
-    settingsInput('মালিক', 'owner', s.owner, 'text') +
-    settingsInput('ফোন', 'phone', s.phone, 'text') +
-    settingsInput('Low Stock সীমা (বক্স)', 'lowStock', s.lowStock, 'number') +
-    '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' +
-    INVOICE_LAYOUTS.map(([value, label]) =>
-      `<option value="${value}"${(s.invoiceLayout || 'a4') === value ? ' selected' : ''}>${label}</option>`).join('') +
-    '</select></div>' +
-    '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
-    '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    backupCard();
-  $('#settingsForm').onsubmit = (event) => {
-    event.preventDefault();
-    saveSettings(new FormData(event.target));
+  // client/src/pages/ledger.js
+  var ledgerView = null;
+  function openLedger(type, id) {
+    const day = today();
+    const paper = ledgerView ? ledgerView.paper : state().settings.invoiceLayout === "receipt" ? "80mm" : "a4";
+    ledgerView = { type, id, from: shiftMonths(day, -3), to: day, paper };
+    openPage("ledger");
+  }
+  function renderLedger(el) {
+    const view = ledgerView;
+    const kind = view && LEDGERS[view.type];
+    const party = kind && recordWithId(kind.list, view.id);
+    setActions('<button type="button" class="secondary" data-act="back">← ফিরে যান</button>' + (party ? '<button type="button" class="primary" data-act="statement">প্রিন্ট</button>' : ""));
+    $('#pageActions [data-act="back"]').onclick = () => openPage(kind ? kind.menu : "customers");
+    if (!party) {
+      el.innerHTML = '<div class="empty">এই পার্টির তথ্য পাওয়া যায়নি</div>';
+      return;
+    }
+    $('#pageActions [data-act="statement"]').onclick = () => printStatement();
+    const ledger = partyLedger(view.type, party, view.from, view.to);
+    const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` + ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td><td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ""}</td><td>${l.credit ? money(l.credit) : ""}</td><td><b>${money(l.balance)}</b></td></tr>`).join("") + `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
+    const note = ledger.adjustment ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>` : "";
+    const since = view.type === "customer" ? dueSinceMap().get(party.id) : void 0;
+    el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3><div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}${since === void 0 ? "" : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div><div class="grid g3"><div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div><div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div><div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper"><option value="a4"${view.paper === "a4" ? " selected" : ""}>A4</option><option value="80mm"${view.paper === "80mm" ? " selected" : ""}>৮০ মিমি রসিদ</option></select></div></div></div><div class="tablewrap" style="margin-top:10px">${ledgerTable(["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"], rows)}</div>${note}`;
+    $("#ledgerFrom").onchange = (event) => {
+      view.from = event.target.value;
+      renderPage();
+    };
+    $("#ledgerTo").onchange = (event) => {
+      view.to = event.target.value;
+      renderPage();
+    };
+    $("#ledgerPaper").onchange = (event) => {
+      view.paper = event.target.value;
+    };
+  }
+  function printStatement() {
+    const view = ledgerView;
+    const kind = view && LEDGERS[view.type];
+    const party = kind && recordWithId(kind.list, view.id);
+    if (!party) return;
+    const win = window.open("", "_blank", "width=720,height=760");
+    if (!win) {
+      toast("বিবরণী উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    const shop = state().settings;
+    const ledger = partyLedger(view.type, party, view.from, view.to);
+    const receipt = view.paper === "80mm";
+    const style = receipt ? "@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}" : "body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}";
+    const period = `${fmtDate(view.from) || "শুরু"} — ${fmtDate(view.to) || "আজ"}`;
+    const heads = receipt ? ["তারিখ", "বিবরণ", "পরিমাণ", "ব্যালেন্স"] : ["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"];
+    const rows = ledger.lines.map((l) => {
+      const cells = receipt ? [esc(fmtDate(l.date)), esc(l.text), money(l.debit - l.credit), money(l.balance)] : [esc(fmtDate(l.date)), esc(l.text), esc(l.invoice), l.debit ? money(l.debit) : "", l.credit ? money(l.credit) : "", money(l.balance)];
+      return `<tr>${cells.map((c, i) => `<td${i >= 2 ? ' class="n"' : ""}>${c}</td>`).join("")}</tr>`;
+    }).join("");
+    win.document.open();
+    win.document.write(`<!doctype html><html><head><meta charset="utf-8"><title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ""}</p><p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p><table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ""}>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table><p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p><script>print()<\/script></body></html>`);
+    win.document.close();
+  }
+  async function copyText(text) {
+    try {
+      await navigator.clipboard.writeText(text);
+      return true;
+    } catch (error) {
+    }
+    const area = document.createElement("textarea");
+    area.value = text;
+    document.body.appendChild(area);
+    area.select();
+    let copied = false;
+    try {
+      copied = document.execCommand("copy");
+    } catch (error) {
+      copied = false;
+    }
+    area.remove();
+    return copied;
+  }
+  async function copyReminder(id) {
+    const customer = recordWithId("customers", id);
+    if (!customer) return;
+    if (!(num(customer.due) > 0)) {
+      toast("এই ক্রেতার কোনো বাকি নেই", true);
+      return;
+    }
+    const text = reminderText(customer, dueSinceMap().get(customer.id));
+    if (await copyText(text)) toast("বার্তা কপি হয়েছে");
+    else toast("বার্তা কপি করা যায়নি", true);
+  }
+  var ledgerPage = {
+    id: "ledger",
+    bn: "খতিয়ান",
+    en: "Ledger",
+    menu: () => ledgerView && LEDGERS[ledgerView.type] ? LEDGERS[ledgerView.type].menu : "customers",
+    render: renderLedger
   };
-  $('#resetBtn').onclick = () => resetToSample();
-  $('#emptyBooksBtn').onclick = () => startEmptyBooks();
-  showBackupList();
-}
+  function dueAgeText(since, day) {
+    if (since === void 0) return "";
+    if (!since) return "পুরোনো বাকি";
+    return `${esc(fmtDate(since))} (${numText(Math.max(0, daysBetween(since, day)))} দিন)`;
+  }
 
-// The settings from the form; an empty limit is 0. Other settings stay.
-// The page is not redrawn (the form keeps what was typed) unless the change
-// was saved on top of another window's.
-async function saveSettings(data) {
-  await commitAndShow(() => {
-    Object.assign(state.settings, {
-      businessName: data.get('businessName'),
-      address: data.get('address'),
-      owner: data.get('owner'),
-      phone: data.get('phone'),
-      lowStock: num(data.get('lowStock')),
-      invoiceLayout: data.get('invoiceLayout') === 'receipt' ? 'receipt' : 'a4',
+  // client/src/pages/parties.js
+  var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
+  var PARTIES = {
+    customer: { list: "customers", title: "বাকি আদায়", amountLabel: "আদায়ের পরিমাণ" },
+    supplier: { list: "suppliers", title: "সাপ্লায়ারকে পরিশোধ", amountLabel: "পরিশোধের পরিমাণ" }
+  };
+  function customerOrderedList(since) {
+    if (customerOrder !== "age") return state().customers;
+    const owing = state().customers.filter((c) => c && since.has(c.id));
+    const rest = state().customers.filter((c) => !(c && since.has(c.id)));
+    const key = (c) => since.get(c.id) || "0000-00-00";
+    owing.sort((a, b) => key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0);
+    return owing.concat(rest);
+  }
+  var customerOrder = "list";
+  function renderCustomers(el) {
+    setActions(`<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button><button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === "age"}">${customerOrder === "age" ? "তালিকার ক্রমে সাজান" : "পুরোনো বাকি আগে"}</button>${archiveSwitch("customers")}`);
+    const since = dueSinceMap();
+    const day = today();
+    const customers = listedRecords("customers", customerOrderedList(since));
+    const rows = customers.map((c) => `<tr><td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td><td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td><td>${dueAgeText(since.get(c.id), day)}</td><td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> <button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> <button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> <button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join("");
+    el.innerHTML = `<div class="tablewrap">${ledgerTable(["নাম", "ফোন", "ধরণ", "মোট কেনা", "বাকি", "শেষ কেনা", "বাকি যেদিন থেকে", "অ্যাকশন"], rows)}</div>`;
+    $("#addCustomer").onclick = () => customerForm();
+    $("#sortByDueAge").onclick = () => {
+      customerOrder = customerOrder === "age" ? "list" : "age";
+      renderPage();
+    };
+    bindRowButtons(el, "ledger-customer", (id) => openLedger("customer", id));
+    bindRowButtons(el, "remind-customer", (id) => copyReminder(id));
+    bindRowButtons(el, "pay-customer", (id) => customerPaymentForm(id));
+    bindRowButtons(el, "edit-customer", (id) => customerForm(id));
+    bindRowButtons(el, "del-customer", (id) => del("customers", id));
+    bindArchive(el, "customers");
+  }
+  function renderSuppliers(el) {
+    setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch("suppliers"));
+    const rows = listedRecords("suppliers").map((s) => `<tr><td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td><td>${money(s.totalPurchase)}</td>${dueCell(s.due)}<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> <button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> <button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join("");
+    el.innerHTML = `<div class="tablewrap">${ledgerTable(["নাম", "ফোন", "ঠিকানা", "মোট ক্রয়", "বাকি", "অ্যাকশন"], rows)}</div>`;
+    $("#addSupplier").onclick = () => supplierForm();
+    bindRowButtons(el, "pay-supplier", (id) => supplierPaymentForm(id));
+    bindRowButtons(el, "ledger-supplier", (id) => openLedger("supplier", id));
+    bindRowButtons(el, "edit-supplier", (id) => supplierForm(id));
+    bindRowButtons(el, "del-supplier", (id) => del("suppliers", id));
+    bindArchive(el, "suppliers");
+  }
+  function customerForm(id) {
+    ledgerRecordForm(
+      "customers",
+      "C",
+      id,
+      ["নতুন ক্রেতা", "ক্রেতা সম্পাদনা"],
+      { name: "", phone: "", type: CUSTOMER_TYPES[0], totalBuy: 0, due: 0, lastBuy: today() },
+      (c) => field("নাম", "name", c.name) + field("ফোন", "phone", c.phone) + selectField("ধরণ", "type", CUSTOMER_TYPES, c.type) + field("মোট কেনা", "totalBuy", c.totalBuy, "number") + field("বাকি", "due", c.due, "number") + field("শেষ কেনা", "lastBuy", c.lastBuy, "date"),
+      (data) => ({
+        name: data.get("name"),
+        phone: data.get("phone"),
+        type: data.get("type"),
+        totalBuy: num(data.get("totalBuy")),
+        due: num(data.get("due")),
+        lastBuy: data.get("lastBuy")
+      })
+    );
+  }
+  function supplierForm(id) {
+    ledgerRecordForm(
+      "suppliers",
+      "SP",
+      id,
+      ["নতুন সাপ্লায়ার", "সাপ্লায়ার সম্পাদনা"],
+      { name: "", phone: "", address: "", totalPurchase: 0, due: 0 },
+      (s) => field("নাম", "name", s.name) + field("ফোন", "phone", s.phone) + field("ঠিকানা", "address", s.address, "text", "full") + field("মোট ক্রয়", "totalPurchase", s.totalPurchase, "number") + field("বাকি", "due", s.due, "number"),
+      (data) => ({
+        name: data.get("name"),
+        phone: data.get("phone"),
+        address: data.get("address"),
+        totalPurchase: num(data.get("totalPurchase")),
+        due: num(data.get("due"))
+      })
+    );
+  }
+  function paymentForm(type, id) {
+    const kind = PARTIES[type];
+    const party = recordWithId(kind.list, id);
+    if (!party) return;
+    modal(
+      kind.title,
+      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + field("নোট", "note", ""),
+      (data) => {
+        const amount = toPaisa(data.get("amount"));
+        const current2 = recordWithId(kind.list, id);
+        if (!current2 || !(amount > 0) || amount > num(current2.due)) throw new Error("সঠিক পরিমাণ দিন");
+        checkFigures([[kind.amountLabel, amount, "taka"]]);
+        current2.due = toPaisa(num(current2.due) - amount);
+        state().payments.unshift({
+          id: uid("PAY"),
+          type,
+          partyId: current2.id,
+          party: current2.name,
+          date: data.get("date"),
+          amount,
+          note: data.get("note")
+        });
+      }
+    );
+  }
+  function customerPaymentForm(id) {
+    paymentForm("customer", id);
+  }
+  function supplierPaymentForm(id) {
+    paymentForm("supplier", id);
+  }
+  var customersPage = { id: "customers", icon: "♙", bn: "গ্রাহক/ক্রেতা", en: "Customers", render: renderCustomers };
+  var suppliersPage = { id: "suppliers", icon: "♟", bn: "সাপ্লায়ার", en: "Suppliers", render: renderSuppliers };
+
+  // client/src/pages/payments.js
+  var PAYMENT_TAGS = {
+    customer: '<span class="tag ok">আদায়</span>',
+    supplier: '<span class="tag warn">পরিশোধ</span>',
+    customerRefund: '<span class="tag warn">ফেরত প্রদান</span>',
+    supplierRefund: '<span class="tag ok">ফেরত প্রাপ্তি</span>'
+  };
+  function renderPayments(el) {
+    const payments = state().payments;
+    const collected = sum(payments.filter((p) => p.type === "customer"), (p) => p.amount);
+    const paid = sum(payments.filter((p) => p.type === "supplier"), (p) => p.amount);
+    const row = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`;
+    drawList(el, "payments", {
+      before: '<div class="grid g3" style="margin-bottom:10px">' + stat("পার্টির কাছ থেকে আদায়", money(collected), "সব আদায়", "var(--green)") + stat("সাপ্লায়ারকে পরিশোধ", money(paid), "সব পরিশোধ", "var(--gold)") + stat("মোট লেনদেন", `${numText(payments.length)} টি`, "Payment history") + "</div>",
+      heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "নোট"],
+      row
     });
-  }, 'সেটিংস সংরক্ষণ হয়েছে', {
-    after: (merged) => {
-      applySettings();
-      if (merged) renderPage();
-      if ($('#backupList')) showBackupList();
-    },
-  });
-}
+  }
+  var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
 
-async function resetToSample() {
-  if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
-  await commitAndShow(() => {
-    state = seed();
-  }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawStored });
-}
+  // client/src/pages/products.js
+  var PRODUCT_CATEGORIES = [
+    "হাতিয়ার",
+    "পাওয়ার টুলস",
+    "পাইপ ও ফিটিংস",
+    "রং",
+    "তালা",
+    "স্ক্রু ও নাট-বল্টু",
+    "বৈদ্যুতিক সরঞ্জাম",
+    "অন্যান্য"
+  ];
+  function swatchStyle(colorHex) {
+    return /^#[0-9a-fA-F]{3,8}$/.test(String(colorHex)) ? ` style="background:${colorHex}"` : "";
+  }
+  function renderFabrics(el) {
+    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch("fabrics"));
+    $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+    const cards = listedRecords("fabrics").map((f) => {
+      const low = isLowStock(f);
+      return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+    }).join("");
+    el.innerHTML = `<div class="cards-list">${cards}</div>`;
+    bindRowButtons(el, "edit", (id) => fabricForm(id));
+    bindRowButtons(el, "del", (id) => del("fabrics", id));
+    bindArchive(el, "fabrics");
+  }
+  function fabricForm(id) {
+    const stores = choosable(state().godowns).map((g) => g.name);
+    const storesFor = (f) => !stores.includes(f.godown) && state().godowns.some((g) => isArchived(g) && g.name === f.godown) ? stores.concat(f.godown) : stores;
+    ledgerRecordForm(
+      "fabrics",
+      "F",
+      id,
+      ["পণ্য স্টক যোগ", "পণ্য সম্পাদনা"],
+      {
+        code: "",
+        name: "",
+        category: PRODUCT_CATEGORIES[0],
+        color: "",
+        colorHex: "#f97316",
+        godown: stores.length ? stores[0] : "",
+        rolls: 0,
+        yards: 0,
+        buyRate: 0,
+        saleRate: 0
+      },
+      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number"),
+      (data) => ({
+        code: data.get("code"),
+        name: data.get("name"),
+        category: data.get("category"),
+        color: data.get("color"),
+        colorHex: data.get("colorHex"),
+        // No store to choose: the product is kept without one.
+        godown: data.get("godown") ?? "",
+        rolls: num(data.get("rolls")),
+        yards: num(data.get("yards")),
+        buyRate: num(data.get("buyRate")),
+        saleRate: num(data.get("saleRate"))
+      })
+    );
+  }
+  var productsPage = { id: "fabrics", icon: "🔨", bn: "পণ্য মজুত", en: "Product Stock", render: renderFabrics };
 
-const RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
+  // client/src/pages/returns.js
+  function returnForm(type, id) {
+    const trade = TRADES[type];
+    const record = recordWithId(trade.list, id);
+    if (!record) return;
+    const left = unitsLeft(record, returnedOf(type, id));
+    if (!(left > 0)) {
+      toast("এই চালানের সব পণ্য আগেই ফেরত হয়েছে", true);
+      return;
+    }
+    const taken = returnedOf(type, id);
+    modal(
+      `ফেরত/বাতিল — ${record.invoice}`,
+      `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ""} • ফেরত দেওয়া যায় ${yard(left)}</div>` + field("তারিখ", "date", today(), "date") + selectField("ধরন", "kind", [RETURN_KIND, CANCEL_KIND], RETURN_KIND) + field("ফেরত ইউনিট", "yards", left, "number") + field("কারণ", "reason", "", "text", "full") + '<div id="returnValue" class="notice full" aria-live="polite"></div>',
+      (data) => recordReturn(type, id, data)
+    );
+    const body = $("#modalBody");
+    const kind = $('[name="kind"]', body);
+    const units = $('[name="yards"]', body);
+    const show = () => {
+      const current2 = recordWithId(trade.list, id);
+      const party = current2 && recordWithId(trade.parties, current2[trade.partyId]);
+      const count = kind.value === CANCEL_KIND ? left : roundUnits(units.value);
+      if (!current2 || !party || !(count > 0) || count > left) {
+        $("#returnValue").textContent = `সর্বোচ্চ ${yard(left)}`;
+        return;
+      }
+      const amount = returnValue(current2, returnedOf(type, id), count);
+      const { lowered, refund } = returnSplit(party, amount);
+      $("#returnValue").textContent = `ফেরতের মূল্য ${money(amount)} • বাকি কমবে ${money(lowered)}` + (refund > 0 ? ` • ${type === "sale" ? "ক্রেতাকে ফেরত দিতে হবে" : "সাপ্লায়ার ফেরত দেবে"} ${money(refund)}` : "");
+    };
+    kind.onchange = () => {
+      if (kind.value === CANCEL_KIND) units.value = left;
+      units.readOnly = kind.value === CANCEL_KIND;
+      show();
+    };
+    units.oninput = show;
+    show();
+  }
+  function tradeProductCell(record, taken) {
+    if (!taken) return `<td>${esc(record.fabric)}</td>`;
+    const all = unitsLeft(record, taken) <= 0;
+    return `<td>${esc(record.fabric)} <span class="tag warn">${all ? "সম্পূর্ণ ফেরত" : `ফেরত ${yard(taken.yards)}`}</span></td>`;
+  }
+  function returnButton(record, taken) {
+    const done = taken && unitsLeft(record, taken) <= 0;
+    return `<button type="button" class="secondary" data-return="${esc(record.id)}"${done ? " disabled" : ""}>ফেরত/বাতিল</button>`;
+  }
 
-// The card of automatic copies; showBackupList() fills its list.
-function backupCard() {
-  const where = IS_DESKTOP ? 'অ্যাপের ডেটা ফোল্ডারের backups ফোল্ডারে' : 'এই ব্রাউজারের ডেটাবেসে';
-  return '<div id="backupCard" class="card settings"><h3>স্বয়ংক্রিয় ব্যাকআপ</h3>' +
-    `<p class="muted">প্রতিদিনের প্রথম সংরক্ষণের আগে, আর প্রতিটি রিস্টোর বা নতুন খাতার আগে, খাতার একটি কপি ${where} ` +
-    'রাখা হয়। শেষ ৩০ দিনের কপি থাকে; তার আগের ১২ মাসের প্রতি মাসের শেষ কপিও থাকে।</p>' +
-    '<div id="backupList"><div class="empty">লোড হচ্ছে…</div></div>' +
-    '<div class="actionrow"><button id="emptyBooksBtn" class="danger" type="button">খালি খাতা শুরু করুন</button></div></div>';
-}
+  // client/src/pages/purchases.js
+  function renderPurchases(el) {
+    setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
+    $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
+    const returned = returnedByRecord("purchase");
+    const row = (p) => `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>${tradeProductCell(p, returned.get(p.id))}<td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td><td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}<td>${returnButton(p, returned.get(p.id))}</td></tr>`;
+    drawList(el, "purchases", {
+      heads: ["চালান", "সাপ্লায়ার", "তারিখ", "পণ্য", "বক্স", "ইউনিট", "দর", "মোট", "পরিশোধ", "বাকি", "অ্যাকশন"],
+      row,
+      bind: (root) => bindRowButtons(root, "return", (id) => returnForm("purchase", id))
+    });
+  }
+  var purchasesPage = { id: "purchases", icon: "⇣", bn: "ক্রয় হিসাব", en: "Purchases", render: renderPurchases };
 
-// A copy's date (YYYY-MM-DD, or with THH:MM:SS) in Bengali.
-function backupDateText(date) {
-  const [day, time] = String(date).split('T');
-  const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
-  return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
-}
+  // client/src/pages/reports.js
+  var REPORT_BLOCK = 100;
+  var REPORT_LINE_PX = 31;
+  function reportBlocks(lines) {
+    let html = "";
+    for (let at = 0; at < lines.length; at += REPORT_BLOCK) {
+      const block = lines.slice(at, at + REPORT_BLOCK);
+      html += `<div class="reportblock" style="contain-intrinsic-size:auto ${block.length * REPORT_LINE_PX}px">${block.join("")}</div>`;
+    }
+    return html;
+  }
+  function renderReports(el) {
+    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
+    $('#pageActions [data-act="print"]').onclick = () => window.print();
+    $("#csvBtn").onclick = () => exportCSV();
+    $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+    const books2 = periodBooks(periodBounds());
+    const f = shopFigures(books2);
+    const salesByProduct = /* @__PURE__ */ new Map();
+    for (const s of books2.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
+    for (const r of books2.returns || []) {
+      if (r && r.type === "sale") salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
+    }
+    const productLines = reportBlocks(state().fabrics.map((p) => reportLine(
+      `${esc(p.name)} (${esc(p.color)})`,
+      money(salesByProduct.get(p.id) ?? 0)
+    )));
+    const expenseLines = Array.from(expenseTotals(books2.expenses), ([category, total]) => reportLine(esc(category), money(total))).join("");
+    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + "</div>" + profitSection(books2);
+    bindPeriodBar();
+  }
+  function plainNumber(n) {
+    const text = String(n);
+    const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
+    if (!m) return text;
+    const [, sign, whole, fraction = "", exponent] = m;
+    const digits = whole + fraction;
+    const point = whole.length + Number(exponent);
+    if (point <= 0) return `${sign}0.${"0".repeat(-point)}${digits}`;
+    if (point >= digits.length) return `${sign}${digits}${"0".repeat(point - digits.length)}`;
+    return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
+  }
+  function csvValue(value) {
+    if (value === void 0 || value === null) return "";
+    if (typeof value === "number") return plainNumber(value);
+    if (typeof value === "object") return JSON.stringify(value);
+    return String(value);
+  }
+  var CSV_HEADER = ["Invoice", "Date", "Customer", "Product", "Quantity", "Rate", "Total", "Paid", "Due"];
+  var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
+  function exportCSV() {
+    const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
+    const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
+  }
+  var REPORT_PERIODS = [
+    ["all", "সব সময়"],
+    ["today", "আজ"],
+    ["month", "এই মাস"],
+    ["lastMonth", "গত মাস"],
+    ["year", "এই বছর"],
+    ["range", "নির্দিষ্ট সময়"]
+  ];
+  var reportPeriod = { choice: "all", from: "", to: "" };
+  function periodBounds(period = reportPeriod, day = today()) {
+    switch (period.choice) {
+      case "today":
+        return { from: day, to: day };
+      case "month":
+        return { from: `${day.slice(0, 7)}-01`, to: monthEnd(day) };
+      case "lastMonth": {
+        const first = shiftMonths(`${day.slice(0, 7)}-01`, -1);
+        return { from: first, to: monthEnd(first) };
+      }
+      case "year":
+        return { from: `${day.slice(0, 4)}-01-01`, to: `${day.slice(0, 4)}-12-31` };
+      case "range":
+        return { from: period.from || "", to: period.to || "" };
+      default:
+        return null;
+    }
+  }
+  function periodBar() {
+    const p = reportPeriod;
+    const options = REPORT_PERIODS.map(([value, text]) => `<option value="${value}"${value === p.choice ? " selected" : ""}>${text}</option>`).join("");
+    const range = p.choice === "range" ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div><div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>` : "";
+    const bounds = periodBounds();
+    const shown = bounds ? `${fmtDate(bounds.from) || "শুরু"} — ${fmtDate(bounds.to) || "আজ"}` : "সব লেনদেন";
+    return `<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div><div class="small">${esc(shown)}</div></div>`;
+  }
+  function bindPeriodBar() {
+    $("#reportPeriod").onchange = (event) => {
+      reportPeriod = { ...reportPeriod, choice: event.target.value };
+      renderPage();
+    };
+    for (const [id, key] of [["#periodFrom", "from"], ["#periodTo", "to"]]) {
+      const input = $(id);
+      if (input) input.onchange = () => {
+        reportPeriod = { ...reportPeriod, [key]: input.value };
+        renderPage();
+      };
+    }
+  }
+  var BREAKDOWN_ROWS = 20;
+  var breakdownOpen = /* @__PURE__ */ new Set();
+  function breakdownCard(name, heading, heads, rows) {
+    const open = breakdownOpen.has(name);
+    const shown = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
+    const more = rows.length > BREAKDOWN_ROWS ? `<button type="button" class="secondary" data-breakdown="${name}" style="margin-top:8px">${open ? "কম দেখুন" : `সব দেখুন (${numText(rows.length)})`}</button>` : "";
+    const body = shown.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join("")}</tr>`).join("");
+    return `<div class="card"><h3>${heading}</h3><div class="tablewrap">${ledgerTable(heads, body)}</div>${more}</div>`;
+  }
+  var MONTH_FORMAT = new Intl.DateTimeFormat("bn-BD", { month: "long", year: "numeric", timeZone: "UTC" });
+  function profitReports(books2) {
+    const p = profitFigures(books2);
+    const card = reportCard(
+      "লাভ-ক্ষতি (ক্রয়মূল্যে)",
+      reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
+    );
+    const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
+    const byProduct = profitBy(books2, (s) => s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? "").sort((a, b) => b.sales - a.sales);
+    const customerNames = new Map(state().customers.map((c) => [c && c.id, c && c.name]));
+    const byCustomer = profitBy(books2, (s) => s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? "").sort((a, b) => b.sales - a.sales);
+    const byMonth = profitBy(books2, (s) => (s.date || "").slice(0, 7), (r) => (r.date || "").slice(0, 7)).sort((a, b) => a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
+    const monthName = (key) => /^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(/* @__PURE__ */ new Date(`${key}-01T00:00:00Z`)) : key;
+    const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
+    const heads = ["বিক্রয়", "ফেরত", "ক্রয়মূল্য", "লাভ"];
+    return `<div class="grid g2" style="margin-top:10px">${card}` + breakdownCard("month", "মাস অনুযায়ী বিক্রয় ও লাভ", ["মাস", ...heads], byMonth.map((r) => [esc(monthName(r.key)), ...figures(r)])) + '</div><div class="grid g2" style="margin-top:10px">' + breakdownCard("product", "পণ্য অনুযায়ী বিক্রয় ও লাভ", ["পণ্য", ...heads], byProduct.map((r) => [esc(r.key), ...figures(r)])) + breakdownCard("customer", "ক্রেতা অনুযায়ী বিক্রয় ও লাভ", ["ক্রেতা", ...heads], byCustomer.map((r) => [esc(r.key), ...figures(r)])) + "</div>";
+  }
+  var profitDrawing = 0;
+  function profitSection(books2) {
+    const drawing = ++profitDrawing;
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(async () => {
+      await costBookSoon();
+      const holder = $("#profitReports");
+      if (drawing !== profitDrawing || !holder || currentPage() !== "reports") return;
+      holder.innerHTML = profitReports(books2);
+      bindProfitReports(holder);
+      performance.mark("profit shown");
+    }, 0)));
+    return '<div id="profitReports"><div class="empty">লাভের হিসাব তৈরি হচ্ছে…</div></div>';
+  }
+  function bindProfitReports(el) {
+    bindRowButtons(el, "breakdown", (name) => {
+      if (breakdownOpen.has(name)) breakdownOpen.delete(name);
+      else breakdownOpen.add(name);
+      const holder = $("#profitReports");
+      holder.innerHTML = profitReports(periodBooks(periodBounds()));
+      bindProfitReports(holder);
+    });
+  }
+  var reportsPage = { id: "reports", icon: "◫", bn: "রিপোর্ট", en: "Reports", render: renderReports };
 
-function sizeText(bytes) {
-  const n = num(bytes);
-  if (n < 1024) return `${numText(n)} বাইট`;
-  if (n < 1048576) return `${numText(Math.round((n / 1024) * 10) / 10)} KB`;
-  return `${numText(Math.round((n / 1048576) * 10) / 10)} MB`;
-}
+  // client/src/pages/sales.js
+  function renderSales(el) {
+    setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
+    $('#pageActions [data-add="sale"]').onclick = () => saleForm();
+    const returned = returnedByRecord("sale");
+    const row = (s) => `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>${tradeProductCell(s, returned.get(s.id))}<td>${yard(s.yards)}</td><td>${money(s.rate)}</td><td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button> ${returnButton(s, returned.get(s.id))}</td></tr>`;
+    drawList(el, "sales", {
+      heads: ["চালান", "ক্রেতা", "তারিখ", "পণ্য", "ইউনিট", "দর", "মোট", "নগদ", "বাকি", "অ্যাকশন"],
+      row,
+      bind: (root) => {
+        bindRowButtons(root, "print", (id) => printInvoice(id));
+        bindRowButtons(root, "return", (id) => returnForm("sale", id));
+      }
+    });
+  }
+  var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
-let backupListSeq = 0;
-
-// Fills the card's list, newest copy first, each with its restore button.
-async function showBackupList() {
-  const seq = ++backupListSeq;
-  let html;
-  try {
-    const copies = await listBackups();
-    html = copies.length === 0
-      ? '<div class="empty">এখনও কোনো কপি নেই</div>'
-      : `<div class="tablewrap">${ledgerTable(['তারিখ', 'আকার', ''], copies.map((c) => {
+  // client/src/pages/settings.js
+  function settingsInput(label, name, value, type, cls) {
+    const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"></div>`;
+  }
+  function renderSettings(el) {
+    const s = state().settings;
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + backupCard();
+    $("#settingsForm").onsubmit = (event) => {
+      event.preventDefault();
+      saveSettings(new FormData(event.target));
+    };
+    $("#resetBtn").onclick = () => resetToSample();
+    $("#emptyBooksBtn").onclick = () => startEmptyBooks();
+    showBackupList();
+  }
+  async function saveSettings(data) {
+    await commitAndShow(() => {
+      Object.assign(state().settings, {
+        businessName: data.get("businessName"),
+        address: data.get("address"),
+        owner: data.get("owner"),
+        phone: data.get("phone"),
+        lowStock: num(data.get("lowStock")),
+        invoiceLayout: data.get("invoiceLayout") === "receipt" ? "receipt" : "a4"
+      });
+    }, "সেটিংস সংরক্ষণ হয়েছে", {
+      after: (merged) => {
+        applySettings();
+        if (merged) renderPage();
+        if ($("#backupList")) showBackupList();
+      }
+    });
+  }
+  async function resetToSample() {
+    if (!confirm("সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?")) return;
+    await commitAndShow(() => {
+      replaceState(seed());
+    }, "ডেমো ডেটা রিসেট হয়েছে", { commit: { restore: true }, after: redrawStored });
+  }
+  var RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
+  function backupCard() {
+    const where = IS_DESKTOP ? "অ্যাপের ডেটা ফোল্ডারের backups ফোল্ডারে" : "এই ব্রাউজারের ডেটাবেসে";
+    return `<div id="backupCard" class="card settings"><h3>স্বয়ংক্রিয় ব্যাকআপ</h3><p class="muted">প্রতিদিনের প্রথম সংরক্ষণের আগে, আর প্রতিটি রিস্টোর বা নতুন খাতার আগে, খাতার একটি কপি ${where} রাখা হয়। শেষ ৩০ দিনের কপি থাকে; তার আগের ১২ মাসের প্রতি মাসের শেষ কপিও থাকে।</p><div id="backupList"><div class="empty">লোড হচ্ছে…</div></div><div class="actionrow"><button id="emptyBooksBtn" class="danger" type="button">খালি খাতা শুরু করুন</button></div></div>`;
+  }
+  function backupDateText(date) {
+    const [day, time] = String(date).split("T");
+    const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
+    return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+  }
+  function sizeText(bytes) {
+    const n = num(bytes);
+    if (n < 1024) return `${numText(n)} বাইট`;
+    if (n < 1048576) return `${numText(Math.round(n / 1024 * 10) / 10)} KB`;
+    return `${numText(Math.round(n / 1048576 * 10) / 10)} MB`;
+  }
+  var backupListSeq = 0;
+  async function showBackupList() {
+    const seq = ++backupListSeq;
+    let html;
+    try {
+      const copies = await listBackups();
+      html = copies.length === 0 ? '<div class="empty">এখনও কোনো কপি নেই</div>' : `<div class="tablewrap">${ledgerTable(["তারিখ", "আকার", ""], copies.map((c) => {
         const when = esc(backupDateText(c.date));
-        return `<tr><td>${when}</td><td>${esc(sizeText(c.bytes))}</td>` +
-          `<td><button class="secondary" type="button" data-backup-name="${esc(c.name)}" ` +
-          `aria-label="রিস্টোর: ${when}">রিস্টোর</button></td></tr>`;
-      }).join(''))}</div>`;
-  } catch (error) {
-    html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
+        return `<tr><td>${when}</td><td>${esc(sizeText(c.bytes))}</td><td><button class="secondary" type="button" data-backup-name="${esc(c.name)}" aria-label="রিস্টোর: ${when}">রিস্টোর</button></td></tr>`;
+      }).join(""))}</div>`;
+    } catch (error) {
+      html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
+    }
+    const el = $("#backupList");
+    if (!el || seq !== backupListSeq) return;
+    el.innerHTML = html;
+    bindRowButtons(el, "backup-name", (name) => restoreFromCopy(name));
   }
-  const el = $('#backupList');
-  if (!el || seq !== backupListSeq) return;
-  el.innerHTML = html;
-  bindRowButtons(el, 'backup-name', (name) => restoreFromCopy(name));
-}
-
-// Counts of a document's sales, purchases, customers and products, and its
-// newest sale's date ('' when none).
-function booksSummary(doc) {
-  const list = (key) => (doc && Array.isArray(doc[key]) ? doc[key] : []);
-  const newest = list('sales').reduce((m, s) => (s && typeof s.date === 'string' && s.date > m ? s.date : m), '');
-  return [list('sales').length, list('purchases').length, list('customers').length, list('fabrics').length, newest];
-}
-
-// What replaces what: the incoming books beside today's.
-function replacementTable(heading, incoming) {
-  const theirs = booksSummary(incoming);
-  const ours = booksSummary(state);
-  const shown = (values, i) => (i < 4 ? numText(values[i]) : fmtDate(values[i]) || '—');
-  const rows = ['বিক্রয়', 'ক্রয়', 'গ্রাহক', 'পণ্য', 'সর্বশেষ বিক্রয়ের তারিখ'].map((label, i) =>
-    `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join('');
-  return '<div class="full"><div class="tablewrap"><table><thead><tr><th></th>' +
-    `<th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div>` +
-    `<p class="muted">${booksStored ? 'আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।'
-      : 'এখনও কোনো খাতা সংরক্ষণ হয়নি: যা দেখা যাচ্ছে তা ডেমো ডেটা, তাই আজকের খাতার কোনো কপি থাকবে না।'}</p></div>`;
-}
-
-// Asks with the comparison first; on confirmation the books become
-// `replacement()` in one wholesale save. Cancel changes nothing.
-function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
-  modal(title, replacementTable(heading, preview), () => {
-    state = replacement();
-    normalize();
-  }, undefined, { submitText, commit: { restore: true }, after: redrawStored, doneText });
-}
-
-async function restoreFromCopy(name) {
-  let doc;
-  try {
-    doc = await readBackup(name);
-    if (!doc || typeof doc !== 'object' || Array.isArray(doc)) throw new Error('ব্যাকআপ কপি সঠিক নয়');
-  } catch (error) {
-    toast(errText(error), true);
-    return;
+  function booksSummary(doc) {
+    const list = (key) => doc && Array.isArray(doc[key]) ? doc[key] : [];
+    const newest = list("sales").reduce((m, s) => s && typeof s.date === "string" && s.date > m ? s.date : m, "");
+    return [list("sales").length, list("purchases").length, list("customers").length, list("fabrics").length, newest];
   }
-  const parsed = parseBackupName(name);
-  const when = parsed ? backupDateText(parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date) : name;
-  replaceBooksAfterAsking(`ব্যাকআপ রিস্টোর: ${when}`, 'ব্যাকআপ কপি', doc, () => structuredClone(doc),
-    'রিস্টোর করুন', 'ব্যাকআপ কপি থেকে রিস্টোর সম্পন্ন');
-}
-
-// An empty shop: the settings kept, every list empty, nothing else.
-function emptyBooks() {
-  const doc = { version: state.version === undefined ? 1 : state.version, settings: { ...state.settings } };
-  for (const key of Object.keys(state)) if (Array.isArray(state[key])) doc[key] = [];
-  for (const key of COLLECTIONS) doc[key] = [];
-  return doc;
-}
-
-function startEmptyBooks() {
-  replaceBooksAfterAsking('খালি খাতা শুরু করুন', 'খালি খাতা', emptyBooks(), emptyBooks,
-    'খালি খাতা শুরু করুন', 'খালি খাতা শুরু হয়েছে');
-}
-
-// The whole document in memory as hardware-shop-backup-<today>.json: two-space
-// indented JSON in UTF-8, no final line end. Nothing is read or saved first.
-function backup() {
-  downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(state, null, 2), 'application/json');
-  toast('ব্যাকআপ ডাউনলোড হয়েছে');
-}
-
-// Replaces the whole document with the chosen backup file: any JSON object
-// whose `fabrics` is a list, kept whole (members the client does not know
-// included) and then repaired. Anything else, or a failed save, leaves the
-// document as it was. The input is cleared either way, so that the same file
-// chosen again is a new change.
-async function restoreBackup(event) {
-  const input = event && event.target;
-  const file = input && input.files && input.files[0];
-  if (!file) return;
-  let text = null;
-  try {
-    text = await file.text();
-  } catch (error) {
-    // unreadable: refused below like any other file that is not a backup
+  function replacementTable(heading, incoming) {
+    const theirs = booksSummary(incoming);
+    const ours = booksSummary(state());
+    const shown = (values, i) => i < 4 ? numText(values[i]) : fmtDate(values[i]) || "—";
+    const rows = ["বিক্রয়", "ক্রয়", "গ্রাহক", "পণ্য", "সর্বশেষ বিক্রয়ের তারিখ"].map((label, i) => `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join("");
+    return `<div class="full"><div class="tablewrap"><table><thead><tr><th></th><th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div><p class="muted">${hasStoredBooks() ? 'আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।' : "এখনও কোনো খাতা সংরক্ষণ হয়নি: যা দেখা যাচ্ছে তা ডেমো ডেটা, তাই আজকের খাতার কোনো কপি থাকবে না।"}</p></div>`;
   }
-  await commitAndShow(() => {
-    const doc = text === null ? null : JSON.parse(text);
-    if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
-    state = doc;
-    normalize();
-  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawStored, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
-  input.value = '';
-}
+  function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
+    modal(title, replacementTable(heading, preview), () => {
+      replaceState(replacement());
+      normalize();
+    }, void 0, { submitText, commit: { restore: true }, after: redrawStored, doneText });
+  }
+  async function restoreFromCopy(name) {
+    let doc;
+    try {
+      doc = await readBackup(name);
+      if (!doc || typeof doc !== "object" || Array.isArray(doc)) throw new Error("ব্যাকআপ কপি সঠিক নয়");
+    } catch (error) {
+      toast(errText(error), true);
+      return;
+    }
+    const parsed = parseBackupName(name);
+    const when = parsed ? backupDateText(parsed.time ? `${parsed.date}T${parsed.time}` : parsed.date) : name;
+    replaceBooksAfterAsking(
+      `ব্যাকআপ রিস্টোর: ${when}`,
+      "ব্যাকআপ কপি",
+      doc,
+      () => structuredClone(doc),
+      "রিস্টোর করুন",
+      "ব্যাকআপ কপি থেকে রিস্টোর সম্পন্ন"
+    );
+  }
+  function emptyBooks() {
+    const doc = { version: state().version === void 0 ? 1 : state().version, settings: { ...state().settings } };
+    for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
+    for (const key of COLLECTIONS) doc[key] = [];
+    return doc;
+  }
+  function startEmptyBooks() {
+    replaceBooksAfterAsking(
+      "খালি খাতা শুরু করুন",
+      "খালি খাতা",
+      emptyBooks(),
+      emptyBooks,
+      "খালি খাতা শুরু করুন",
+      "খালি খাতা শুরু হয়েছে"
+    );
+  }
+  function backup() {
+    downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(state(), null, 2), "application/json");
+    toast("ব্যাকআপ ডাউনলোড হয়েছে");
+  }
+  async function restoreBackup(event) {
+    const input = event && event.target;
+    const file = input && input.files && input.files[0];
+    if (!file) return;
+    let text = null;
+    try {
+      text = await file.text();
+    } catch (error) {
+    }
+    await commitAndShow(() => {
+      const doc = text === null ? null : JSON.parse(text);
+      if (!doc || typeof doc !== "object" || !Array.isArray(doc.fabrics)) throw new Error("not a backup");
+      replaceState(doc);
+      normalize();
+    }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawStored, failure: () => "ব্যাকআপ ফাইল সঠিক নয়" });
+    input.value = "";
+  }
+  var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };
 
-// ---- Start-up
+  // client/src/ui/number-input.js
+  function isNumberInput(el) {
+    return el instanceof HTMLInputElement && el.type === "number";
+  }
+  function typeLatinDigits(event) {
+    if (!isNumberInput(event.target) || typeof event.data !== "string" || !/[০-৯]/.test(event.data)) return;
+    event.preventDefault();
+    document.execCommand("insertText", false, latinDigits(event.data));
+  }
+  function pasteLatinDigits(event) {
+    if (!isNumberInput(event.target) || !event.clipboardData) return;
+    const text = event.clipboardData.getData("text");
+    const plain = latinDigits(text).replace(/[\s,৳]/g, "");
+    if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
+    event.preventDefault();
+    document.execCommand("insertText", false, plain);
+  }
+  function keepNumberOnWheel(event) {
+    const input = event.target;
+    if (!isNumberInput(input) || document.activeElement !== input) return;
+    event.preventDefault();
+    for (let el = input.parentElement; el; el = el.parentElement) {
+      const style = getComputedStyle(el);
+      if (/(auto|scroll)/.test(style.overflowY + style.overflowX) && (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth)) {
+        el.scrollBy(event.deltaX, event.deltaY);
+        return;
+      }
+    }
+  }
 
-$('#modalClose').onclick = hideModal;
-$('#modalCancel').onclick = hideModal;
-document.addEventListener('keydown', closeModalOnEscape);
-document.addEventListener('beforeinput', typeLatinDigits);
-document.addEventListener('paste', pasteLatinDigits);
-document.addEventListener('wheel', keepNumberOnWheel, { passive: false });
-$('#printOfferClose').onclick = hidePrintOffer;
-$('#printOffer').addEventListener('keydown', (event) => {
-  if (event.key === 'Escape') hidePrintOffer();
-});
-$('#backupBtn').onclick = () => backup();
-$('#restoreInput').onchange = (event) => restoreBackup(event);
-$('#bnBtn').onclick = () => setLanguage('bn');
-$('#enBtn').onclick = () => setLanguage('en');
-// The quick actions; the two forms open only once the document is loaded.
-const QUICK_ACTIONS = {
-  sale: () => ready && saleForm(),
-  purchase: () => ready && purchaseForm(),
-  report: () => openPage('reports'),
-};
-for (const el of $$('[data-quick]')) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
-$('.qgrid button:not([data-quick])').onclick = () => window.print();
-setInterval(tickClock, 1000);
+  // client/src/ui/window.js
+  var windowDrag = null;
+  var windowResize = null;
+  function viewportSize() {
+    return { W: window.innerWidth, H: window.innerHeight };
+  }
+  function writeWindowSize() {
+    const box = $("#appWindow").getBoundingClientRect();
+    $("#windowDimension").textContent = `${Math.round(box.width)} × ${Math.round(box.height)}`;
+  }
+  function placeWindow(place) {
+    const win = $("#appWindow");
+    for (const key of ["left", "top", "width", "height"]) {
+      if (key in place) win.style[key] = `${place[key]}px`;
+    }
+    win.style.transform = "none";
+  }
+  function insideViewport(left, top, size) {
+    const { W, H } = viewportSize();
+    return {
+      left: Math.min(Math.max(0, left), Math.max(0, W - size.width)),
+      top: Math.min(Math.max(0, top), Math.max(0, H - size.height))
+    };
+  }
+  function normalWindow() {
+    const win = $("#appWindow");
+    win.classList.remove("maximized", "closed");
+    $("#appLauncher").classList.add("hidden");
+    const { W, H } = viewportSize();
+    const width = Math.max(300, Math.min(1180, W - 12));
+    const height = W <= 720 ? Math.max(360, H - 12) : Math.max(360, Math.min(720, H - 12));
+    placeWindow({ left: Math.max(0, (W - width) / 2), top: Math.max(0, (H - height) / 2), width, height });
+    writeWindowSize();
+  }
+  function maximizeWindow() {
+    const win = $("#appWindow");
+    win.classList.remove("closed");
+    win.classList.add("maximized");
+    $("#appLauncher").classList.add("hidden");
+    Object.assign(win.style, { left: "0px", top: "0px", width: "100%", height: "100%", transform: "none" });
+    writeWindowSize();
+  }
+  function closeWindow() {
+    $("#appWindow").classList.add("closed");
+    $("#appLauncher").classList.remove("hidden");
+  }
+  function capturePointer(el, event) {
+    try {
+      if (el.setPointerCapture) el.setPointerCapture(event.pointerId);
+    } catch (error) {
+    }
+  }
+  function resizeWindowTo(event) {
+    const { W, H } = viewportSize();
+    const start = windowResize;
+    const dx = event.clientX - start.x;
+    const dy = event.clientY - start.y;
+    const minWidth = Math.min(520, Math.max(300, W - 12));
+    const minHeight = Math.min(430, Math.max(360, H - 12));
+    let { left, top, width, height } = start;
+    if (start.corner.includes("e")) width = start.width + dx;
+    if (start.corner.includes("s")) height = start.height + dy;
+    if (start.corner.includes("w")) {
+      width = start.width - dx;
+      left = start.left + dx;
+    }
+    if (start.corner.includes("n")) {
+      height = start.height - dy;
+      top = start.top + dy;
+    }
+    if (width < minWidth) {
+      if (start.corner.includes("w")) left -= minWidth - width;
+      width = minWidth;
+    }
+    if (height < minHeight) {
+      if (start.corner.includes("n")) top -= minHeight - height;
+      height = minHeight;
+    }
+    width = Math.min(width, W);
+    height = Math.min(height, H);
+    left = Math.min(Math.max(0, left), W - width);
+    top = Math.min(Math.max(0, top), H - height);
+    placeWindow({ left, top, width, height });
+    writeWindowSize();
+  }
+  function windowViewportChanged() {
+    const win = $("#appWindow");
+    if (win.classList.contains("closed")) return;
+    if (win.classList.contains("maximized")) {
+      maximizeWindow();
+      return;
+    }
+    const box = win.getBoundingClientRect();
+    placeWindow(insideViewport(box.left, box.top, box));
+  }
+  function initAppWindow() {
+    const win = $("#appWindow");
+    const bar = $("#appTitlebar");
+    const maximized = () => win.classList.contains("maximized");
+    const onButton = (event) => event.target instanceof Element && event.target.closest("button") !== null;
+    const endPointer = () => {
+      windowDrag = null;
+      windowResize = null;
+    };
+    endPointer();
+    normalWindow();
+    $("#normalWindowBtn").onclick = normalWindow;
+    $("#maxWindowBtn").onclick = maximizeWindow;
+    $("#closeWindowBtn").onclick = closeWindow;
+    $("#reopenApp").onclick = normalWindow;
+    bar.addEventListener("dblclick", (event) => {
+      if (onButton(event)) return;
+      if (maximized()) normalWindow();
+      else maximizeWindow();
+    });
+    bar.addEventListener("pointerdown", (event) => {
+      if (event.button !== 0 || onButton(event) || maximized()) return;
+      const box = win.getBoundingClientRect();
+      windowDrag = { x: event.clientX, y: event.clientY, left: box.left, top: box.top };
+      capturePointer(bar, event);
+    });
+    bar.addEventListener("pointermove", (event) => {
+      if (!windowDrag) return;
+      const box = win.getBoundingClientRect();
+      const left = windowDrag.left + (event.clientX - windowDrag.x);
+      const top = windowDrag.top + (event.clientY - windowDrag.y);
+      placeWindow(insideViewport(left, top, box));
+    });
+    bar.addEventListener("pointerup", endPointer);
+    bar.addEventListener("pointercancel", endPointer);
+    for (const handle of $$("[data-resize]", win)) {
+      handle.addEventListener("pointerdown", (event) => {
+        if (maximized()) return;
+        event.preventDefault();
+        event.stopPropagation();
+        const box = win.getBoundingClientRect();
+        windowResize = {
+          corner: handle.dataset.resize,
+          x: event.clientX,
+          y: event.clientY,
+          left: box.left,
+          top: box.top,
+          width: box.width,
+          height: box.height
+        };
+        capturePointer(handle, event);
+      });
+      handle.addEventListener("pointermove", (event) => {
+        if (windowResize && windowResize.corner === handle.dataset.resize) resizeWindowTo(event);
+      });
+      handle.addEventListener("pointerup", endPointer);
+      handle.addEventListener("pointercancel", endPointer);
+    }
+    if (typeof ResizeObserver === "function") {
+      new ResizeObserver(() => {
+        if (!win.classList.contains("closed")) writeWindowSize();
+      }).observe(win, { box: "border-box" });
+    }
+    window.addEventListener("resize", windowViewportChanged);
+    writeWindowSize();
+  }
 
-init();
+  // client/src/main.js
+  if (IS_DESKTOP) {
+    const beat = () => {
+      try {
+        const sent = performance.now();
+        fetch("/api/heartbeat", { method: "POST", cache: "no-store", keepalive: true }).then((response) => heartbeatAnswered(response, sent), () => heartbeatFailed());
+      } catch (e) {
+      }
+    };
+    beat();
+    setInterval(beat, 5e3);
+  }
+  if (IS_DESKTOP && typeof globalThis.gc === "function" && /^#bench=\d{1,5}$/.test(location.hash)) {
+    const driver = document.createElement("script");
+    driver.src = `http://127.0.0.1:${location.hash.slice(7)}/driver.js`;
+    document.head.appendChild(driver);
+  }
+  var MENU = [
+    dashboardPage,
+    storesPage,
+    productsPage,
+    purchasesPage,
+    salesPage,
+    customersPage,
+    suppliersPage,
+    paymentsPage,
+    expensesPage,
+    reportsPage,
+    settingsPage
+  ];
+  var SUBPAGES = [ledgerPage, cashbookPage];
+  async function init() {
+    try {
+      initAppWindow();
+      await adoptAtStartUp();
+      applySettings();
+      renderNav();
+      openPage("dashboard");
+      requestAnimationFrame(() => setTimeout(() => {
+        performance.mark("dashboard shown");
+        keepAdoptedText();
+        setTimeout(() => {
+          encodeAdoptedText();
+          performance.mark("start-up done");
+        }, 0);
+      }, 0));
+      if (!IS_DESKTOP) registerWorker();
+    } catch (error) {
+      console.error(error);
+      const shown = await storeFailure(error);
+      if (!halted()) toast(`অ্যাপ চালু করতে সমস্যা: ${shown && shown.message}`, true);
+    }
+  }
+  function registerWorker() {
+    try {
+      if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {
+      });
+    } catch (error) {
+    }
+  }
+  subscribe((what) => {
+    if (what === "saved") updateStatusUI();
+    else if (what === "settings") applySettings();
+    else redrawStored();
+  });
+  usePages(MENU, SUBPAGES);
+  $("#modalClose").onclick = hideModal;
+  $("#modalCancel").onclick = hideModal;
+  document.addEventListener("keydown", closeModalOnEscape);
+  document.addEventListener("beforeinput", typeLatinDigits);
+  document.addEventListener("paste", pasteLatinDigits);
+  document.addEventListener("wheel", keepNumberOnWheel, { passive: false });
+  $("#printOfferClose").onclick = hidePrintOffer;
+  $("#printOffer").addEventListener("keydown", (event) => {
+    if (event.key === "Escape") hidePrintOffer();
+  });
+  $("#backupBtn").onclick = () => backup();
+  $("#restoreInput").onchange = (event) => restoreBackup(event);
+  $("#bnBtn").onclick = () => setLanguage("bn");
+  $("#enBtn").onclick = () => setLanguage("en");
+  var QUICK_ACTIONS = {
+    sale: () => isReady() && saleForm(),
+    purchase: () => isReady() && purchaseForm(),
+    report: () => openPage("reports")
+  };
+  for (const el of $$("[data-quick]")) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
+  $(".qgrid button:not([data-quick])").onclick = () => window.print();
+  setInterval(tickClock, 1e3);
+  init();
+})();

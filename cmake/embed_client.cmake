@@ -1,18 +1,19 @@
-# Turns every file of the client directory into a C++ byte array.
-# Usage: cmake -DCLIENT_DIR=<dir> -DOUTPUT=<file.cpp> -P embed_client.cmake
-if(NOT CLIENT_DIR OR NOT OUTPUT)
-    message(FATAL_ERROR "embed_client.cmake needs CLIENT_DIR and OUTPUT")
+# Turns the client's files (the names in CLIENT_FILES, comma-separated, as
+# package.json lists them) into C++ byte arrays.
+# Usage: cmake -DCLIENT_DIR=<dir> -DCLIENT_FILES=<a,b,...> -DOUTPUT=<file.cpp> -P embed_client.cmake
+if(NOT CLIENT_DIR OR NOT CLIENT_FILES OR NOT OUTPUT)
+    message(FATAL_ERROR "embed_client.cmake needs CLIENT_DIR, CLIENT_FILES and OUTPUT")
 endif()
 
-file(GLOB entries LIST_DIRECTORIES false RELATIVE ${CLIENT_DIR} ${CLIENT_DIR}/*)
+string(REPLACE "," ";" entries "${CLIENT_FILES}")
 list(SORT entries)
 
 set(arrays "")
 set(table "")
 set(index 0)
 foreach(name IN LISTS entries)
-    if(name MATCHES "^\\." OR IS_DIRECTORY ${CLIENT_DIR}/${name})
-        continue()
+    if(NOT EXISTS ${CLIENT_DIR}/${name} OR IS_DIRECTORY ${CLIENT_DIR}/${name})
+        message(FATAL_ERROR "embed_client.cmake: client/${name} is missing")
     endif()
     file(READ ${CLIENT_DIR}/${name} hex HEX)
     file(SIZE ${CLIENT_DIR}/${name} size)

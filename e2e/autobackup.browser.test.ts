@@ -3,7 +3,7 @@
 import { test, expect, memoryState, readDatabase } from './fixtures';
 import { openWithSample, chooseRestoreFile, SALE_DAY } from './books-helpers';
 import {
-  addCustomer, askToRestore, backupRows, cancelQuestion, comparison, confirmQuestion, customerNames, shownDay,
+  addCustomer, askToRestore, backupRows, cancelQuestion, confirmQuestion, customerNames, shownDay,
   startEmptyBooks, COMPARED, RESTORED, RESTORED_FROM_FILE,
 } from './autobackup-helpers';
 

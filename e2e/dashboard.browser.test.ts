@@ -3,7 +3,7 @@ import type { Page } from '@playwright/test';
 import { test, expect, openMenu, SAVE_BUTTON } from './fixtures';
 import {
   openBooks, openWithSample, reportLines, statCards, statBars, cardByHeading, colorOf, downloaded,
-  SALE_DAY, OTHER_DAY, GREEN, RED,
+  SALE_DAY, OTHER_DAY, RED,
 } from './books-helpers';
 
 async function dashboardCards(page: Page) {

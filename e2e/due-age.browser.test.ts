@@ -3,7 +3,7 @@
 // first. The customer list, its sort, the ledger and the reminder agree.
 // Browser mode, on 22 September 2026.
 import type { Page } from '@playwright/test';
-import { test, expect, openMenu } from './fixtures';
+import { test, expect } from './fixtures';
 import { start } from './trade-helpers';
 import { smallShop, label, shownDay, PIPE } from './small-shop';
 

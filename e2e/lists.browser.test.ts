@@ -48,10 +48,6 @@ const PAGES: [string, string, number][] = [
   ['expenses', 'খরচ হিসাব', 2],
 ];
 
-function tag(n: number): string {
-  return `${n}`.padStart(4, '0');
-}
-
 // The record numbers that the table shows, top to bottom.
 async function shownNumbers(page: Page, cell: number): Promise<number[]> {
   const texts = await page.locator('#content tbody tr').evaluateAll(

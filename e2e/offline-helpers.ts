@@ -7,10 +7,19 @@ import os from 'node:os';
 import path from 'node:path';
 import { CLIENT, startStaticServer, type StaticServer } from './fixtures';
 
-export const CACHE_NAME = 'vesko-hardware-v117';
+// The release's version and the client's files, as package.json keeps them.
+const release = JSON.parse(fs.readFileSync(path.join(CLIENT, '..', 'package.json'), 'utf8'));
 
-// The files that the worker keeps when it installs, relative to its address.
-export const ASSETS = ['', 'app.html', 'hardware-app.js?v=1.1.7', 'manifest.webmanifest', 'hardware-icon.svg'];
+// The script's address as the page asks for it.
+export const SCRIPT = `hardware-app.js?v=${release.version}`;
+
+// One cache per release.
+export const CACHE_NAME = `vesko-hardware-v${release.version.replaceAll('.', '')}`;
+
+// The files that the worker keeps when it installs, relative to its address:
+// the folder's own address and every client file but the worker itself.
+export const ASSETS: string[] = ['', ...release.clientFiles.filter((name: string) => name !== 'sw.js')
+  .map((name: string) => (name === 'hardware-app.js' ? SCRIPT : name))];
 
 export interface ClientCopy extends StaticServer {
   dir: string;

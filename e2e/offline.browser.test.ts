@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { test, expect, loaded, addProduct, memoryState, openMenu } from './fixtures';
 import {
-  ASSETS, CACHE_NAME, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy, setNetwork,
+  ASSETS, CACHE_NAME, SCRIPT, cacheContents, controlled, expectThePage, pageFetch, serveClientCopy, setNetwork,
 } from './offline-helpers';
 
 test('the first visit installs the worker with the five files; offline, a reload runs the app on its stored document', async ({ page, context, web }) => {
@@ -25,7 +25,7 @@ test('the first visit installs the worker with the five files; offline, a reload
   const reloaded = await page.reload();
   await loaded(page);
   expect(reloaded!.status()).toBe(200);
-  expect(answers).toEqual(expect.arrayContaining([[web.url, true], [`${web.url}hardware-app.js?v=1.1.7`, true]]));
+  expect(answers).toEqual(expect.arrayContaining([[web.url, true], [`${web.url}${SCRIPT}`, true]]));
   expect(answers.filter(([, fromWorker]) => !fromWorker)).toEqual([]);
   await expect(page.locator('#footerState')).toHaveText('BROWSER LOCAL DATABASE • ৫০ বক্স • ৭২০ ইউনিট');
   expect((await memoryState(page)).fabrics[0].code).toBe('ONLINE-1');
@@ -61,7 +61,7 @@ test('offline, an address never fetched, or the script under another query, gets
     expectThePage(await pageFetch(page, address), address);
   }
   // The request itself wins over the page when it is cached.
-  expect(await pageFetch(page, 'hardware-app.js?v=1.1.7')).toMatchObject({
+  expect(await pageFetch(page, SCRIPT)).toMatchObject({
     status: 200, text: expect.stringContaining('function initAppWindow()'),
   });
   // A page address never visited opens the app.
@@ -96,7 +96,7 @@ test('the network answers first: an error status while online replaces the cache
       // The copy is stored beside the answer: wait until it is in the cache.
       expect(await pageFetch(page, 'price-list.json'), note).toEqual({ status, text });
       if (online) {
-        await expect.poll(() => page.evaluate(async ([name, want]) => {
+        await expect.poll(() => page.evaluate(async ([name]) => {
           const hit = await (await caches.open(name)).match('price-list.json');
           return hit ? `${hit.status} ${await hit.text()}` : null;
         }, [CACHE_NAME, `${status} ${text}`] as const), note).toBe(`${status} ${text}`);

@@ -2,6 +2,7 @@
 // registers no service worker and creates no cache, while still linking the
 // manifest.
 import { test, expect, loaded } from './fixtures';
+import { CACHE_NAME } from './offline-helpers';
 
 test('desktop mode registers no service worker and creates no cache', async ({ page, host }) => {
   const asked: string[] = [];
@@ -19,5 +20,5 @@ test('desktop mode registers no service worker and creates no cache', async ({ p
   // The host serves the worker's file all the same.
   const worker = await page.request.get(`${host.url}sw.js`);
   expect(worker.status()).toBe(200);
-  expect(await worker.text()).toContain("'vesko-hardware-v117'");
+  expect(await worker.text()).toContain(`'${CACHE_NAME}'`);
 });

@@ -16,11 +16,6 @@ async function storedIsWhole(page: Page, host: Host): Promise<void> {
   expect(host.storedText()).toBe(whole);
 }
 
-async function saved(page: Page): Promise<void> {
-  await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
-  await clearToast(page);
-}
-
 test('after every kind of change the stored state.json equals a whole serialisation of the document', async ({ page, host }) => {
   test.setTimeout(180_000);
   await page.goto(host.url);

@@ -56,9 +56,7 @@ Response handleAsset(const Request& req) {
     if (!name.empty() && name.front() == '/') name.remove_prefix(1);
     if (name.empty() || name == "index.php" || name == "index.html") name = "app.html";
 
-    bool known = false;
-    for (auto served : kClientFiles) known = known || served == name;
-    auto bytes = known ? embeddedFile(name) : std::nullopt;
+    auto bytes = embeddedFile(name);
     if (!bytes) return errorResponse(404, "404 page not found");
 
     Response res;

@@ -8,9 +8,9 @@
 #include <chrono>
 #include <cstddef>
 
-// The most a save's body may hold: 256 MiB. (The page warns at 80 % of it
-// with a copy of its own, BODY_LIMIT in client/hardware-app.js.)
-inline constexpr std::size_t kBodyLimit = 268435456;
+// The most a save's body may hold: 256 MiB, kept in package.json
+// ("bodyLimit"), where the page's build reads it too (it warns at 80 %).
+inline constexpr std::size_t kBodyLimit = VESKO_BODY_LIMIT;
 
 struct Limits {
     std::chrono::milliseconds idle;         // a kept-alive connection with no request

@@ -146,7 +146,7 @@ TEST_F(HostTest, ServesEveryClientFileWithItsTypeAndNoStore) {
         {"/index.html", "app.html", "text/html; charset=utf-8"},
         {"/index.php", "app.html", "text/html; charset=utf-8"},
         {"/app.html", "app.html", "text/html; charset=utf-8"},
-        {"/hardware-app.js?v=1.1.7", "hardware-app.js", "text/javascript; charset=utf-8"},
+        {"/hardware-app.js?v=" PROJECT_VERSION, "hardware-app.js", "text/javascript; charset=utf-8"},
         {"/hardware-app.js?anything=else", "hardware-app.js", "text/javascript; charset=utf-8"},
         {"/sw.js", "sw.js", "text/javascript; charset=utf-8"},
         {"/manifest.webmanifest", "manifest.webmanifest", "application/manifest+json"},
@@ -184,7 +184,9 @@ TEST_F(HostTest, ClientFilesAnswerEveryMethodAndHeadWithoutBody) {
 TEST_F(HostTest, OtherNamesAreNotFound) {
     for (const char* target :
          {"/APP.HTML", "/App.html", "/x/app.html", "/client/sw.js", "/state.json", "/index.htm",
-          "/api/heartbeat/", "/api/state/", "/api/state/x", "/api", "/sw.js/"}) {
+          "/api/heartbeat/", "/api/state/", "/api/state/x", "/api", "/sw.js/",
+          // the client's sources and build files are not the client
+          "/src/main.js", "/src/core/dom.js", "/package.json"}) {
         SCOPED_TRACE(target);
         expectError(get(target), 404, "404 page not found");
     }

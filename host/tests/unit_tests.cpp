@@ -241,8 +241,10 @@ TEST(ContentTypes, ByExtensionWithTheManifestFixed) {
     for (const auto& [name, type] : cases) EXPECT_EQ(contentTypeFor(name), type) << name;
 }
 
-TEST(ClientFiles, TheFiveNamesAreEmbedded) {
-    for (auto name : kClientFiles) {
+TEST(ClientFiles, EveryEmbeddedFileHasItsBytes) {
+    ASSERT_GT(kEmbeddedFileCount, 0u);
+    for (std::size_t i = 0; i < kEmbeddedFileCount; ++i) {
+        auto name = kEmbeddedFiles[i].name;
         auto bytes = embeddedFile(name);
         ASSERT_TRUE(bytes) << name;
         EXPECT_FALSE(bytes->empty()) << name;

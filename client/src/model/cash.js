@@ -1,0 +1,54 @@
+// One day's cash. Opening cash is the cash counted at the close of the latest earlier day that was
+// counted (or what the owner enters); in come the cash taken at sales and the
+// collections, out go the cash paid at purchases, the supplier payments, the
+// expenses and the refunds. The count the owner enters is kept with the day
+// in `cashDays`, with the opening, the expected closing and the difference.
+
+import { num, sum } from '../core/numbers.js';
+import { state } from './document.js';
+import { refundType } from './ledger.js';
+
+// The kept count of a day, if any.
+export function cashDayRecord(day) {
+  return state().cashDays.find((d) => d && d.date === day);
+}
+
+// The day's cash figures; `opening` given overrides the derived one.
+export function cashFigures(day, opening) {
+  const on = (r) => r && r.date === day;
+  const payments = state().payments.filter(on);
+  const refunds = payments.filter((p) => refundType(p));
+  const plain = payments.filter((p) => !refundType(p));
+  const cashIn = [
+    ['বিক্রয়ে নগদ', sum(state().sales.filter(on), (s) => s.paid)],
+    ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
+  ];
+  const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
+  if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
+  const cashOut = [
+    ['ক্রয়ে পরিশোধ', sum(state().purchases.filter(on), (p) => p.paid)],
+    ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
+    ['খরচ', sum(state().expenses.filter(on), (e) => e.amount)],
+    ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
+  ];
+  const kept = cashDayRecord(day);
+  let source;
+  if (opening !== undefined) source = 'entered';
+  else if (kept) {
+    opening = num(kept.opening);
+    source = 'kept';
+  } else {
+    const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
+      .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
+    opening = before ? num(before.counted) : 0;
+    source = before ? before.date : '';
+  }
+  const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+  const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+  const expected = opening + totalIn - totalOut;
+  const counted = kept ? num(kept.counted) : undefined;
+  return {
+    opening, source, cashIn, cashOut, totalIn, totalOut, expected,
+    counted, difference: counted === undefined ? undefined : counted - expected,
+  };
+}

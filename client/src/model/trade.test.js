@@ -1,0 +1,104 @@
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { normalize, replaceState, state } from './document.js';
+import { checkedTrade, farRateItems, recordTrade } from './trade.js';
+
+function shop() {
+  replaceState({
+    settings: { businessName: 'দোকান' },
+    fabrics: [
+      { id: 'f1', name: 'পাইপ', color: 'AquaLine', yards: 100, rolls: 10, buyRate: 20, saleRate: 30 },
+      { id: 'f2', name: 'তালা', color: 'GuardLock', yards: 4, rolls: 4, buyRate: 500, saleRate: 700 },
+    ],
+    customers: [{ id: 'c1', name: 'করিম', totalBuy: 1000, due: 100, lastBuy: '2026-01-01' }],
+    suppliers: [{ id: 'sp1', name: 'ঢাকা ট্রেডিং', totalPurchase: 5000, due: 0 }],
+    purchases: [],
+    sales: [],
+  });
+  normalize();
+}
+
+// The form's entries: the party, then each item as [product, units, rate, boxes].
+function form(party, items, { paid = 0, discount = 0, date = '2026-03-10' } = {}) {
+  const data = new FormData();
+  data.set('date', date);
+  data.set(party[0], party[1]);
+  for (const [product, units, rate, boxes] of items) {
+    data.append('fabric', product);
+    if (boxes !== undefined) data.append('rolls', String(boxes));
+    data.append('yards', String(units));
+    data.append('rate', String(rate));
+  }
+  data.set('discount', String(discount));
+  data.set('paid', String(paid));
+  return data;
+}
+
+test('a purchase bill adds each item to stock at its rate, one record per item, and raises the supplier\'s totals', () => {
+  shop();
+  recordTrade('purchase', form(['supplier', 'sp1'], [['f1', 50, 24, 5], ['f2', 2, 450, 2]], { paid: 1000, discount: 100 }));
+  const [pipe, lock] = state().fabrics;
+  assert.deepEqual([pipe.yards, pipe.rolls, pipe.buyRate, pipe.openingRate], [150, 15, 24, 20]);
+  assert.deepEqual([lock.yards, lock.rolls, lock.buyRate, lock.openingRate], [6, 6, 450, 500]);
+  const records = state().purchases;
+  assert.equal(records.length, 2);
+  assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'supplierId', 'supplier', 'fabricId', 'fabric',
+    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount']);
+  assert.deepEqual(records.map((r) => [r.fabric, r.rolls, r.yards, r.rate, r.discount, r.total, r.paid, r.due]), [
+    ['পাইপ (AquaLine)', 5, 50, 24, 57.14, 1142.86, 1000, 142.86],
+    ['তালা (GuardLock)', 2, 2, 450, 42.86, 857.14, 0, 857.14],
+  ]);
+  assert.equal(records[0].invoiceId, records[1].invoiceId);
+  assert.match(records[0].invoice, /^PUR-\d{4}-100$/);
+  assert.match(records[0].id, /^P-/);
+  const supplier = state().suppliers[0];
+  assert.deepEqual([supplier.totalPurchase, supplier.due], [7000, 1000]);
+});
+
+test('a sale bill takes each item from stock with its cost, and raises the customer\'s totals and last purchase day', () => {
+  shop();
+  const id = recordTrade('sale', form(['customer', 'c1'], [['f1', 25, 30], ['f2', 1, 700]], { paid: 400 }));
+  const [pipe, lock] = state().fabrics;
+  assert.deepEqual([pipe.yards, pipe.rolls], [75, 8]);
+  assert.deepEqual([lock.yards, lock.rolls], [3, 3]);
+  const records = state().sales;
+  assert.equal(id, records[0].id);
+  assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
+    'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId']);
+  assert.deepEqual(records.map((r) => [r.yards, r.total, r.paid, r.due, r.cost]), [[25, 750, 400, 350, 500], [1, 700, 0, 700, 500]]);
+  assert.match(records[0].invoice, /^INV-\d{4}-100$/);
+  const customer = state().customers[0];
+  assert.deepEqual([customer.totalBuy, customer.due, customer.lastBuy], [2450, 1150, '2026-03-10']);
+});
+
+test('a sale above the stock, counting every item of the product, is refused and changes nothing', () => {
+  shop();
+  const before = JSON.stringify(state());
+  assert.throws(() => recordTrade('sale', form(['customer', 'c1'], [['f2', 3, 700], ['f2', 2, 700]])),
+    { message: 'পণ্যের স্টক পর্যাপ্ত নয়: তালা — GuardLock' });
+  assert.throws(() => recordTrade('sale', form(['customer', 'c1'], [['f2', 5, 700]])), { message: 'পণ্যের স্টক পর্যাপ্ত নয়' });
+  assert.throws(() => recordTrade('purchase', form(['supplier', 'nobody'], [['f1', 1, 20, 0]])), { message: 'সঠিক ক্রয় তথ্য দিন' });
+  assert.throws(() => recordTrade('sale', form(['customer', 'c1'], [['f1', 0, 30]])), { message: 'সঠিক বিক্রয় তথ্য দিন' });
+  assert.equal(JSON.stringify(state()), before);
+});
+
+test('a rate more than a third away from the product\'s own is far off, either way; a product without a rate has none', () => {
+  shop();
+  const pipe = state().fabrics[0];
+  const cases = [
+    [30, false], [40, false], [40.01, true], [20, false], [19.99, true], [0, true], [700, true],
+  ];
+  for (const [rate, far] of cases) {
+    assert.equal(farRateItems([{ product: pipe, rate }], 'saleRate').length, far ? 1 : 0, `rate ${rate}`);
+  }
+  // A sale of the lock at the pipe's rate: the mistake the question is there for.
+  const { items } = checkedTrade('sale', form(['customer', 'c1'], [['f1', 1, 30], ['f2', 1, 30]]));
+  assert.deepEqual(farRateItems(items, 'saleRate').map((i) => i.product.id), ['f2']);
+  assert.deepEqual(farRateItems([{ product: { id: 'x', buyRate: 0 }, rate: 999 }], 'buyRate'), []);
+});
+
+test('an archived party or product is kept in the books: a bill naming it still checks, the forms only stop offering it', () => {
+  shop();
+  state().customers[0].archived = true;
+  assert.equal(checkedTrade('sale', form(['customer', 'c1'], [['f1', 1, 30]])).party.id, 'c1');
+});

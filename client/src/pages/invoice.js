@@ -1,0 +1,85 @@
+// A sale's invoice, printed in a window of its own: A4 or an 80 mm receipt.
+
+import { fmtDate } from '../core/dates.js';
+import { money, numText, yard } from '../core/digits.js';
+import { toast } from '../core/dom.js';
+import { esc } from '../core/helpers.js';
+import { num, toPaisa } from '../core/numbers.js';
+import { takaInWords } from '../core/words.js';
+import { billFigures, billOf } from '../model/bills.js';
+import { state } from '../model/document.js';
+import { recordWithId } from '../model/records.js';
+
+// The sale's bill as one page in a window of its own, which opens the print
+// dialog at once: A4 or an 80 mm receipt, as the settings choose. The shop's
+// details are the current settings.
+export function printInvoice(id) {
+  const sale = recordWithId('sales', id);
+  if (!sale) return;
+  const receipt = state().settings.invoiceLayout === 'receipt';
+  const win = window.open('', '_blank', receipt ? 'width=420,height=760' : 'width=720,height=760');
+  if (!win) {
+    toast('চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন', true);
+    return;
+  }
+  win.document.open();
+  win.document.write(invoicePage(sale, receipt));
+  win.document.close();
+}
+
+export const INVOICE_LAYOUTS = [['a4', 'A4 পাতা'], ['receipt', '৮০ মিমি রসিদ']];
+
+// The invoice page of the bill that holds `sale`. Both layouts show the same
+// texts: the shop, the bill's number, date, customer and phone, every item,
+// the sums, the earlier and the total due, and the total in words.
+function invoicePage(sale, receipt) {
+  const shop = state().settings;
+  const items = billOf(state().sales, sale);
+  const f = billFigures(items);
+  const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ''}><th>${label}</th><td>${value}</td></tr>`;
+  const head = pair('ক্রেতা', esc(sale.customer)) + pair('ফোন', esc(f.customer ? f.customer.phone : '')) +
+    pair('তারিখ', esc(fmtDate(sale.date)));
+  const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
+  const itemRows = receipt
+    ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
+      `<tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('')
+    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td>` +
+      `<td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('');
+  const itemTable = receipt
+    ? `<table class="items"><tbody>${itemRows}</tbody></table>`
+    : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
+      `<tbody>${itemRows}</tbody></table>`;
+  const sums = (f.discount ? pair('উপমোট', money(f.gross)) + pair('ছাড়', money(f.discount)) : '') +
+    pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + pair('বাকি', money(f.due)) +
+    (f.returned ? pair('ফেরত/বাতিল', money(f.returned)) : '') +
+    (f.refunded ? pair('ফেরত প্রদান', money(f.refunded)) : '') +
+    pair('আগের বাকি', money(f.earlierDue)) + pair('মোট বাকি', money(f.dueNow), 'total');
+  return '<!doctype html><html><head><meta charset="utf-8">' +
+    `<title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head>` +
+    `<body class="${receipt ? 'receipt' : 'a4'}">` +
+    `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
+    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}` +
+    `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>` +
+    '<script>print()</script></body></html>';
+}
+
+// A4: the plain look of a printed page, independent of the app's theme.
+const A4_STYLE = '@page{size:A4;margin:12mm}' +
+  'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}' +
+  'th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}' +
+  '.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}' +
+  '.total th,.total td{font-weight:bold}.words{margin-top:14px}';
+
+// 80 mm roll: 72 mm of printable width, one column of dark plain text with
+// no shading or grey, long names broken to fit.
+const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
+  'html,body{margin:0;padding:0;background:#fff}' +
+  'body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}' +
+  '*{color:#000;background:none;box-shadow:none;text-shadow:none}' +
+  'h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}' +
+  'hr{border:0;border-top:1px dashed #000;margin:4px 0}' +
+  'table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}' +
+  'th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}' +
+  '.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}' +
+  '.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}' +
+  '@media screen{body{margin:10px auto}}';

@@ -1,0 +1,237 @@
+// The sale and purchase forms: a bill of one or more items, with the
+// chosen product's rate and stock beside the rate, and a discount for the
+// whole bill.
+
+import { today } from '../core/dates.js';
+import { money, numText, roll, yard } from '../core/digits.js';
+import { $, $$, toast } from '../core/dom.js';
+import { esc } from '../core/helpers.js';
+import { sum, toPaisa } from '../core/numbers.js';
+import { splitBill } from '../model/bills.js';
+import { state } from '../model/document.js';
+import { choiceValue, productChoice } from '../model/labels.js';
+import { productByChoice, productOptions } from '../model/products.js';
+import { choosable, recordWithId } from '../model/records.js';
+import { checkedTrade, farRateItems, formItems, recordTrade } from '../model/trade.js';
+import { TRADES } from '../model/trades.js';
+import { printInvoice } from './invoice.js';
+import { field, modal, selectField } from '../ui/dialog.js';
+import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
+
+export function tradeInvoiceCell(invoice) {
+  return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
+}
+
+// The sale or purchase form (`type`, see the table of trades): the first
+// item in the form's own fields (the rate follows the chosen product's sale
+// or buy rate until a rate is typed; the line under it shows the product's
+// own rate and stock), further items in rows, and a discount for the whole
+// bill. A rate far from the product's own is asked about before the bill is
+// saved. Archived parties and products are not offered. Once a sale is saved
+// its invoice is offered for printing.
+function tradeForm(type) {
+  const trade = TRADES[type];
+  const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
+  const products = productOptions();
+  if (!parties.length || !products.length) {
+    toast(trade.needs, true);
+    return;
+  }
+  const first = productByChoice(products[0][0]) || {};
+  let recorded = null;
+  modal(trade.title,
+    field('তারিখ', 'date', today(), 'date') +
+      selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) +
+      selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
+      (trade.boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
+      field('ইউনিট', 'yards', 0, 'number') +
+      field('দর/ইউনিট', 'rate', first[trade.rateKey], 'number', '', RATE_LINE) +
+      billFields() +
+      field(trade.paidLabel, 'paid', 0, 'number') + BILL_TOTAL,
+    (data) => {
+      recorded = recordTrade(type, data);
+    },
+    trade.offersInvoice ? () => offerPrint(recorded) : undefined,
+    { ask: (data) => confirmFarRates(data, type) });
+  const form = $('#modalForm');
+  followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
+  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), trade.rateKey);
+  addTradeFilters(trade.parties);
+  bindBill(form, type);
+}
+
+export function saleForm() {
+  tradeForm('sale');
+}
+
+export function purchaseForm() {
+  tradeForm('purchase');
+}
+
+// Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
+// `select` until another rate is typed into it; a rate put back to the
+// product's own (typed, or by the rate line's "এই দর নিন") follows again.
+// Bound before the rate line, so that the line tells the rate that follows.
+function followProductRate(select, rate, rateKey) {
+  rate.addEventListener('input', () => {
+    const product = productByChoice(select.value);
+    const own = rate.value !== '' && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+    if (own) delete rate.dataset.typed;
+    else rate.dataset.typed = '1';
+  });
+  select.addEventListener('change', () => {
+    const product = productByChoice(select.value);
+    if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+  });
+}
+
+// Before a sale or purchase bill is saved: one question naming every item
+// whose rate is far from its product's own, with both rates. Gives whether
+// to go on: true when nothing is far off, and for a bill that its checks
+// refuse (the refusal is then shown instead of the question).
+function confirmFarRates(data, type) {
+  const rateKey = TRADES[type].rateKey;
+  let items;
+  try {
+    ({ items } = checkedTrade(type, data));
+  } catch {
+    return true;
+  }
+  const far = farRateItems(items, rateKey);
+  if (!far.length) return true;
+  const own = type === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর';
+  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+  return confirm(`${lines.join('\n')}\nদর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
+}
+
+// Where a trade form shows the chosen product's own rate and stock.
+const RATE_LINE = '<div class="rate-line" role="status"></div>';
+
+// Keeps `line` telling the product chosen in `select`: its own rate
+// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
+// that rate into `rate`. While the rate typed differs from the product's
+// own, the line says so in amber. The rate field itself is left alone.
+function bindRateLine(select, rate, line, rateKey) {
+  const show = () => {
+    const product = productByChoice(select.value);
+    if (!product) {
+      line.innerHTML = '';
+      return;
+    }
+    const own = toPaisa(product[rateKey]);
+    const differs = rate.value === '' || toPaisa(rate.value) !== own;
+    line.classList.toggle('differs', differs);
+    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
+      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
+      (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
+    // As if typed: the line and the bill's sums follow.
+    $('button', line).onclick = () => {
+      rate.value = String(own);
+      rate.dispatchEvent(new Event('input', { bubbles: true }));
+    };
+  };
+  select.addEventListener('change', show);
+  rate.addEventListener('input', show);
+  show();
+}
+
+// After a sale is saved its invoice is offered at once: a bar with the
+// invoice number and "প্রিন্ট", which stays until it is used or put away.
+function offerPrint(id) {
+  const sale = recordWithId('sales', id);
+  if (!sale) return;
+  $('#printOfferText').textContent = `বিক্রয় সংরক্ষণ হয়েছে: ${sale.invoice}`;
+  $('#printOfferBtn').onclick = () => {
+    hidePrintOffer();
+    printInvoice(id);
+  };
+  $('#printOffer').classList.remove('hidden');
+  $('#printOfferBtn').focus();
+}
+
+export function hidePrintOffer() {
+  $('#printOffer').classList.add('hidden');
+}
+
+// The markup under the first item of a sale or purchase form: the rows of
+// further items, the button that adds one, and the whole bill's discount.
+function billFields() {
+  return '<div class="items full" data-items></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
+}
+
+// The line under the paid amount: the bill's sums as they stand.
+const BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
+
+// One further item row: product, (boxes,) units and rate with its rate
+// line, as the first item has them, with the row's amount and a button that
+// takes the row away.
+function itemRow(kind) {
+  const products = productOptions();
+  const first = (products.length && productByChoice(products[0][0])) || {};
+  return '<div class="item-row full" data-item><div class="formgrid">' +
+    selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
+    (TRADES[kind].boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
+    field('ইউনিট', 'yards', 0, 'number') +
+    field('দর/ইউনিট', 'rate', first[TRADES[kind].rateKey], 'number', '', RATE_LINE) +
+    '</div><div class="item-foot"><span class="item-amount"></span>' +
+    '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+}
+
+// Makes the item rows of an open sale or purchase form work: "+ আরও পণ্য"
+// adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
+// away, and the bill's sums under the paid amount follow every entry. In a
+// row the rate follows the product chosen until a rate is typed into it.
+function bindBill(form, kind) {
+  const rows = $('[data-items]', form);
+  const rateKey = TRADES[kind].rateKey;
+  const showTotal = () => {
+    const data = new FormData(form);
+    const items = formItems(data, kind);
+    const amounts = items.map((i) => i.amount);
+    const discount = toPaisa(data.get('discount'));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const total = sum(bill, (b) => b.total);
+    $$('[data-item]', rows).forEach((row, i) => {
+      $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+    });
+    $('.bill-total', form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : '') +
+      `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
+  };
+  const renumber = () => {
+    $$('[data-item]', rows).forEach((row, i) => {
+      for (const label of $$('label', row)) {
+        if (!label.dataset.text) label.dataset.text = label.textContent;
+        label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
+      }
+      $('[data-remove-item]', row).setAttribute('aria-label', `পণ্য ${numText(i + 2)} বাদ দিন`);
+      $('.choicefilter', row).setAttribute('aria-label', `${PRODUCT_FILTER} ${numText(i + 2)}`);
+    });
+  };
+  $('[data-add-item]', form).onclick = () => {
+    rows.insertAdjacentHTML('beforeend', itemRow(kind));
+    const row = rows.lastElementChild;
+    const select = $('select', row);
+    const rate = $('[name="rate"]', row);
+    followProductRate(select, rate, rateKey);
+    bindRateLine(select, rate, $('.rate-line', row), rateKey);
+    addChoiceFilter(select, PRODUCT_FILTER, (value) => {
+      const f = productByChoice(value);
+      return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
+    });
+    $('[data-remove-item]', row).onclick = () => {
+      row.remove();
+      renumber();
+      showTotal();
+    };
+    renumber();
+    showTotal();
+    select.focus();
+  };
+  // The dialog's body is new with every form, the form element is not.
+  const body = $('#modalBody .formgrid');
+  body.addEventListener('input', showTotal);
+  body.addEventListener('change', showTotal);
+  showTotal();
+}
