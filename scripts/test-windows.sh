@@ -49,11 +49,16 @@ fail() { echo "test-windows: FAIL: $*" >&2; exit 1; }
 # The Windows form of a Linux path, on Wine's Z: drive.
 winpath() { local p=${1//\//\\}; printf 'Z:%s' "$p"; }
 
+# The processes of this Wine prefix, their /proc directories one a line (one
+# grep over every environment, so that a busy machine is read quickly).
+prefix_processes() {
+    grep -lzxF "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null | sed 's,/environ$,,' || true
+}
+
 # The loopback ports on which the processes of this Wine prefix listen, one a line.
 listening_ports() {
     local inodes=" " d fd link hex
-    for d in /proc/[0-9]*; do
-        { tr '\0' '\n' <"$d/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null || continue
+    for d in $(prefix_processes); do
         for fd in "$d"/fd/*; do
             link=$(readlink "$fd" 2>/dev/null) || continue
             case $link in socket:\[*\]) link=${link#socket:[}; inodes+="${link%]} " ;; esac
@@ -105,8 +110,7 @@ start_host() {
 # Windows program's own path as its first argument).
 host_processes() {
     local d program
-    for d in /proc/[0-9]*; do
-        { tr '\0' '\n' <"$d/environ" | grep -qxF "WINEPREFIX=$WINEPREFIX"; } 2>/dev/null || continue
+    for d in $(prefix_processes); do
         program=$(head -z -n1 "$d/cmdline" 2>/dev/null | tr -d '\0') || continue
         [ "$(awk '{ print $3 }' "$d/stat" 2>/dev/null)" != Z ] || continue
         case ${program,,} in *vesko-hardware-shop.exe) printf '%s\t%s\n' "${d#/proc/}" "$program" ;; esac
@@ -183,6 +187,18 @@ install_dir="$local_app_data/VeskoHardwareShop"
 mkdir -p "$install_dir"
 cp "$exe" "$install_dir/VESKO-HARDWARE-SHOP.exe"
 cp "$envrun" "$work/envrun.exe"
+
+# The page's heartbeats, as an open page sends them, to every executable of
+# this prefix that listens: none of them ends on its own while the test runs,
+# however slowly a busy machine runs it.
+(
+    while sleep 15; do
+        for p in $(listening_ports); do
+            curl -sS -o /dev/null -m 5 -X POST "http://127.0.0.1:$p/api/heartbeat" 2>/dev/null || true
+        done
+    done
+) &
+started+=($!)
 
 port=$(start_host 0) || fail "the executable did not listen within 30 s"
 echo "test-windows: the executable listens on 127.0.0.1:$port"
