@@ -564,10 +564,16 @@ class Session : public std::enable_shared_from_this<Session> {
               inspecting(asio::make_strand(server.disk)),
               strand(asio::make_strand(server.disk)),
               place(server.uploads) {}
-        ~Upload() { --place; }
+        ~Upload() { givePlaceBack(); }
+        // Once the answer is due: the next save on the same connection must
+        // find the place free.
+        void givePlaceBack() {
+            if (placed.exchange(false)) --place;
+        }
         std::unique_ptr<BodySink> sink;
         asio::strand<asio::thread_pool::executor_type> inspecting, strand;
         std::atomic<std::size_t>& place;
+        std::atomic<bool> placed{true};
     };
     std::shared_ptr<Upload> upload_;
     std::size_t bodyBytes_ = 0;  // read so far (or dropped, for a route that reads none)
@@ -827,8 +833,9 @@ class Session : public std::enable_shared_from_this<Session> {
                                    ? wrapped(errorResponse(413, "BODY_TOO_LARGE"))
                                    : finishBody(*upload->sink, end != BodyEnd::Whole);
                 upload->sink.reset();
+                upload->givePlaceBack();
                 asio::post(self->stream_.get_executor(), [self, res = std::move(res)]() mutable {
-                    self->upload_.reset();  // gives its place back
+                    self->upload_.reset();
                     self->res_ = std::move(res);
                     self->reply();
                 });
