@@ -235,6 +235,11 @@
       cashDays: []
     };
   }
+  function demoBooks() {
+    const books2 = seed();
+    books2.settings.demo = true;
+    return books2;
+  }
 
   // client/src/model/document.js
   var COLLECTIONS = [
@@ -648,7 +653,7 @@
   var HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
   var BOOKS_UNREADABLE = "হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না";
   var BOOKS_UNREADABLE_BANNER = "হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।";
-  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, #modalForm [type="submit"], #settingsForm button, #content button.danger';
+  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn, #modalForm [type="submit"], #settingsForm button, #content button.danger';
   async function storeFailure(error) {
     if (error && error.network) return hostUnreachable();
     if (isReadFailure(error)) return booksUnreadable();
@@ -1115,7 +1120,7 @@
   async function adoptStored(onlyIfNewer) {
     const loaded = await storageRead();
     if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
-    replaceState(acceptable(loaded) ? loaded : seed());
+    replaceState(acceptable(loaded) ? loaded : demoBooks());
     booksStored = acceptable(loaded);
     normalize();
     holdTag(readTag);
@@ -1196,12 +1201,12 @@
   function setReady() {
     ready = true;
     if (halted()) return;
-    for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
+    for (const el of $$('[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn')) el.disabled = false;
   }
   async function adoptAtStartUp() {
     const loaded = await storageRead();
     await nextTask();
-    replaceState(acceptable(loaded) ? loaded : seed());
+    replaceState(acceptable(loaded) ? loaded : demoBooks());
     booksStored = acceptable(loaded);
     normalize();
     performance.mark("document loaded");
@@ -1269,6 +1274,24 @@
   }
   function ledgerTable(heads, rows) {
     return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table>`;
+  }
+  function labelCells(root) {
+    for (const table of $$("table", root)) {
+      const headCells = $$("thead th", table);
+      const heads = headCells.map((th) => th.textContent.trim());
+      if (!heads.length) continue;
+      headCells.forEach((th, i) => {
+        if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
+      });
+      for (const row of $$("tbody tr:not([data-labelled])", table)) {
+        let column = 0;
+        for (const cell of row.cells) {
+          if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
+          column += cell.colSpan || 1;
+        }
+        row.dataset.labelled = "";
+      }
+    }
   }
   function bindRowButtons(el, attr, action) {
     const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
@@ -1406,7 +1429,15 @@
   var APP_TITLE = "ভেস্কো হিসাব";
   var menus = [];
   var subpages = {};
+  var labelling = null;
+  function labelTablesAsDrawn() {
+    if (labelling) return;
+    const content = $("#content");
+    labelling = new MutationObserver(() => labelCells(content));
+    labelling.observe(content, { childList: true, subtree: true });
+  }
   function usePages(menu, others) {
+    labelTablesAsDrawn();
     menus = menu;
     subpages = Object.fromEntries(others.map((page) => [page.id, page]));
   }
@@ -1428,6 +1459,7 @@
   }
   function openPage(id) {
     current = id;
+    $("#printOffer").classList.add("hidden");
     resetListViews();
     renderNav();
     const title = pageTitle(id);
@@ -1443,7 +1475,19 @@
     const page = menus.find((entry) => entry.id === current) || subpages[current];
     if (page) page.render(content);
     else content.innerHTML = "";
+    markSearchKey();
     if (halted()) disableSaving();
+  }
+  function fillPrintHead() {
+    const dates = $$('#content input[type="date"]').map((el) => el.value).filter(Boolean);
+    const when = dates.length ? `সময়: ${dates.map((d) => fmtDate(d)).join(" — ")}` : `তারিখ: ${fmtDate(today())}`;
+    $("#printHead").innerHTML = `<h1>${esc(state().settings.businessName || "")}</h1><p><b>${esc(pageTitle(current))}</b> • ${esc(when.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]))}</p>`;
+  }
+  function markSearchKey() {
+    const search = $('#content input[type="search"]');
+    if (!search) return;
+    search.title = "খুঁজুন (/)";
+    search.setAttribute("aria-keyshortcuts", "/");
   }
   function setActions(html) {
     $("#pageActions").innerHTML = html || "";
@@ -1467,6 +1511,7 @@
     $("#brandName").textContent = s.businessName ?? "";
     $("#profilePhone").textContent = s.phone ?? "";
     $("#profilePlace").textContent = s.address ?? "";
+    $("#demoBanner").classList.toggle("hidden", s.demo !== true);
   }
   function setLanguage(next) {
     lang = next;
@@ -1482,10 +1527,12 @@
   // client/src/ui/dialog.js
   var fieldSeq = 0;
   var modalSeq = 0;
+  var REQUIRED_INPUTS = /* @__PURE__ */ new Set(["name", "title", "date", "amount", "yards", "rate", "counted"]);
   function field(label, name, value = "", type = "text", cls = "", after = "") {
     const id = `fld${++fieldSeq}`;
     const step = type === "number" ? ' step="any"' : "";
-    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
+    const required = REQUIRED_INPUTS.has(name) ? " required" : "";
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step}${required}>${after}</div>`;
   }
   function selectField(label, name, options, value, cls = "") {
     const id = `fld${++fieldSeq}`;
@@ -1495,9 +1542,85 @@
     }).join("");
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
+  var opener = null;
   function hideModal() {
+    if ($("#modal").classList.contains("hidden")) return;
     $("#modal").classList.add("hidden");
+    $("#appWindow").inert = false;
     $("#appWindow").removeAttribute("aria-hidden");
+    const back = opener;
+    opener = null;
+    if (back && back.isConnected && !back.closest("[inert]")) back.focus();
+  }
+  function showModal() {
+    if ($("#modal").classList.contains("hidden")) {
+      const active = document.activeElement;
+      opener = active && active !== document.body ? active : null;
+    }
+    $("#modal").classList.remove("hidden");
+    $("#appWindow").inert = true;
+    $("#appWindow").setAttribute("aria-hidden", "true");
+    const first = focusables()[0];
+    const start = $("#modalBody input, #modalBody select, #modalBody textarea", $("#modal"));
+    (start && !start.disabled ? start : first)?.focus();
+  }
+  function focusables() {
+    return $$('button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])', $("#modal")).filter((el) => !el.disabled && !el.closest(".hidden") && el.getClientRects().length > 0);
+  }
+  function keepTabInModal(event) {
+    if (event.key !== "Tab" || $("#modal").classList.contains("hidden")) return;
+    const all = focusables();
+    if (!all.length) return;
+    const at = all.indexOf(document.activeElement);
+    if (event.shiftKey && at <= 0) {
+      event.preventDefault();
+      all[all.length - 1].focus();
+    } else if (!event.shiftKey && (at === -1 || at === all.length - 1)) {
+      event.preventDefault();
+      all[0].focus();
+    }
+  }
+  var EMPTY_NOTE = "এই ঘরটি পূরণ করুন";
+  var NUMBER_NOTE = "সঠিক সংখ্যা লিখুন";
+  function inputNote(input) {
+    if (input.validity.badInput) return NUMBER_NOTE;
+    if (input.required && input.value.trim() === "") return EMPTY_NOTE;
+    return "";
+  }
+  function showInputNote(input, note) {
+    const box = input.closest(".field") || input.parentElement;
+    let el = $(".field-error", box);
+    if (!note) {
+      input.removeAttribute("aria-invalid");
+      input.removeAttribute("aria-describedby");
+      if (el) el.remove();
+      return;
+    }
+    if (!el) {
+      el = document.createElement("div");
+      el.className = "field-error";
+      el.id = `${input.id || `fld${++fieldSeq}`}Error`;
+      input.after(el);
+    }
+    el.textContent = note;
+    input.setAttribute("aria-invalid", "true");
+    input.setAttribute("aria-describedby", el.id);
+  }
+  function checkInputs(form) {
+    let firstWrong = null;
+    for (const input of $$("input", form)) {
+      const note = inputNote(input);
+      showInputNote(input, note);
+      if (note && !firstWrong) firstWrong = input;
+    }
+    if (firstWrong) firstWrong.focus();
+    return !firstWrong;
+  }
+  function clearNoteOnInput(event) {
+    const input = event.target;
+    if (input instanceof HTMLInputElement && input.getAttribute("aria-invalid") && !inputNote(input)) {
+      showInputNote(input, "");
+    }
   }
   function modal(title, body, onSubmit, saved, options = {}) {
     const seq = ++modalSeq;
@@ -1507,11 +1630,16 @@
     submit.textContent = options.submitText || "সংরক্ষণ";
     $("#modalBody").innerHTML = `<div class="formgrid">${body}</div>`;
     submit.disabled = Boolean(halted());
-    $("#modal").classList.remove("hidden");
-    $("#appWindow").setAttribute("aria-hidden", "true");
+    $("#modalCancel").textContent = options.cancelText || "বাতিল";
+    form.oninput = clearNoteOnInput;
+    showModal();
     form.onsubmit = async (event) => {
       event.preventDefault();
-      if (submit.disabled) return;
+      if (submit.disabled || !checkInputs(form)) return;
+      if (options.choose) {
+        options.choose(new FormData(form));
+        return;
+      }
       submit.disabled = true;
       const data = new FormData(form);
       if (options.ask && !options.ask(data)) {
@@ -2240,6 +2368,17 @@ ${describe(o.value) || ""}`.toLowerCase()));
       else if (keep.length) select.value = keep[0].value;
       if (select.value !== before) select.dispatchEvent(new Event("change", { bubbles: true }));
     };
+    input.onkeydown = (event) => {
+      if (event.key !== "Enter") return;
+      event.preventDefault();
+      if (select.options.length) nextField(select).focus();
+    };
+  }
+  function nextField(select) {
+    const form = select.form;
+    const fields = Array.from(form.querySelectorAll('input:not([type="hidden"]), select, textarea')).filter((el) => !el.disabled && el.getClientRects().length > 0);
+    const next = fields[fields.indexOf(select) + 1];
+    return next || form.querySelector('[type="submit"]') || select;
   }
   var PRODUCT_FILTER = "নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন";
   function addTradeFilters(partyKey) {
@@ -2412,7 +2551,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       };
       renumber();
       showTotal();
-      select.focus();
+      $(".choicefilter", row).focus();
     };
     const body = $("#modalBody .formgrid");
     body.addEventListener("input", showTotal);
@@ -3012,6 +3151,30 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
+  // client/src/pages/collection.js
+  function collectionForm() {
+    const customers = choosable(state().customers).filter((c) => num(c.due) > 0).sort((a, b) => num(b.due) - num(a.due));
+    if (!customers.length) {
+      toast("কোনো ক্রেতার কাছে বাকি নেই", true);
+      return;
+    }
+    const options = customers.map((c) => [choiceValue(c, c.name), `${c.name} — বাকি ${money(c.due)}`]);
+    modal("বাকি আদায়: ক্রেতা বাছাই", selectField("ক্রেতা", "customer", options, options[0][0], "full"), () => {
+    }, void 0, {
+      submitText: "পরবর্তী",
+      choose: (data) => {
+        const chosen = customers.find((c) => choiceValue(c, c.name) === data.get("customer"));
+        if (chosen) customerPaymentForm(chosen.id);
+      }
+    });
+    const select = $('#modalBody select[name="customer"]');
+    addChoiceFilter(select, "নাম বা ফোন দিয়ে খুঁজুন", (value) => {
+      const c = customers.find((x) => choiceValue(x, x.name) === value);
+      return c ? c.phone : "";
+    });
+    $("#modalBody .choicefilter").focus();
+  }
+
   // client/src/pages/settings.js
   function settingsInput(label, name, value, type, cls) {
     const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
@@ -3049,7 +3212,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   async function resetToSample() {
     if (!confirm("সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?")) return;
     await commitAndShow(() => {
-      replaceState(seed());
+      replaceState(demoBooks());
     }, "ডেমো ডেটা রিসেট হয়েছে", { commit: { restore: true }, after: redrawStored });
   }
   var RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -3129,6 +3292,33 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
     for (const key of COLLECTIONS) doc[key] = [];
     return doc;
+  }
+  function startOwnBooks({ firstStart = false } = {}) {
+    const s = state().settings;
+    const keep = !s.demo;
+    modal(
+      "নিজের দোকানের খাতা শুরু করুন",
+      `<p class="notice full">${firstStart ? "এখনও কোনো খাতা নেই। দোকানের নাম, ঠিকানা ও ফোন দিয়ে নিজের খালি খাতা শুরু করুন, অথবা আগে ডেমো দোকানের খাতা ঘুরে দেখুন।" : `ডেমো দোকানের সব হিসাব সরিয়ে দোকানের নিজের খালি খাতা শুরু হবে${hasStoredBooks() ? ' (ডেমো খাতার একটি কপি "স্বয়ংক্রিয় ব্যাকআপ"-এ থাকবে)' : ""}।`}</p>` + field("দোকানের নাম", "name", keep ? s.businessName : "", "text", "full") + field("ঠিকানা", "address", keep ? s.address : "", "text", "full") + field("ফোন", "phone", keep ? s.phone : "", "tel"),
+      (data) => {
+        const books2 = emptyBooks();
+        delete books2.settings.demo;
+        Object.assign(books2.settings, {
+          businessName: String(data.get("name")).trim(),
+          address: data.get("address"),
+          phone: data.get("phone")
+        });
+        replaceState(books2);
+        normalize();
+      },
+      void 0,
+      {
+        submitText: "খাতা শুরু করুন",
+        cancelText: firstStart ? "ডেমো দেখুন" : "বাতিল",
+        commit: { restore: true },
+        after: redrawStored,
+        doneText: "নিজের খাতা শুরু হয়েছে"
+      }
+    );
   }
   function startEmptyBooks() {
     replaceBooksAfterAsking(
@@ -3393,6 +3583,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       applySettings();
       renderNav();
       openPage("dashboard");
+      if (!hasStoredBooks()) startOwnBooks({ firstStart: true });
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark("dashboard shown");
         keepAdoptedText();
@@ -3424,6 +3615,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   $("#modalClose").onclick = hideModal;
   $("#modalCancel").onclick = hideModal;
   document.addEventListener("keydown", closeModalOnEscape);
+  document.addEventListener("keydown", keepTabInModal);
+  document.addEventListener("keydown", counterShortcut);
   document.addEventListener("beforeinput", typeLatinDigits);
   document.addEventListener("paste", pasteLatinDigits);
   document.addEventListener("wheel", keepNumberOnWheel, { passive: false });
@@ -3433,15 +3626,36 @@ ${describe(o.value) || ""}`.toLowerCase()));
   });
   $("#backupBtn").onclick = () => backup();
   $("#restoreInput").onchange = (event) => restoreBackup(event);
+  $("#restoreBtn").onclick = () => $("#restoreInput").click();
+  $("#demoStartBtn").onclick = () => isReady() && startOwnBooks();
   $("#bnBtn").onclick = () => setLanguage("bn");
   $("#enBtn").onclick = () => setLanguage("en");
   var QUICK_ACTIONS = {
     sale: () => isReady() && saleForm(),
     purchase: () => isReady() && purchaseForm(),
+    collection: () => isReady() && collectionForm(),
     report: () => openPage("reports")
   };
+  var SHORTCUTS = { KeyS: "sale", KeyP: "purchase", KeyC: "collection" };
+  function counterShortcut(event) {
+    if (!$("#modal").classList.contains("hidden") || event.ctrlKey || event.metaKey) return;
+    if (event.altKey && !event.shiftKey && SHORTCUTS[event.code]) {
+      event.preventDefault();
+      QUICK_ACTIONS[SHORTCUTS[event.code]]();
+      return;
+    }
+    const typing = event.target instanceof HTMLElement && event.target.closest("input, select, textarea, [contenteditable]");
+    if (event.key === "/" && !event.altKey && !typing) {
+      const search = $('#content input[type="search"]');
+      if (search) {
+        event.preventDefault();
+        search.focus();
+      }
+    }
+  }
   for (const el of $$("[data-quick]")) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
   $(".qgrid button:not([data-quick])").onclick = () => window.print();
+  window.addEventListener("beforeprint", fillPrintHead);
   setInterval(tickClock, 1e3);
   init();
 })();

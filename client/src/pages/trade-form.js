@@ -227,7 +227,7 @@ function bindBill(form, kind) {
     };
     renumber();
     showTotal();
-    select.focus();
+    $('.choicefilter', row).focus();
   };
   // The dialog's body is new with every form, the form element is not.
   const body = $('#modalBody .formgrid');
