@@ -1277,6 +1277,8 @@
   }
   function labelCells(root) {
     for (const table of $$("table", root)) {
+      const frame = table.closest(".tablewrap");
+      if (frame && !frame.hasAttribute("tabindex")) frame.tabIndex = 0;
       const headCells = $$("thead th", table);
       const heads = headCells.map((th) => th.textContent.trim());
       if (!heads.length) continue;
@@ -1543,26 +1545,34 @@
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
   var opener = null;
+  var openerMarkup = "";
+  function openerNow() {
+    if (!opener || opener.isConnected) return opener;
+    return $$("button", $("#appWindow")).find((el) => el.outerHTML === openerMarkup) || null;
+  }
   function hideModal() {
     if ($("#modal").classList.contains("hidden")) return;
     $("#modal").classList.add("hidden");
     $("#appWindow").inert = false;
     $("#appWindow").removeAttribute("aria-hidden");
-    const back = opener;
+    const back = openerNow();
     opener = null;
-    if (back && back.isConnected && !back.closest("[inert]")) back.focus();
+    if (back && !back.closest("[inert]")) back.focus();
   }
   function showModal() {
     if ($("#modal").classList.contains("hidden")) {
       const active = document.activeElement;
-      opener = active && active !== document.body ? active : null;
+      opener = active && active !== document.body && !active.closest("#modal") ? active : null;
+      openerMarkup = opener ? opener.outerHTML : "";
     }
     $("#modal").classList.remove("hidden");
     $("#appWindow").inert = true;
     $("#appWindow").setAttribute("aria-hidden", "true");
-    const first = focusables()[0];
-    const start = $("#modalBody input, #modalBody select, #modalBody textarea", $("#modal"));
-    (start && !start.disabled ? start : first)?.focus();
+    queueMicrotask(() => {
+      if ($("#modal").classList.contains("hidden")) return;
+      const start = $$("#modalBody input, #modalBody select, #modalBody textarea").find((el) => !el.disabled && !(el.type === "date" && el.value));
+      (start || focusables()[0])?.focus();
+    });
   }
   function focusables() {
     return $$('button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])', $("#modal")).filter((el) => !el.disabled && !el.closest(".hidden") && el.getClientRects().length > 0);
@@ -1648,12 +1658,14 @@
       }
       const ok = await commitAndShow(() => onSubmit(data), options.doneText || "তথ্য সংরক্ষণ হয়েছে", {
         commit: options.commit,
+        // The page is drawn again before the dialog closes, so that the focus
+        // goes back to the button as drawn anew.
         after: () => {
+          (options.after || renderPage)();
           if (seq === modalSeq) {
             submit.disabled = false;
             hideModal();
           }
-          (options.after || renderPage)();
         }
       });
       if (!ok) {
@@ -2374,7 +2386,10 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input.onkeydown = (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
-      if (select.options.length) nextField(select).focus();
+      if (!select.options.length) return;
+      const next = nextField(select);
+      next.focus();
+      if (next instanceof HTMLInputElement && typeof next.select === "function") next.select();
     };
   }
   function nextField(select) {
@@ -2503,7 +2518,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $("#printOffer").classList.add("hidden");
   }
   function billFields() {
-    return '<div class="items full" data-items></div><div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' + field("ছাড় (পুরো বিলে, টাকা)", "discount", 0, "number");
+    return '<div class="items full" data-items></div><div class="full"><button type="button" class="secondary" data-add-item title="আরও পণ্য (Alt+A)" aria-keyshortcuts="Alt+A">+ আরও পণ্য</button></div>' + field("ছাড় (পুরো বিলে, টাকা)", "discount", 0, "number");
   }
   var BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
   function itemRow(kind) {
@@ -2557,6 +2572,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
       $(".choicefilter", row).focus();
     };
     const body = $("#modalBody .formgrid");
+    body.addEventListener("keydown", (event) => {
+      if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "KeyA") {
+        event.preventDefault();
+        $("[data-add-item]", form).click();
+      }
+    });
     body.addEventListener("input", showTotal);
     body.addEventListener("change", showTotal);
     showTotal();
@@ -3175,7 +3196,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const c = customers.find((x) => choiceValue(x, x.name) === value);
       return c ? c.phone : "";
     });
-    $("#modalBody .choicefilter").focus();
   }
 
   // client/src/pages/settings.js

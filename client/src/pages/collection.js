@@ -32,5 +32,4 @@ export function collectionForm() {
     const c = customers.find((x) => choiceValue(x, x.name) === value);
     return c ? c.phone : '';
   });
-  $('#modalBody .choicefilter').focus();
 }

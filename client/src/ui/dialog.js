@@ -43,31 +43,46 @@ export function selectField(label, name, options, value, cls = '') {
 
 // While the form dialog is open the window behind it is inert: neither the
 // keyboard nor assistive technology reach it, so that only the dialog's
-// controls are offered. Closing it gives the focus back to the control that
-// opened it.
+// controls are offered. Opening it puts the focus in its first field (a
+// date already filled in, today's as a rule, is passed over: Tab would walk
+// through its day, month and year first). Closing it gives the focus back
+// to the control that opened it.
+// A page drawn again after a save has new buttons: the focus then goes to
+// the one drawn in the opener's place (the same markup).
 let opener = null;
+let openerMarkup = '';
+
+function openerNow() {
+  if (!opener || opener.isConnected) return opener;
+  return $$('button', $('#appWindow')).find((el) => el.outerHTML === openerMarkup) || null;
+}
 
 export function hideModal() {
   if ($('#modal').classList.contains('hidden')) return;
   $('#modal').classList.add('hidden');
   $('#appWindow').inert = false;
   $('#appWindow').removeAttribute('aria-hidden');
-  const back = opener;
+  const back = openerNow();
   opener = null;
-  if (back && back.isConnected && !back.closest('[inert]')) back.focus();
+  if (back && !back.closest('[inert]')) back.focus();
 }
 
 function showModal() {
   if ($('#modal').classList.contains('hidden')) {
     const active = document.activeElement;
-    opener = active && active !== document.body ? active : null;
+    opener = active && active !== document.body && !active.closest('#modal') ? active : null;
+    openerMarkup = opener ? opener.outerHTML : '';
   }
   $('#modal').classList.remove('hidden');
   $('#appWindow').inert = true;
   $('#appWindow').setAttribute('aria-hidden', 'true');
-  const first = focusables()[0];
-  const start = $('#modalBody input, #modalBody select, #modalBody textarea', $('#modal'));
-  (start && !start.disabled ? start : first)?.focus();
+  // Once the form's opener has added what it adds (the filter boxes).
+  queueMicrotask(() => {
+    if ($('#modal').classList.contains('hidden')) return;
+    const start = $$('#modalBody input, #modalBody select, #modalBody textarea')
+      .find((el) => !el.disabled && !(el.type === 'date' && el.value));
+    (start || focusables()[0])?.focus();
+  });
 }
 
 // The dialog's controls that Tab reaches, in order.
@@ -182,12 +197,14 @@ export function modal(title, body, onSubmit, saved, options = {}) {
     }
     const ok = await commitAndShow(() => onSubmit(data), options.doneText || 'তথ্য সংরক্ষণ হয়েছে', {
       commit: options.commit,
+      // The page is drawn again before the dialog closes, so that the focus
+      // goes back to the button as drawn anew.
       after: () => {
+        (options.after || renderPage)();
         if (seq === modalSeq) {
           submit.disabled = false;
           hideModal();
         }
-        (options.after || renderPage)();
       },
     });
     if (!ok) {

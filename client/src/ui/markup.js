@@ -24,6 +24,9 @@ export function ledgerTable(heads, rows) {
 // its heading is marked `data-actions`, and paper leaves it off.
 export function labelCells(root) {
   for (const table of $$('table', root)) {
+    // A table's frame scrolls: the keyboard reaches it, to scroll it too.
+    const frame = table.closest('.tablewrap');
+    if (frame && !frame.hasAttribute('tabindex')) frame.tabIndex = 0;
     const headCells = $$('thead th', table);
     const heads = headCells.map((th) => th.textContent.trim());
     if (!heads.length) continue;

@@ -34,7 +34,11 @@ export function addChoiceFilter(select, label, describe) {
   input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
-    if (select.options.length) nextField(select).focus();
+    if (!select.options.length) return;
+    // The next field's value is selected, so that typing replaces it.
+    const next = nextField(select);
+    next.focus();
+    if (next instanceof HTMLInputElement && typeof next.select === 'function') next.select();
   };
 }
 
