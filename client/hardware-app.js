@@ -1478,6 +1478,7 @@
     if (page) page.render(content);
     else content.innerHTML = "";
     markSearchKey();
+    fillPrintHead();
     if (halted()) disableSaving();
   }
   function fillPrintHead() {

@@ -100,10 +100,12 @@ export function renderPage() {
   if (page) page.render(content);
   else content.innerHTML = '';
   markSearchKey();
+  fillPrintHead();
   if (halted()) disableSaving();
 }
 
-// Paper's heading, filled just before printing: the shop's name, the
+// Paper's heading, filled with each draw and again just before printing
+// (a list's dates may have changed since): the shop's name, the
 // page's title, and the period its date fields give (a list's range, a
 // ledger's dates) or else today's date.
 export function fillPrintHead() {
