@@ -64,12 +64,14 @@ function invoicePage(sale, receipt) {
 }
 
 // The script that ends an 80 mm page: the paper is as long as what it
-// holds (measured at the roll's width, plus the page's top and bottom
-// margins, `extraMm`), then printing starts. A roll has no fixed length,
+// holds (down to a mark put after its last line, measured at the roll's
+// width, plus the page's top and bottom margins, `extraMm`), then printing
+// starts. A roll has no fixed length,
 // and a page size the printer cannot read would come out as Letter.
 export function rollPrint(margin, extraMm) {
-  return '<script>(function(){var mm=Math.ceil(document.documentElement.scrollHeight*25.4/96)+' +
-    `${extraMm};var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';` +
+  return '<script>(function(){var end=document.createElement(\'div\');document.body.appendChild(end);' +
+    'var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+' +
+    `${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';` +
     'document.head.appendChild(s);print();})()</script>';
 }
 
