@@ -235,6 +235,11 @@
       cashDays: []
     };
   }
+  function demoBooks() {
+    const books2 = seed();
+    books2.settings.demo = true;
+    return books2;
+  }
 
   // client/src/model/document.js
   var COLLECTIONS = [
@@ -648,7 +653,7 @@
   var HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
   var BOOKS_UNREADABLE = "হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না";
   var BOOKS_UNREADABLE_BANNER = "হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।";
-  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, #modalForm [type="submit"], #settingsForm button, #content button.danger';
+  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn, #modalForm [type="submit"], #settingsForm button, #content button.danger';
   async function storeFailure(error) {
     if (error && error.network) return hostUnreachable();
     if (isReadFailure(error)) return booksUnreadable();
@@ -1115,7 +1120,7 @@
   async function adoptStored(onlyIfNewer) {
     const loaded = await storageRead();
     if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
-    replaceState(acceptable(loaded) ? loaded : seed());
+    replaceState(acceptable(loaded) ? loaded : demoBooks());
     booksStored = acceptable(loaded);
     normalize();
     holdTag(readTag);
@@ -1196,12 +1201,12 @@
   function setReady() {
     ready = true;
     if (halted()) return;
-    for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
+    for (const el of $$('[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn')) el.disabled = false;
   }
   async function adoptAtStartUp() {
     const loaded = await storageRead();
     await nextTask();
-    replaceState(acceptable(loaded) ? loaded : seed());
+    replaceState(acceptable(loaded) ? loaded : demoBooks());
     booksStored = acceptable(loaded);
     normalize();
     performance.mark("document loaded");
@@ -1269,6 +1274,26 @@
   }
   function ledgerTable(heads, rows) {
     return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table>`;
+  }
+  function labelCells(root) {
+    for (const table of $$("table", root)) {
+      const frame = table.closest(".tablewrap");
+      if (frame && !frame.hasAttribute("tabindex")) frame.tabIndex = 0;
+      const headCells = $$("thead th", table);
+      const heads = headCells.map((th) => th.textContent.trim());
+      if (!heads.length) continue;
+      headCells.forEach((th, i) => {
+        if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
+      });
+      for (const row of $$("tbody tr:not([data-labelled])", table)) {
+        let column = 0;
+        for (const cell of row.cells) {
+          if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
+          column += cell.colSpan || 1;
+        }
+        row.dataset.labelled = "";
+      }
+    }
   }
   function bindRowButtons(el, attr, action) {
     const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
@@ -1406,7 +1431,15 @@
   var APP_TITLE = "ভেস্কো হিসাব";
   var menus = [];
   var subpages = {};
+  var labelling = null;
+  function labelTablesAsDrawn() {
+    if (labelling) return;
+    const content = $("#content");
+    labelling = new MutationObserver(() => labelCells(content));
+    labelling.observe(content, { childList: true, subtree: true });
+  }
   function usePages(menu, others) {
+    labelTablesAsDrawn();
     menus = menu;
     subpages = Object.fromEntries(others.map((page) => [page.id, page]));
   }
@@ -1428,6 +1461,7 @@
   }
   function openPage(id) {
     current = id;
+    $("#printOffer").classList.add("hidden");
     resetListViews();
     renderNav();
     const title = pageTitle(id);
@@ -1443,7 +1477,20 @@
     const page = menus.find((entry) => entry.id === current) || subpages[current];
     if (page) page.render(content);
     else content.innerHTML = "";
+    markSearchKey();
+    fillPrintHead();
     if (halted()) disableSaving();
+  }
+  function fillPrintHead() {
+    const dates = $$('#content input[type="date"]').map((el) => el.value).filter(Boolean);
+    const when = dates.length ? `সময়: ${dates.map((d) => fmtDate(d)).join(" — ")}` : `তারিখ: ${fmtDate(today())}`;
+    $("#printHead").innerHTML = `<h1>${esc(state().settings.businessName || "")}</h1><p><b>${esc(pageTitle(current))}</b> • ${esc(when.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]))}</p>`;
+  }
+  function markSearchKey() {
+    const search = $('#content input[type="search"]');
+    if (!search) return;
+    search.title = "খুঁজুন (/)";
+    search.setAttribute("aria-keyshortcuts", "/");
   }
   function setActions(html) {
     $("#pageActions").innerHTML = html || "";
@@ -1467,6 +1514,7 @@
     $("#brandName").textContent = s.businessName ?? "";
     $("#profilePhone").textContent = s.phone ?? "";
     $("#profilePlace").textContent = s.address ?? "";
+    $("#demoBanner").classList.toggle("hidden", s.demo !== true);
   }
   function setLanguage(next) {
     lang = next;
@@ -1482,10 +1530,12 @@
   // client/src/ui/dialog.js
   var fieldSeq = 0;
   var modalSeq = 0;
+  var REQUIRED_INPUTS = /* @__PURE__ */ new Set(["name", "title", "date", "amount", "yards", "rate", "counted"]);
   function field(label, name, value = "", type = "text", cls = "", after = "") {
     const id = `fld${++fieldSeq}`;
     const step = type === "number" ? ' step="any"' : "";
-    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step} required>${after}</div>`;
+    const required = REQUIRED_INPUTS.has(name) ? " required" : "";
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step}${required}>${after}</div>`;
   }
   function selectField(label, name, options, value, cls = "") {
     const id = `fld${++fieldSeq}`;
@@ -1495,9 +1545,93 @@
     }).join("");
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
+  var opener = null;
+  var openerMarkup = "";
+  function openerNow() {
+    if (!opener || opener.isConnected) return opener;
+    return $$("button", $("#appWindow")).find((el) => el.outerHTML === openerMarkup) || null;
+  }
   function hideModal() {
+    if ($("#modal").classList.contains("hidden")) return;
     $("#modal").classList.add("hidden");
+    $("#appWindow").inert = false;
     $("#appWindow").removeAttribute("aria-hidden");
+    const back = openerNow();
+    opener = null;
+    if (back && !back.closest("[inert]")) back.focus();
+  }
+  function showModal() {
+    if ($("#modal").classList.contains("hidden")) {
+      const active = document.activeElement;
+      opener = active && active !== document.body && !active.closest("#modal") ? active : null;
+      openerMarkup = opener ? opener.outerHTML : "";
+    }
+    $("#modal").classList.remove("hidden");
+    $("#appWindow").inert = true;
+    $("#appWindow").setAttribute("aria-hidden", "true");
+    queueMicrotask(() => {
+      if ($("#modal").classList.contains("hidden")) return;
+      const start = $$("#modalBody input, #modalBody select, #modalBody textarea").find((el) => !el.disabled && !(el.type === "date" && el.value));
+      (start || focusables()[0])?.focus();
+    });
+  }
+  function focusables() {
+    return $$('button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])', $("#modal")).filter((el) => !el.disabled && !el.closest(".hidden") && el.getClientRects().length > 0);
+  }
+  function keepTabInModal(event) {
+    if (event.key !== "Tab" || $("#modal").classList.contains("hidden")) return;
+    const all = focusables();
+    if (!all.length) return;
+    const at = all.indexOf(document.activeElement);
+    if (event.shiftKey && at <= 0) {
+      event.preventDefault();
+      all[all.length - 1].focus();
+    } else if (!event.shiftKey && (at === -1 || at === all.length - 1)) {
+      event.preventDefault();
+      all[0].focus();
+    }
+  }
+  var EMPTY_NOTE = "এই ঘরটি পূরণ করুন";
+  var NUMBER_NOTE = "সঠিক সংখ্যা লিখুন";
+  function inputNote(input) {
+    if (input.validity.badInput) return NUMBER_NOTE;
+    if (input.required && input.value.trim() === "") return EMPTY_NOTE;
+    return "";
+  }
+  function showInputNote(input, note) {
+    const box = input.closest(".field") || input.parentElement;
+    let el = $(".field-error", box);
+    if (!note) {
+      input.removeAttribute("aria-invalid");
+      input.removeAttribute("aria-describedby");
+      if (el) el.remove();
+      return;
+    }
+    if (!el) {
+      el = document.createElement("div");
+      el.className = "field-error";
+      el.id = `${input.id || `fld${++fieldSeq}`}Error`;
+      input.after(el);
+    }
+    el.textContent = note;
+    input.setAttribute("aria-invalid", "true");
+    input.setAttribute("aria-describedby", el.id);
+  }
+  function checkInputs(form) {
+    let firstWrong = null;
+    for (const input of $$("input", form)) {
+      const note = inputNote(input);
+      showInputNote(input, note);
+      if (note && !firstWrong) firstWrong = input;
+    }
+    if (firstWrong) firstWrong.focus();
+    return !firstWrong;
+  }
+  function clearNoteOnInput(event) {
+    const input = event.target;
+    if (input instanceof HTMLInputElement && input.getAttribute("aria-invalid") && !inputNote(input)) {
+      showInputNote(input, "");
+    }
   }
   function modal(title, body, onSubmit, saved, options = {}) {
     const seq = ++modalSeq;
@@ -1507,11 +1641,16 @@
     submit.textContent = options.submitText || "সংরক্ষণ";
     $("#modalBody").innerHTML = `<div class="formgrid">${body}</div>`;
     submit.disabled = Boolean(halted());
-    $("#modal").classList.remove("hidden");
-    $("#appWindow").setAttribute("aria-hidden", "true");
+    $("#modalCancel").textContent = options.cancelText || "বাতিল";
+    form.oninput = clearNoteOnInput;
+    showModal();
     form.onsubmit = async (event) => {
       event.preventDefault();
-      if (submit.disabled) return;
+      if (submit.disabled || !checkInputs(form)) return;
+      if (options.choose) {
+        options.choose(new FormData(form));
+        return;
+      }
       submit.disabled = true;
       const data = new FormData(form);
       if (options.ask && !options.ask(data)) {
@@ -1520,12 +1659,14 @@
       }
       const ok = await commitAndShow(() => onSubmit(data), options.doneText || "তথ্য সংরক্ষণ হয়েছে", {
         commit: options.commit,
+        // The page is drawn again before the dialog closes, so that the focus
+        // goes back to the button as drawn anew.
         after: () => {
+          (options.after || renderPage)();
           if (seq === modalSeq) {
             submit.disabled = false;
             hideModal();
           }
-          (options.after || renderPage)();
         }
       });
       if (!ok) {
@@ -2212,10 +2353,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
     const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
     const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
-    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p><script>print()<\/script></body></html>`;
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
+  }
+  function rollPrint(margin, extraMm) {
+    return `<script>(function(){var end=document.createElement('div');document.body.appendChild(end);var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';document.head.appendChild(s);print();})()<\/script>`;
   }
   var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
-  var RECEIPT_STYLE = "@page{size:80mm 297mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
+  var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
 
   // client/src/ui/product-filter.js
   function addChoiceFilter(select, label, describe) {
@@ -2240,6 +2384,20 @@ ${describe(o.value) || ""}`.toLowerCase()));
       else if (keep.length) select.value = keep[0].value;
       if (select.value !== before) select.dispatchEvent(new Event("change", { bubbles: true }));
     };
+    input.onkeydown = (event) => {
+      if (event.key !== "Enter") return;
+      event.preventDefault();
+      if (!select.options.length) return;
+      const next = nextField(select);
+      next.focus();
+      if (next instanceof HTMLInputElement && typeof next.select === "function") next.select();
+    };
+  }
+  function nextField(select) {
+    const form = select.form;
+    const fields = Array.from(form.querySelectorAll('input:not([type="hidden"]), select, textarea')).filter((el) => !el.disabled && el.getClientRects().length > 0);
+    const next = fields[fields.indexOf(select) + 1];
+    return next || form.querySelector('[type="submit"]') || select;
   }
   var PRODUCT_FILTER = "নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন";
   function addTradeFilters(partyKey) {
@@ -2361,7 +2519,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $("#printOffer").classList.add("hidden");
   }
   function billFields() {
-    return '<div class="items full" data-items></div><div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' + field("ছাড় (পুরো বিলে, টাকা)", "discount", 0, "number");
+    return '<div class="items full" data-items></div><div class="full"><button type="button" class="secondary" data-add-item title="আরও পণ্য (Alt+A)" aria-keyshortcuts="Alt+A">+ আরও পণ্য</button></div>' + field("ছাড় (পুরো বিলে, টাকা)", "discount", 0, "number");
   }
   var BILL_TOTAL = '<div class="bill-total notice full" role="status"></div>';
   function itemRow(kind) {
@@ -2412,9 +2570,15 @@ ${describe(o.value) || ""}`.toLowerCase()));
       };
       renumber();
       showTotal();
-      select.focus();
+      $(".choicefilter", row).focus();
     };
     const body = $("#modalBody .formgrid");
+    body.addEventListener("keydown", (event) => {
+      if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === "KeyA") {
+        event.preventDefault();
+        $("[data-add-item]", form).click();
+      }
+    });
     body.addEventListener("input", showTotal);
     body.addEventListener("change", showTotal);
     showTotal();
@@ -2527,7 +2691,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const shop = state().settings;
     const ledger = partyLedger(view.type, party, view.from, view.to);
     const receipt = view.paper === "80mm";
-    const style = receipt ? "@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}" : "body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}";
+    const style = receipt ? "@page{size:80mm 120mm;margin:4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;color:#000;overflow-wrap:anywhere}h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right;padding-left:2mm;white-space:nowrap}" : "body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}";
     const period = `${fmtDate(view.from) || "শুরু"} — ${fmtDate(view.to) || "আজ"}`;
     const heads = receipt ? ["তারিখ", "বিবরণ", "পরিমাণ", "ব্যালেন্স"] : ["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"];
     const rows = ledger.lines.map((l) => {
@@ -2535,7 +2699,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return `<tr>${cells.map((c, i) => `<td${i >= 2 ? ' class="n"' : ""}>${c}</td>`).join("")}</tr>`;
     }).join("");
     win.document.open();
-    win.document.write(`<!doctype html><html><head><meta charset="utf-8"><title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ""}</p><p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p><table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ""}>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table><p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p><script>print()<\/script></body></html>`);
+    win.document.write(`<!doctype html><html><head><meta charset="utf-8"><title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ""}</p><p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p><table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ""}>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table><p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>${receipt ? rollPrint("4mm", 8) : "<script>print()<\/script>"}</body></html>`);
     win.document.close();
   }
   async function copyText(text) {
@@ -3012,6 +3176,29 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
+  // client/src/pages/collection.js
+  function collectionForm() {
+    const customers = choosable(state().customers).filter((c) => num(c.due) > 0).sort((a, b) => num(b.due) - num(a.due));
+    if (!customers.length) {
+      toast("কোনো ক্রেতার কাছে বাকি নেই", true);
+      return;
+    }
+    const options = customers.map((c) => [choiceValue(c, c.name), `${c.name} — বাকি ${money(c.due)}`]);
+    modal("বাকি আদায়: ক্রেতা বাছাই", selectField("ক্রেতা", "customer", options, options[0][0], "full"), () => {
+    }, void 0, {
+      submitText: "পরবর্তী",
+      choose: (data) => {
+        const chosen = customers.find((c) => choiceValue(c, c.name) === data.get("customer"));
+        if (chosen) customerPaymentForm(chosen.id);
+      }
+    });
+    const select = $('#modalBody select[name="customer"]');
+    addChoiceFilter(select, "নাম বা ফোন দিয়ে খুঁজুন", (value) => {
+      const c = customers.find((x) => choiceValue(x, x.name) === value);
+      return c ? c.phone : "";
+    });
+  }
+
   // client/src/pages/settings.js
   function settingsInput(label, name, value, type, cls) {
     const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
@@ -3049,7 +3236,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   async function resetToSample() {
     if (!confirm("সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?")) return;
     await commitAndShow(() => {
-      replaceState(seed());
+      replaceState(demoBooks());
     }, "ডেমো ডেটা রিসেট হয়েছে", { commit: { restore: true }, after: redrawStored });
   }
   var RESTORED_FROM_FILE = 'রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে';
@@ -3129,6 +3316,33 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
     for (const key of COLLECTIONS) doc[key] = [];
     return doc;
+  }
+  function startOwnBooks({ firstStart = false } = {}) {
+    const s = state().settings;
+    const keep = !s.demo;
+    modal(
+      "নিজের দোকানের খাতা শুরু করুন",
+      `<p class="notice full">${firstStart ? "এখনও কোনো খাতা নেই। দোকানের নাম, ঠিকানা ও ফোন দিয়ে নিজের খালি খাতা শুরু করুন, অথবা আগে ডেমো দোকানের খাতা ঘুরে দেখুন।" : `ডেমো দোকানের সব হিসাব সরিয়ে দোকানের নিজের খালি খাতা শুরু হবে${hasStoredBooks() ? ' (ডেমো খাতার একটি কপি "স্বয়ংক্রিয় ব্যাকআপ"-এ থাকবে)' : ""}।`}</p>` + field("দোকানের নাম", "name", keep ? s.businessName : "", "text", "full") + field("ঠিকানা", "address", keep ? s.address : "", "text", "full") + field("ফোন", "phone", keep ? s.phone : "", "tel"),
+      (data) => {
+        const books2 = emptyBooks();
+        delete books2.settings.demo;
+        Object.assign(books2.settings, {
+          businessName: String(data.get("name")).trim(),
+          address: data.get("address"),
+          phone: data.get("phone")
+        });
+        replaceState(books2);
+        normalize();
+      },
+      void 0,
+      {
+        submitText: "খাতা শুরু করুন",
+        cancelText: firstStart ? "ডেমো দেখুন" : "বাতিল",
+        commit: { restore: true },
+        after: redrawStored,
+        doneText: "নিজের খাতা শুরু হয়েছে"
+      }
+    );
   }
   function startEmptyBooks() {
     replaceBooksAfterAsking(
@@ -3393,6 +3607,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       applySettings();
       renderNav();
       openPage("dashboard");
+      if (!hasStoredBooks()) startOwnBooks({ firstStart: true });
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark("dashboard shown");
         keepAdoptedText();
@@ -3424,6 +3639,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   $("#modalClose").onclick = hideModal;
   $("#modalCancel").onclick = hideModal;
   document.addEventListener("keydown", closeModalOnEscape);
+  document.addEventListener("keydown", keepTabInModal);
+  document.addEventListener("keydown", counterShortcut);
   document.addEventListener("beforeinput", typeLatinDigits);
   document.addEventListener("paste", pasteLatinDigits);
   document.addEventListener("wheel", keepNumberOnWheel, { passive: false });
@@ -3433,15 +3650,36 @@ ${describe(o.value) || ""}`.toLowerCase()));
   });
   $("#backupBtn").onclick = () => backup();
   $("#restoreInput").onchange = (event) => restoreBackup(event);
+  $("#restoreBtn").onclick = () => $("#restoreInput").click();
+  $("#demoStartBtn").onclick = () => isReady() && startOwnBooks();
   $("#bnBtn").onclick = () => setLanguage("bn");
   $("#enBtn").onclick = () => setLanguage("en");
   var QUICK_ACTIONS = {
     sale: () => isReady() && saleForm(),
     purchase: () => isReady() && purchaseForm(),
+    collection: () => isReady() && collectionForm(),
     report: () => openPage("reports")
   };
+  var SHORTCUTS = { KeyS: "sale", KeyP: "purchase", KeyC: "collection" };
+  function counterShortcut(event) {
+    if (!$("#modal").classList.contains("hidden") || event.ctrlKey || event.metaKey) return;
+    if (event.altKey && !event.shiftKey && SHORTCUTS[event.code]) {
+      event.preventDefault();
+      QUICK_ACTIONS[SHORTCUTS[event.code]]();
+      return;
+    }
+    const typing = event.target instanceof HTMLElement && event.target.closest("input, select, textarea, [contenteditable]");
+    if (event.key === "/" && !event.altKey && !typing) {
+      const search = $('#content input[type="search"]');
+      if (search) {
+        event.preventDefault();
+        search.focus();
+      }
+    }
+  }
   for (const el of $$("[data-quick]")) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
   $(".qgrid button:not([data-quick])").onclick = () => window.print();
+  window.addEventListener("beforeprint", fillPrintHead);
   setInterval(tickClock, 1e3);
   init();
 })();

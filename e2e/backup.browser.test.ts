@@ -47,9 +47,10 @@ test('the settings form saves the settings as typed and the invoice layout chose
   await expect(page.locator('#profilePlace')).toHaveText('সিরাজগঞ্জ সদর');
   expect(await settingsValues(page)).toEqual(['করিম হার্ডওয়্যার', 'সিরাজগঞ্জ সদর', '', '01900000000', '', 'receipt']);
   const saved = await memoryState(page);
+  // Saved over the demo's books, which stay marked as the demo.
   expect(saved.settings).toEqual({
     businessName: 'করিম হার্ডওয়্যার', address: 'সিরাজগঞ্জ সদর', owner: '', phone: '01900000000', lowStock: 0,
-    theme: 'dark', currency: 'BDT', invoiceLayout: 'receipt',
+    theme: 'dark', currency: 'BDT', invoiceLayout: 'receipt', demo: true,
   });
   expect(saved).toEqual({ ...doc, settings: saved.settings });
   expect(JSON.parse((await readLocalCopy(page))!)).toEqual(saved);

@@ -131,7 +131,7 @@ test('closing or cancelling saves nothing, and the form opens again with the sto
   await adopt(page, doc);
   await openMenu(page, 'পণ্য মজুত');
   const nameField = page.getByLabel('পণ্যের নাম', { exact: true });
-  for (const close of ['বাতিল', '×']) {
+  for (const close of ['বাতিল', 'বন্ধ করুন']) {
     await editProduct(page, name).click();
     await expect(page.locator('#modalTitle')).toHaveText('পণ্য সম্পাদনা');
     await expect(nameField).toHaveValue(name);
@@ -185,8 +185,6 @@ test('an edited record stays in its place and a new one goes first', async ({ pa
   await openMenu(page, 'খরচ হিসাব');
   await page.locator('#content tbody tr').filter({ hasText: 'সাপ্তাহিক মজুরি' }).getByRole('button', { name: 'সম্পাদনা' }).click();
   await page.getByLabel('বিবরণ', { exact: true }).fill('বদলানো');
-  // Its note is empty, and every field is required.
-  await page.getByLabel('নোট', { exact: true }).fill('নগদ');
   await page.getByRole('button', SAVE_BUTTON).click();
   await expect(page.locator('#toast')).toHaveText('তথ্য সংরক্ষণ হয়েছে');
   await page.locator('#pageActions').getByRole('button', { name: '+ খরচ যোগ' }).click();

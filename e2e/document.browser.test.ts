@@ -46,6 +46,8 @@ test('the sample shop holds the set figures, and a reset to it brings them back 
 test('repair turns every collection that is not a list into an empty one and lays stored settings over the sample settings', async ({ page, web }) => {
   await openApp(page, web.url);
   const sample = (await sampleDoc(page)).settings as Record<string, unknown>;
+  // The demo's mark belongs to the demo's books: repair lays no mark.
+  delete sample.demo;
   const empty = {
     godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
   };

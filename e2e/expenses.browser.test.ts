@@ -47,22 +47,28 @@ test('cards total each category in the order first met; a new expense brings its
     title: 'অক্টোবর ভাড়া অগ্রিম', amount: 0, note: 'পরে দেওয়া হবে',
   });
 
-  // Editing the expense with an empty note: the note must be typed first.
+  // Editing the expense whose note is empty: an empty description is
+  // refused in Bengali beside its field and nothing changes; the empty note
+  // is accepted as it is.
   const before = await memoryState(page);
   await page.locator('#content tbody tr').filter({ hasText: 'সাপ্তাহিক মজুরি' }).getByRole('button', { name: 'সম্পাদনা' }).click();
   await expect(page.locator('#modalTitle')).toHaveText('খরচ সম্পাদনা');
   expect(await values()).toEqual(['2026-09-20', 'কর্মচারী', 'সাপ্তাহিক মজুরি', '12000', '']);
   await page.getByLabel('পরিমাণ').fill('-100.5');
+  await page.getByLabel('বিবরণ').fill('');
   await page.getByRole('button', SAVE_BUTTON).click();
-  await expect(page.getByLabel('নোট')).toHaveJSProperty('validity.valueMissing', true);
+  await expect(page.getByLabel('বিবরণ')).toHaveAttribute('aria-invalid', 'true');
+  await expect(page.getByLabel('বিবরণ')).toHaveAccessibleDescription('এই ঘরটি পূরণ করুন');
+  await expect(page.getByLabel('বিবরণ')).toBeFocused();
   await expect(page.locator('#modal')).toBeVisible();
   expect(await memoryState(page)).toEqual(before);
-  await page.getByLabel('নোট').fill('ফেরত');
+  await page.getByLabel('বিবরণ').fill('সাপ্তাহিক মজুরি');
+  await expect(page.getByLabel('বিবরণ')).not.toHaveAttribute('aria-invalid', 'true');
   await page.getByRole('button', SAVE_BUTTON).click();
   await expect(page.locator('#modal')).toBeHidden();
   const edited = await memoryState(page);
   expect(edited.expenses.map((e: any) => e.id)).toEqual([added.id, 'e1', 'e2', 'e3']);
-  expect(edited.expenses[2]).toEqual({ ...before.expenses[2], amount: -100.5, note: 'ফেরত' });
+  expect(edited.expenses[2]).toEqual({ ...before.expenses[2], amount: -100.5, note: '' });
   expect((await cardsOf(page)).map((c) => c.slice(0, 2))).toEqual([
     ['দোকান ভাড়া', '২৫,০০০ ৳'], ['পরিবহন', '৮,৫০০ ৳'], ['কর্মচারী', '-১০০.৫ ৳'],
   ]);

@@ -136,9 +136,21 @@ export const test = base.extend<Fixtures, WorkerFixtures>({
 
 // ---- Page helpers
 
-// Waits until start-up has shown the dashboard.
-export async function loaded(page: Page): Promise<void> {
+// The question of a first start (nothing stored yet), and its two answers.
+export const FIRST_START_TITLE = 'নিজের দোকানের খাতা শুরু করুন';
+export const SEE_DEMO = 'ডেমো দেখুন';
+
+// Waits until start-up has shown the dashboard. At a first start (nothing
+// stored yet) the page asks how to begin: the answer is the demo, as a
+// user who looks around first gives it, unless `firstStart` is 'ask' (the
+// question is then left open).
+export async function loaded(page: Page, firstStart: 'demo' | 'ask' = 'demo'): Promise<void> {
   await expect(page.locator('#sidebar .navbtn.active')).toHaveCount(1);
+  const question = page.getByRole('dialog', { name: FIRST_START_TITLE });
+  if (firstStart === 'demo' && await question.isVisible()) {
+    await question.getByRole('button', { name: SEE_DEMO }).click();
+    await expect(question).toBeHidden();
+  }
 }
 
 // Opens the app as a user finds it, the one way every browser test starts:

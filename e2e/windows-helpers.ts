@@ -8,8 +8,8 @@ export const SAVED = 'তথ্য সংরক্ষণ হয়েছে';
 // The one toast of a change saved on top of another window's change.
 export const MERGED = 'খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে। তথ্য সংরক্ষণ হয়েছে';
 
-// Opens the expense form from the expenses page and fills it (every field is
-// required); nothing is saved.
+// Opens the expense form from the expenses page and fills it, the note
+// included; nothing is saved.
 export async function fillExpense(page: Page, title: string, amount: string): Promise<void> {
   if ((await page.locator('#pageTitle').textContent()) !== EXPENSES) await openMenu(page, EXPENSES);
   await page.getByRole('button', { name: '+ খরচ যোগ' }).click();

@@ -13,17 +13,18 @@ import { productsPage } from './pages/products.js';
 import { purchasesPage } from './pages/purchases.js';
 import { reportsPage } from './pages/reports.js';
 import { salesPage } from './pages/sales.js';
-import { backup, restoreBackup, settingsPage } from './pages/settings.js';
+import { collectionForm } from './pages/collection.js';
+import { backup, restoreBackup, settingsPage, startOwnBooks } from './pages/settings.js';
 import { storesPage } from './pages/stores.js';
 import { hidePrintOffer, purchaseForm, saleForm } from './pages/trade-form.js';
 import { IS_DESKTOP } from './storage/api.js';
 import { halted, heartbeatFailed, storeFailure } from './storage/halts.js';
 import {
-  adoptAtStartUp, encodeAdoptedText, heartbeatAnswered, isReady, keepAdoptedText, subscribe,
+  adoptAtStartUp, encodeAdoptedText, hasStoredBooks, heartbeatAnswered, isReady, keepAdoptedText, subscribe,
 } from './storage/store.js';
-import { closeModalOnEscape, hideModal } from './ui/dialog.js';
+import { closeModalOnEscape, hideModal, keepTabInModal } from './ui/dialog.js';
 import {
-  applySettings, openPage, redrawStored, renderNav, setLanguage, tickClock, updateStatusUI, usePages,
+  applySettings, fillPrintHead, openPage, redrawStored, renderNav, setLanguage, tickClock, updateStatusUI, usePages,
 } from './ui/frame.js';
 import { keepNumberOnWheel, pasteLatinDigits, typeLatinDigits } from './ui/number-input.js';
 import { initAppWindow } from './ui/window.js';
@@ -75,6 +76,9 @@ async function init() {
     applySettings();
     renderNav();
     openPage('dashboard');
+    // A first start: nothing stored yet. The shop starts its own books or
+    // looks at the demo first.
+    if (!hasStoredBooks()) startOwnBooks({ firstStart: true });
     // After the frame that shows the dashboard: the adopted document's text
     // is kept, then (in a task of its own, so that neither holds the page
     // long) its pieces are encoded for the host's saves. The marks time
@@ -116,6 +120,8 @@ usePages(MENU, SUBPAGES);
 $('#modalClose').onclick = hideModal;
 $('#modalCancel').onclick = hideModal;
 document.addEventListener('keydown', closeModalOnEscape);
+document.addEventListener('keydown', keepTabInModal);
+document.addEventListener('keydown', counterShortcut);
 document.addEventListener('beforeinput', typeLatinDigits);
 document.addEventListener('paste', pasteLatinDigits);
 document.addEventListener('wheel', keepNumberOnWheel, { passive: false });
@@ -125,16 +131,44 @@ $('#printOffer').addEventListener('keydown', (event) => {
 });
 $('#backupBtn').onclick = () => backup();
 $('#restoreInput').onchange = (event) => restoreBackup(event);
+$('#restoreBtn').onclick = () => $('#restoreInput').click();
+$('#demoStartBtn').onclick = () => isReady() && startOwnBooks();
 $('#bnBtn').onclick = () => setLanguage('bn');
 $('#enBtn').onclick = () => setLanguage('en');
 // The quick actions; the two forms open only once the document is loaded.
 const QUICK_ACTIONS = {
   sale: () => isReady() && saleForm(),
   purchase: () => isReady() && purchaseForm(),
+  collection: () => isReady() && collectionForm(),
   report: () => openPage('reports'),
 };
+
+// The counter's keys, shown in the buttons' titles: Alt with S (sale), P
+// (purchase) or C (collection), by the key's place so that a Bengali layout
+// works alike; Chromium gives none of the three a meaning of its own. "/"
+// puts the focus in the page's search box, as on many sites, unless the
+// focus is in a text field already. None works while a dialog is open.
+const SHORTCUTS = { KeyS: 'sale', KeyP: 'purchase', KeyC: 'collection' };
+
+function counterShortcut(event) {
+  if (!$('#modal').classList.contains('hidden') || event.ctrlKey || event.metaKey) return;
+  if (event.altKey && !event.shiftKey && SHORTCUTS[event.code]) {
+    event.preventDefault();
+    QUICK_ACTIONS[SHORTCUTS[event.code]]();
+    return;
+  }
+  const typing = event.target instanceof HTMLElement && event.target.closest('input, select, textarea, [contenteditable]');
+  if (event.key === '/' && !event.altKey && !typing) {
+    const search = $('#content input[type="search"]');
+    if (search) {
+      event.preventDefault();
+      search.focus();
+    }
+  }
+}
 for (const el of $$('[data-quick]')) el.onclick = () => QUICK_ACTIONS[el.dataset.quick]();
 $('.qgrid button:not([data-quick])').onclick = () => window.print();
+window.addEventListener('beforeprint', fillPrintHead);
 setInterval(tickClock, 1000);
 
 init();

@@ -69,3 +69,12 @@ export function seed() {
     cashDays: [],
   };
 }
+
+// The sample shop as the page shows it for a look around: marked
+// `settings.demo`, so that a banner says so while it is on show, and the
+// shop's own books (which carry no mark) replace it.
+export function demoBooks() {
+  const books = seed();
+  books.settings.demo = true;
+  return books;
+}

@@ -60,7 +60,19 @@ function invoicePage(sale, receipt) {
     `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
     `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}` +
     `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>` +
-    '<script>print()</script></body></html>';
+    `${receipt ? rollPrint('0 4mm', 0) : '<script>print()</script>'}</body></html>`;
+}
+
+// The script that ends an 80 mm page: the paper is as long as what it
+// holds (down to a mark put after its last line, measured at the roll's
+// width, plus the page's top and bottom margins, `extraMm`), then printing
+// starts. A roll has no fixed length,
+// and a page size the printer cannot read would come out as Letter.
+export function rollPrint(margin, extraMm) {
+  return '<script>(function(){var end=document.createElement(\'div\');document.body.appendChild(end);' +
+    'var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+' +
+    `${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';` +
+    'document.head.appendChild(s);print();})()</script>';
 }
 
 // A4: the plain look of a printed page, independent of the app's theme.
@@ -72,7 +84,7 @@ const A4_STYLE = '@page{size:A4;margin:12mm}' +
 
 // 80 mm roll: 72 mm of printable width, one column of dark plain text with
 // no shading or grey, long names broken to fit.
-const RECEIPT_STYLE = '@page{size:80mm 297mm;margin:0 4mm}' +
+const RECEIPT_STYLE = '@page{size:80mm 120mm;margin:0 4mm}' +
   'html,body{margin:0;padding:0;background:#fff}' +
   'body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}' +
   '*{color:#000;background:none;box-shadow:none;text-shadow:none}' +

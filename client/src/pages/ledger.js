@@ -11,6 +11,7 @@ import { LEDGERS, dueSinceMap, partyLedger, reminderText } from '../model/ledger
 import { recordWithId } from '../model/records.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { ledgerTable } from '../ui/markup.js';
+import { rollPrint } from './invoice.js';
 
 // The ledger on show: { type, id, from, to, paper }.
 let ledgerView = null;
@@ -77,9 +78,10 @@ function printStatement() {
   const ledger = partyLedger(view.type, party, view.from, view.to);
   const receipt = view.paper === '80mm';
   const style = receipt
-    ? '@page{size:80mm auto;margin:4mm}body{width:72mm;margin:0;padding:0;font-family:Arial,sans-serif;font-size:12px;color:#000}' +
+    ? '@page{size:80mm 120mm;margin:4mm}html,body{margin:0;padding:0;background:#fff}' +
+      'body{width:72mm;font-family:Arial,sans-serif;font-size:12px;color:#000;overflow-wrap:anywhere}' +
       'h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;' +
-      'border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right}'
+      'border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right;padding-left:2mm;white-space:nowrap}'
     : 'body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}' +
       'th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}';
   const period = `${fmtDate(view.from) || 'শুরু'} — ${fmtDate(view.to) || 'আজ'}`;
@@ -98,7 +100,7 @@ function printStatement() {
     `<p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p>` +
     `<table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ''}>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>` +
     `<p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>` +
-    '<script>print()</script></body></html>');
+    `${receipt ? rollPrint('4mm', 8) : '<script>print()</script>'}</body></html>`);
   win.document.close();
 }
 

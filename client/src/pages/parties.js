@@ -135,7 +135,7 @@ function paymentForm(type, id) {
     });
 }
 
-function customerPaymentForm(id) {
+export function customerPaymentForm(id) {
   paymentForm('customer', id);
 }
 

@@ -10,13 +10,13 @@ import { $, toast } from '../core/dom.js';
 import { errText, esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { COLLECTIONS, normalize, replaceState, state } from '../model/document.js';
-import { seed } from '../model/sample.js';
+import { demoBooks } from '../model/sample.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
 import { listBackups, readBackup } from '../storage/copies.js';
 import { parseBackupName } from '../storage/copy-names.js';
-import { commitAndShow, modal } from '../ui/dialog.js';
+import { commitAndShow, field, modal } from '../ui/dialog.js';
 import { applySettings, redrawStored, renderPage } from '../ui/frame.js';
 import { bindRowButtons, downloadText, ledgerTable } from '../ui/markup.js';
 
@@ -77,7 +77,7 @@ async function saveSettings(data) {
 async function resetToSample() {
   if (!confirm('সব Local data মুছে ডেমো ডেটা ফেরত আনবেন?')) return;
   await commitAndShow(() => {
-    replaceState(seed());
+    replaceState(demoBooks());
   }, 'ডেমো ডেটা রিসেট হয়েছে', { commit: { restore: true }, after: redrawStored });
 }
 
@@ -183,6 +183,35 @@ function emptyBooks() {
   for (const key of Object.keys(state())) if (Array.isArray(state()[key])) doc[key] = [];
   for (const key of COLLECTIONS) doc[key] = [];
   return doc;
+}
+
+// The shop's own books in place of the demo: its name (required), address
+// and phone, then empty books as "খালি খাতা শুরু করুন" makes them. At a
+// first start (nothing stored yet) the dialog is the question of how to
+// begin: its other button, like closing it, leaves the demo on show.
+export function startOwnBooks({ firstStart = false } = {}) {
+  const s = state().settings;
+  const keep = !s.demo;
+  modal('নিজের দোকানের খাতা শুরু করুন',
+    `<p class="notice full">${firstStart
+      ? 'এখনও কোনো খাতা নেই। দোকানের নাম, ঠিকানা ও ফোন দিয়ে নিজের খালি খাতা শুরু করুন, অথবা আগে ডেমো দোকানের খাতা ঘুরে দেখুন।'
+      : `ডেমো দোকানের সব হিসাব সরিয়ে দোকানের নিজের খালি খাতা শুরু হবে${hasStoredBooks()
+        ? ' (ডেমো খাতার একটি কপি "স্বয়ংক্রিয় ব্যাকআপ"-এ থাকবে)' : ''}।`}</p>` +
+      field('দোকানের নাম', 'name', keep ? s.businessName : '', 'text', 'full') +
+      field('ঠিকানা', 'address', keep ? s.address : '', 'text', 'full') +
+      field('ফোন', 'phone', keep ? s.phone : '', 'tel'),
+    (data) => {
+      const books = emptyBooks();
+      delete books.settings.demo;
+      Object.assign(books.settings, {
+        businessName: String(data.get('name')).trim(), address: data.get('address'), phone: data.get('phone'),
+      });
+      replaceState(books);
+      normalize();
+    }, undefined, {
+      submitText: 'খাতা শুরু করুন', cancelText: firstStart ? 'ডেমো দেখুন' : 'বাতিল',
+      commit: { restore: true }, after: redrawStored, doneText: 'নিজের খাতা শুরু হয়েছে',
+    });
 }
 
 function startEmptyBooks() {

@@ -157,7 +157,8 @@ export function hidePrintOffer() {
 // further items, the button that adds one, and the whole bill's discount.
 function billFields() {
   return '<div class="items full" data-items></div>' +
-    '<div class="full"><button type="button" class="secondary" data-add-item>+ আরও পণ্য</button></div>' +
+    '<div class="full"><button type="button" class="secondary" data-add-item title="আরও পণ্য (Alt+A)" ' +
+    'aria-keyshortcuts="Alt+A">+ আরও পণ্য</button></div>' +
     field('ছাড় (পুরো বিলে, টাকা)', 'discount', 0, 'number');
 }
 
@@ -227,10 +228,17 @@ function bindBill(form, kind) {
     };
     renumber();
     showTotal();
-    select.focus();
+    $('.choicefilter', row).focus();
   };
   // The dialog's body is new with every form, the form element is not.
   const body = $('#modalBody .formgrid');
+  // Alt+A adds an item from any field of the bill, as the button does.
+  body.addEventListener('keydown', (event) => {
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.code === 'KeyA') {
+      event.preventDefault();
+      $('[data-add-item]', form).click();
+    }
+  });
   body.addEventListener('input', showTotal);
   body.addEventListener('change', showTotal);
   showTotal();

@@ -22,7 +22,7 @@ const BOOKS_UNREADABLE_BANNER = 'হিসাবের খাতা (state.json)
   'করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।';
 
 // Every control that saves. They stay disabled once saving has stopped.
-const SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], #restoreInput, ' +
+const SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn, ' +
   '#modalForm [type="submit"], #settingsForm button, #content button.danger';
 
 // The error that a failed load or save goes on with. A host that no longer

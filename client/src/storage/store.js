@@ -8,7 +8,7 @@
 import { $$, toast } from '../core/dom.js';
 import { nextTask } from '../core/helpers.js';
 import { acceptable, normalize, replaceState, state } from '../model/document.js';
-import { seed } from '../model/sample.js';
+import { demoBooks } from '../model/sample.js';
 import { BODY_LIMIT, IS_DESKTOP, answerBody, megabytes, request } from './api.js';
 import { webLoad, webSave } from './browser-db.js';
 import { tellBackupFailed, warnBackupFailed } from './copies.js';
@@ -157,7 +157,7 @@ function rollback() {
 async function adoptStored(onlyIfNewer) {
   const loaded = await storageRead();
   if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
-  replaceState(acceptable(loaded) ? loaded : seed());
+  replaceState(acceptable(loaded) ? loaded : demoBooks());
   booksStored = acceptable(loaded);
   normalize();
   holdTag(readTag);
@@ -279,7 +279,7 @@ export function heartbeatAnswered(response, sent) {
 function setReady() {
   ready = true;
   if (halted()) return;
-  for (const el of $$('[data-quick="sale"], [data-quick="purchase"], #restoreInput')) el.disabled = false;
+  for (const el of $$('[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn')) el.disabled = false;
 }
 
 // Start-up: the stored document becomes the one in memory, with its version;
@@ -288,7 +288,7 @@ export async function adoptAtStartUp() {
   const loaded = await storageRead();
   // The dashboard is drawn in a task of its own, after the parse's.
   await nextTask();
-  replaceState(acceptable(loaded) ? loaded : seed());
+  replaceState(acceptable(loaded) ? loaded : demoBooks());
   booksStored = acceptable(loaded);
   normalize();
   performance.mark('document loaded');

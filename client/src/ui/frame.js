@@ -3,7 +3,9 @@
 // clock. The frame knows no page: main hands it the menu table (usePages),
 // and each entry carries its page's renderer.
 
-import { money, numText } from '../core/digits.js';
+import { fmtDate, today } from '../core/dates.js';
+import { BENGALI_DIGITS, money, numText } from '../core/digits.js';
+import { esc } from '../core/helpers.js';
 import { $, $$ } from '../core/dom.js';
 import { sum } from '../core/numbers.js';
 import { state } from '../model/document.js';
@@ -13,7 +15,7 @@ import { IS_DESKTOP } from '../storage/api.js';
 import { disableSaving, halted } from '../storage/halts.js';
 import { storageModeName } from '../storage/store.js';
 import { forgetSearchTexts, resetListViews } from './long-list.js';
-import { figureColor } from './markup.js';
+import { figureColor, labelCells } from './markup.js';
 
 // The page drawn again from the document now in memory. An open dialog is
 // left as it is: its operation looks its records up again when it runs.
@@ -31,7 +33,20 @@ const APP_TITLE = 'ভেস্কো হিসাব';
 let menus = [];
 let subpages = {};
 
+// Every table drawn into the page, at once or later (a long list's next
+// rows, a list filled in once read), gets its cells labelled for the phone's
+// cards.
+let labelling = null;
+
+function labelTablesAsDrawn() {
+  if (labelling) return;
+  const content = $('#content');
+  labelling = new MutationObserver(() => labelCells(content));
+  labelling.observe(content, { childList: true, subtree: true });
+}
+
 export function usePages(menu, others) {
+  labelTablesAsDrawn();
   menus = menu;
   subpages = Object.fromEntries(others.map((page) => [page.id, page]));
 }
@@ -61,8 +76,11 @@ export function renderNav() {
   for (const el of $$('[data-page]')) el.onclick = () => openPage(el.dataset.page);
 }
 
+// Another page puts away the offer to print the last sale's invoice: it
+// belongs to the page it was made on.
 export function openPage(id) {
   current = id;
+  $('#printOffer').classList.add('hidden');
   resetListViews();
   renderNav();
   const title = pageTitle(id);
@@ -81,7 +99,30 @@ export function renderPage() {
   const page = menus.find((entry) => entry.id === current) || subpages[current];
   if (page) page.render(content);
   else content.innerHTML = '';
+  markSearchKey();
+  fillPrintHead();
   if (halted()) disableSaving();
+}
+
+// Paper's heading, filled with each draw and again just before printing
+// (a list's dates may have changed since): the shop's name, the
+// page's title, and the period its date fields give (a list's range, a
+// ledger's dates) or else today's date.
+export function fillPrintHead() {
+  const dates = $$('#content input[type="date"]').map((el) => el.value).filter(Boolean);
+  const when = dates.length
+    ? `সময়: ${dates.map((d) => fmtDate(d)).join(' — ')}`
+    : `তারিখ: ${fmtDate(today())}`;
+  $('#printHead').innerHTML = `<h1>${esc(state().settings.businessName || '')}</h1>` +
+    `<p><b>${esc(pageTitle(current))}</b> • ${esc(when.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]))}</p>`;
+}
+
+// The page's search box is where "/" puts the focus; its title says so.
+function markSearchKey() {
+  const search = $('#content input[type="search"]');
+  if (!search) return;
+  search.title = 'খুঁজুন (/)';
+  search.setAttribute('aria-keyshortcuts', '/');
 }
 
 export function setActions(html) {
@@ -116,6 +157,7 @@ export function applySettings() {
   $('#brandName').textContent = s.businessName ?? '';
   $('#profilePhone').textContent = s.phone ?? '';
   $('#profilePlace').textContent = s.address ?? '';
+  $('#demoBanner').classList.toggle('hidden', s.demo !== true);
 }
 
 export function setLanguage(next) {

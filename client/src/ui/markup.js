@@ -17,6 +17,33 @@ export function ledgerTable(heads, rows) {
   return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join('')}</tr></thead><tbody>${rows}</tbody></table>`;
 }
 
+// Each cell of the tables under `root` carries its column's heading as
+// `data-label`, so that a narrow screen can lay each row out as a card of
+// labelled figures. Rows labelled once are passed over.
+// A column headed "অ্যাকশন", or with no heading, holds the row's buttons:
+// its heading is marked `data-actions`, and paper leaves it off.
+export function labelCells(root) {
+  for (const table of $$('table', root)) {
+    // A table's frame scrolls: the keyboard reaches it, to scroll it too.
+    const frame = table.closest('.tablewrap');
+    if (frame && !frame.hasAttribute('tabindex')) frame.tabIndex = 0;
+    const headCells = $$('thead th', table);
+    const heads = headCells.map((th) => th.textContent.trim());
+    if (!heads.length) continue;
+    headCells.forEach((th, i) => {
+      if (heads[i] === 'অ্যাকশন' || heads[i] === '') th.dataset.actions = '';
+    });
+    for (const row of $$('tbody tr:not([data-labelled])', table)) {
+      let column = 0;
+      for (const cell of row.cells) {
+        if (cell.tagName === 'TD' && !cell.hasAttribute('data-label')) cell.dataset.label = heads[column] || '';
+        column += cell.colSpan || 1;
+      }
+      row.dataset.labelled = '';
+    }
+  }
+}
+
 // Binds every element carrying the data attribute `attr` to `action(its value)`.
 export function bindRowButtons(el, attr, action) {
   const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());

@@ -31,6 +31,27 @@ export function addChoiceFilter(select, label, describe) {
     else if (keep.length) select.value = keep[0].value;
     if (select.value !== before) select.dispatchEvent(new Event('change', { bubbles: true }));
   };
+  input.onkeydown = (event) => {
+    if (event.key !== 'Enter') return;
+    event.preventDefault();
+    if (!select.options.length) return;
+    // The next field's value is selected, so that typing replaces it.
+    const next = nextField(select);
+    next.focus();
+    if (next instanceof HTMLInputElement && typeof next.select === 'function') next.select();
+  };
+}
+
+// Enter in a filter box takes the first match (chosen as it was typed) and
+// goes on to the field after the drop-down (the next product's filter box
+// included), or to the submit button after
+// the last one; it never submits the form.
+function nextField(select) {
+  const form = select.form;
+  const fields = Array.from(form.querySelectorAll('input:not([type="hidden"]), select, textarea'))
+    .filter((el) => !el.disabled && el.getClientRects().length > 0);
+  const next = fields[fields.indexOf(select) + 1];
+  return next || form.querySelector('[type="submit"]') || select;
 }
 
 export const PRODUCT_FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
