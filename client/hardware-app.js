@@ -76,6 +76,9 @@
     const n = num(value);
     return Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15))) / 100;
   }
+  function allWhole(values) {
+    return values.every((v) => Number.isInteger(toPaisa(v)));
+  }
 
   // client/src/core/digits.js
   var NUMBER_FORMAT = new Intl.NumberFormat("bn-BD");
@@ -371,7 +374,11 @@
   }
   function returnValue(record, taken, units) {
     if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-    return toPaisa(num(record.total) * units / num(record.yards));
+    const value = num(record.total) * units / num(record.yards);
+    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
+  }
+  function inWholeTaka(record) {
+    return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
   }
   function moveStock(product, units) {
     const old = num(product.yards);
@@ -1335,72 +1342,91 @@
     searchTexts = /* @__PURE__ */ new WeakMap();
   }
   function listView(key) {
-    if (!listViews[key]) listViews[key] = { query: "", from: "", to: "", shown: LIST_STEP };
+    if (!listViews[key]) listViews[key] = { query: "", from: "", to: "", shown: LIST_STEP, opened: /* @__PURE__ */ new Set() };
     return listViews[key];
   }
-  function searchText(record) {
-    let text = searchTexts.get(record);
+  function openedRows(key) {
+    return listView(key).opened;
+  }
+  function recordText(record) {
+    const parts = [];
+    for (const key of LIST_SEARCH_FIELDS) {
+      const value = record[key];
+      if (value !== void 0 && value !== null && typeof value !== "object") parts.push(String(value));
+    }
+    if (record.date) parts.push(fmtDate(record.date));
+    if (Array.isArray(record.items)) {
+      for (const item of record.items) if (item && item.fabric) parts.push(String(item.fabric));
+    }
+    return parts;
+  }
+  function searchText(entry, textOf) {
+    let text = searchTexts.get(entry);
     if (text === void 0) {
-      const parts = [];
-      for (const key of LIST_SEARCH_FIELDS) {
-        const value = record[key];
-        if (value !== void 0 && value !== null && typeof value !== "object") parts.push(String(value));
-      }
-      if (record.date) parts.push(fmtDate(record.date));
-      if (Array.isArray(record.items)) {
-        for (const item of record.items) if (item && item.fabric) parts.push(String(item.fabric));
-      }
-      text = latinDigits(parts.join("\n").toLowerCase());
-      searchTexts.set(record, text);
+      text = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
+      searchTexts.set(entry, text);
     }
     return text;
   }
-  function listMatches(key) {
+  function listMatches(key, list, textOf) {
     const view = listView(key);
-    const list = state()[key];
     const words = latinDigits(view.query.toLowerCase()).split(/\s+/).filter(Boolean);
     if (!words.length && !view.from && !view.to) return list;
-    return list.filter((record) => {
-      if (!record || typeof record !== "object") return false;
-      const date = String(record.date ?? "");
+    return list.filter((entry) => {
+      if (!entry || typeof entry !== "object") return false;
+      const date = String(entry.date ?? "");
       if (view.from && date < view.from || view.to && date > view.to) return false;
       if (!words.length) return true;
-      const text = searchText(record);
+      const text = searchText(entry, textOf);
       return words.every((word) => text.includes(word));
     });
   }
-  function listDrawnCount(key, matches) {
-    if (matches === state()[key] && matches.length <= LIST_WHOLE) return matches.length;
+  function listDrawnCount(key, list, matches) {
+    if (matches === list && matches.length <= LIST_WHOLE) return matches.length;
     return Math.min(matches.length, listView(key).shown);
   }
-  function listTools(key) {
+  function listTools(key, dates, placeholder) {
     const view = listView(key);
     const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
-    return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" placeholder="চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ" autocomplete="off"></div><div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div></div>`;
+    return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" placeholder="${esc(placeholder)}" autocomplete="off"></div>` + (dates ? `<div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div>` : "") + "</div>";
   }
-  function listMore(key, matches, drawn) {
-    const all = matches === state()[key];
+  function listMore(list, matches, drawn) {
+    const all = matches === list;
     if (drawn < matches.length) {
       return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn))}টি দেখান (মোট ${numText(matches.length)}টি${all ? "" : " মিলেছে"})</button><span class="muted">${numText(drawn)}টি দেখানো হচ্ছে</span>`;
     }
     if (all) return "";
     return `<span class="muted">${matches.length ? `${numText(matches.length)}টি মিলেছে` : "কিছু মেলেনি"}</span>`;
   }
-  function drawList(el, key, { before = "", heads, row, bind, wrapStyle = "" }) {
-    let matches = listMatches(key);
-    let drawn = listDrawnCount(key, matches);
-    el.innerHTML = `${before}${listTools(key)}<div class="tablewrap"${wrapStyle ? ` style="${wrapStyle}"` : ""}>${ledgerTable(heads, matches.slice(0, drawn).map(row).join(""))}</div><div class="listmore">${listMore(key, matches, drawn)}</div>`;
-    const tbody = $(".tablewrap tbody", el);
+  function listFrame(heads, wrapStyle, rows) {
+    if (!heads) return `<div class="cards-list" data-list-rows>${rows}</div>`;
+    return `<div class="tablewrap"${wrapStyle ? ` style="${wrapStyle}"` : ""}>${ledgerTable(heads, rows)}</div>`;
+  }
+  function drawList(el, key, {
+    list = state()[key],
+    before = "",
+    heads,
+    row,
+    bind,
+    text = recordText,
+    dates = true,
+    placeholder = "চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ",
+    wrapStyle = ""
+  }) {
+    let matches = listMatches(key, list, text);
+    let drawn = listDrawnCount(key, list, matches);
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
       const button = $("[data-list-more]", more);
       if (!button) return;
       button.onclick = () => {
         const next = Math.min(matches.length, drawn + LIST_STEP);
-        tbody.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row).join(""));
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row).join(""));
         drawn = next;
         listView(key).shown = drawn;
-        more.innerHTML = listMore(key, matches, drawn);
+        more.innerHTML = listMore(list, matches, drawn);
         if (bind) bind(el);
         bindMore();
       };
@@ -1408,13 +1434,13 @@
     const redraw = () => {
       const view = listView(key);
       view.query = $("[data-list-search]", el).value;
-      view.from = $("[data-list-from]", el).value;
-      view.to = $("[data-list-to]", el).value;
+      view.from = dates ? $("[data-list-from]", el).value : "";
+      view.to = dates ? $("[data-list-to]", el).value : "";
       view.shown = LIST_STEP;
-      matches = listMatches(key);
-      drawn = listDrawnCount(key, matches);
-      tbody.innerHTML = matches.slice(0, drawn).map(row).join("");
-      more.innerHTML = listMore(key, matches, drawn);
+      matches = listMatches(key, list, text);
+      drawn = listDrawnCount(key, list, matches);
+      rows.innerHTML = matches.slice(0, drawn).map(row).join("");
+      more.innerHTML = listMore(list, matches, drawn);
       if (bind) bind(el);
       bindMore();
     };
@@ -1919,6 +1945,36 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     if (!record.invoiceId) return [record];
     return list.filter((r) => r && r.invoiceId === record.invoiceId);
   }
+  function billsOf(list) {
+    const bills = [];
+    const byId = /* @__PURE__ */ new Map();
+    for (const record of list) {
+      if (!record || typeof record !== "object") continue;
+      const id = record.invoiceId;
+      const known = id ? byId.get(id) : void 0;
+      if (known) {
+        known.items.push(record);
+        continue;
+      }
+      const bill = { key: String(id || record.id || ""), items: [record] };
+      if (id) byId.set(id, bill);
+      bills.push(bill);
+    }
+    return bills;
+  }
+  function billSums(items) {
+    return {
+      total: toPaisa(sum(items, (i) => i.total)),
+      paid: toPaisa(sum(items, (i) => i.paid)),
+      due: toPaisa(sum(items, (i) => i.due)),
+      discount: toPaisa(sum(items, (i) => i.discount))
+    };
+  }
+  function billItemsText(items) {
+    const first = items[0] || {};
+    const more = items.length > 1 ? ` + ${numText(items.length - 1)}টি পণ্য` : "";
+    return `${first.fabric ?? ""} ${yard(first.yards)}${more}`;
+  }
   function billFigures(items) {
     const ids = new Set(items.map((i) => i.id));
     const back = returnsOf("sale").filter((r) => ids.has(r.saleId));
@@ -1943,16 +1999,36 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   function splitBill(amounts, discount, paid) {
     const whole = amounts.reduce((a, b) => a + b, 0);
-    let discountLeft = discount;
+    const shares = allWhole([...amounts, discount]) ? wholeShares(amounts, discount) : paisaShares(amounts, discount);
     let paidLeft = Math.min(paid, toPaisa(whole - discount));
     return amounts.map((amount, i) => {
-      const last = i === amounts.length - 1;
-      const share = last ? toPaisa(discountLeft) : whole > 0 ? toPaisa(discount * amount / whole) : 0;
-      discountLeft = toPaisa(discountLeft - share);
+      const share = shares[i];
       const total = toPaisa(amount - share);
       const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
       paidLeft = toPaisa(paidLeft - itemPaid);
       return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+    });
+  }
+  function paisaShares(amounts, discount) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    let left = discount;
+    return amounts.map((amount, i) => {
+      const share = i === amounts.length - 1 ? toPaisa(left) : whole > 0 ? toPaisa(discount * amount / whole) : 0;
+      left = toPaisa(left - share);
+      return share;
+    });
+  }
+  function wholeShares(amounts, discount) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    let after = whole;
+    let left = discount;
+    return amounts.map((amount, i) => {
+      after -= amount;
+      const last = i === amounts.length - 1;
+      const wanted = last ? left : whole > 0 ? Math.round(discount * amount / whole) : 0;
+      const share = Math.max(left - after, 0, Math.min(wanted, amount, left));
+      left -= share;
+      return share;
     });
   }
   function billHeads(list) {
@@ -2751,44 +2827,83 @@ ${describe(o.value) || ""}`.toLowerCase()));
     customer: { list: "customers", title: "বাকি আদায়", amountLabel: "আদায়ের পরিমাণ" },
     supplier: { list: "suppliers", title: "সাপ্লায়ারকে পরিশোধ", amountLabel: "পরিশোধের পরিমাণ" }
   };
-  function customerOrderedList(since) {
-    if (customerOrder !== "age") return state().customers;
-    const owing = state().customers.filter((c) => c && since.has(c.id));
-    const rest = state().customers.filter((c) => !(c && since.has(c.id)));
-    const key = (c) => since.get(c.id) || "0000-00-00";
-    owing.sort((a, b) => key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0);
-    return owing.concat(rest);
-  }
   var customerOrder = "list";
+  var onlyOwing = false;
+  function owes(c) {
+    return toPaisa(num(c.due)) > 0;
+  }
+  function customerOrderedList(since) {
+    const customers = state().customers.filter((c) => c && (!onlyOwing || owes(c)));
+    if (customerOrder === "age") {
+      const owing = customers.filter((c) => since.has(c.id));
+      const key = (c) => since.get(c.id) || "0000-00-00";
+      owing.sort((a, b) => key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0);
+      return owing.concat(customers.filter((c) => !since.has(c.id)));
+    }
+    if (customerOrder === "amount") {
+      const owing = customers.filter(owes).sort((a, b) => num(b.due) - num(a.due));
+      return owing.concat(customers.filter((c) => !owes(c)));
+    }
+    return onlyOwing ? customers : state().customers;
+  }
+  function orderButton(order, text) {
+    const on = customerOrder === order;
+    return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">${on ? "তালিকার ক্রমে সাজান" : text}</button>`;
+  }
+  function customerRow(c, since, day) {
+    return `<tr><td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td><td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td><td>${dueAgeText(since.get(c.id), day)}</td><td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> <button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> <button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> <button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`;
+  }
   function renderCustomers(el) {
-    setActions(`<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button><button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === "age"}">${customerOrder === "age" ? "তালিকার ক্রমে সাজান" : "পুরোনো বাকি আগে"}</button>${archiveSwitch("customers")}`);
+    setActions(`<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button><button id="onlyOwing" class="secondary" type="button" aria-pressed="${onlyOwing}">শুধু বাকিদার</button>${orderButton("age", "পুরোনো বাকি আগে")}${orderButton("amount", "বেশি বাকি আগে")}${archiveSwitch("customers")}`);
     const since = dueSinceMap();
     const day = today();
-    const customers = listedRecords("customers", customerOrderedList(since));
-    const rows = customers.map((c) => `<tr><td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td><td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td><td>${dueAgeText(since.get(c.id), day)}</td><td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> <button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> <button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> <button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join("");
-    el.innerHTML = `<div class="tablewrap">${ledgerTable(["নাম", "ফোন", "ধরণ", "মোট কেনা", "বাকি", "শেষ কেনা", "বাকি যেদিন থেকে", "অ্যাকশন"], rows)}</div>`;
+    drawList(el, "customers", {
+      list: listedRecords("customers", customerOrderedList(since)),
+      heads: ["নাম", "ফোন", "ধরণ", "মোট কেনা", "বাকি", "শেষ কেনা", "বাকি যেদিন থেকে", "অ্যাকশন"],
+      row: (c) => customerRow(c, since, day),
+      text: (c) => [c.name, c.phone, c.type],
+      dates: false,
+      placeholder: "নাম, ফোন বা ধরণ",
+      bind: (root) => {
+        bindRowButtons(root, "ledger-customer", (id) => openLedger("customer", id));
+        bindRowButtons(root, "remind-customer", (id) => copyReminder(id));
+        bindRowButtons(root, "pay-customer", (id) => customerPaymentForm(id));
+        bindRowButtons(root, "edit-customer", (id) => customerForm(id));
+        bindRowButtons(root, "del-customer", (id) => del("customers", id));
+        bindArchive(root, "customers");
+      }
+    });
     $("#addCustomer").onclick = () => customerForm();
-    $("#sortByDueAge").onclick = () => {
-      customerOrder = customerOrder === "age" ? "list" : "age";
+    $("#onlyOwing").onclick = () => {
+      onlyOwing = !onlyOwing;
       renderPage();
     };
-    bindRowButtons(el, "ledger-customer", (id) => openLedger("customer", id));
-    bindRowButtons(el, "remind-customer", (id) => copyReminder(id));
-    bindRowButtons(el, "pay-customer", (id) => customerPaymentForm(id));
-    bindRowButtons(el, "edit-customer", (id) => customerForm(id));
-    bindRowButtons(el, "del-customer", (id) => del("customers", id));
-    bindArchive(el, "customers");
+    bindRowButtons($("#pageActions"), "customer-order", (order) => {
+      customerOrder = customerOrder === order ? "list" : order;
+      renderPage();
+    });
+  }
+  function supplierRow(s) {
+    return `<tr><td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td><td>${money(s.totalPurchase)}</td>${dueCell(s.due)}<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> <button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> <button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`;
   }
   function renderSuppliers(el) {
     setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch("suppliers"));
-    const rows = listedRecords("suppliers").map((s) => `<tr><td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td><td>${money(s.totalPurchase)}</td>${dueCell(s.due)}<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> <button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> <button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join("");
-    el.innerHTML = `<div class="tablewrap">${ledgerTable(["নাম", "ফোন", "ঠিকানা", "মোট ক্রয়", "বাকি", "অ্যাকশন"], rows)}</div>`;
+    drawList(el, "suppliers", {
+      list: listedRecords("suppliers"),
+      heads: ["নাম", "ফোন", "ঠিকানা", "মোট ক্রয়", "বাকি", "অ্যাকশন"],
+      row: supplierRow,
+      text: (s) => [s.name, s.phone, s.address],
+      dates: false,
+      placeholder: "নাম, ফোন বা ঠিকানা",
+      bind: (root) => {
+        bindRowButtons(root, "pay-supplier", (id) => supplierPaymentForm(id));
+        bindRowButtons(root, "ledger-supplier", (id) => openLedger("supplier", id));
+        bindRowButtons(root, "edit-supplier", (id) => supplierForm(id));
+        bindRowButtons(root, "del-supplier", (id) => del("suppliers", id));
+        bindArchive(root, "suppliers");
+      }
+    });
     $("#addSupplier").onclick = () => supplierForm();
-    bindRowButtons(el, "pay-supplier", (id) => supplierPaymentForm(id));
-    bindRowButtons(el, "ledger-supplier", (id) => openLedger("supplier", id));
-    bindRowButtons(el, "edit-supplier", (id) => supplierForm(id));
-    bindRowButtons(el, "del-supplier", (id) => del("suppliers", id));
-    bindArchive(el, "suppliers");
   }
   function customerForm(id) {
     ledgerRecordForm(
@@ -2893,17 +3008,25 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function swatchStyle(colorHex) {
     return /^#[0-9a-fA-F]{3,8}$/.test(String(colorHex)) ? ` style="background:${colorHex}"` : "";
   }
+  function productCard(f) {
+    const low = isLowStock(f);
+    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+  }
   function renderFabrics(el) {
     setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch("fabrics"));
     $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
-    const cards = listedRecords("fabrics").map((f) => {
-      const low = isLowStock(f);
-      return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
-    }).join("");
-    el.innerHTML = `<div class="cards-list">${cards}</div>`;
-    bindRowButtons(el, "edit", (id) => fabricForm(id));
-    bindRowButtons(el, "del", (id) => del("fabrics", id));
-    bindArchive(el, "fabrics");
+    drawList(el, "fabrics", {
+      list: listedRecords("fabrics"),
+      row: productCard,
+      text: (f) => [f.name, f.code, f.color, f.category, f.godown],
+      dates: false,
+      placeholder: "নাম, কোড, ব্র্যান্ড বা ক্যাটাগরি",
+      bind: (root) => {
+        bindRowButtons(root, "edit", (id) => fabricForm(id));
+        bindRowButtons(root, "del", (id) => del("fabrics", id));
+        bindArchive(root, "fabrics");
+      }
+    });
   }
   function fabricForm(id) {
     const stores = choosable(state().godowns).map((g) => g.name);
@@ -2992,17 +3115,105 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return `<button type="button" class="secondary" data-return="${esc(record.id)}"${done ? " disabled" : ""}>ফেরত/বাতিল</button>`;
   }
 
+  // client/src/pages/bill-rows.js
+  var BILL_LISTS = {
+    sale: { partyHead: "ক্রেতা", paidHead: "নগদ", boxes: false, prints: true },
+    purchase: { partyHead: "সাপ্লায়ার", paidHead: "পরিশোধ", boxes: true, prints: false }
+  };
+  var BILL_COLUMNS = 8;
+  function billReturned(items, returned) {
+    const taken = items.filter((i) => returned.get(i.id));
+    if (!taken.length) return "none";
+    return items.every((i) => returned.get(i.id) && unitsLeft(i, returned.get(i.id)) <= 0) ? "all" : "some";
+  }
+  function billItemsCell(bill, returned, opened) {
+    const { items } = bill;
+    const open = `<button type="button" class="bill-open" data-bill-open="${esc(bill.key)}" aria-expanded="${opened}" aria-controls="${esc(billItemsId(bill.key))}">${esc(billItemsText(items))}</button>`;
+    if (items.length === 1) {
+      const taken = returned.get(items[0].id);
+      if (!taken) return `<td>${open}</td>`;
+      return `<td>${open} <span class="tag warn">${unitsLeft(items[0], taken) <= 0 ? "সম্পূর্ণ ফেরত" : `ফেরত ${yard(taken.yards)}`}</span></td>`;
+    }
+    const back = billReturned(items, returned);
+    if (back === "none") return `<td>${open}</td>`;
+    return `<td>${open} <span class="tag warn">${back === "all" ? "সম্পূর্ণ ফেরত" : "আংশিক ফেরত"}</span></td>`;
+  }
+  function billItemsId(key) {
+    return `billItems-${key}`;
+  }
+  function billReturnButton(bill, returned) {
+    if (bill.items.length === 1) return returnButton(bill.items[0], returned.get(bill.items[0].id));
+    const done = billReturned(bill.items, returned) === "all";
+    return `<button type="button" class="secondary" data-bill-return="${esc(bill.key)}"${done ? " disabled" : ""}>ফেরত/বাতিল</button>`;
+  }
+  function billItemsRow(type, bill, returned) {
+    const shown = BILL_LISTS[type];
+    const heads = ["পণ্য", ...shown.boxes ? ["বক্স"] : [], "ইউনিট", "দর", "মূল্য", "ছাড়ের ভাগ", "মোট", "অ্যাকশন"];
+    const rows = bill.items.map((i) => `<tr>${tradeProductCell(i, returned.get(i.id))}${shown.boxes ? `<td>${roll(i.rolls)}</td>` : ""}<td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${money(toPaisa(num(i.yards) * num(i.rate)))}</td><td>${money(i.discount)}</td><td><b>${money(i.total)}</b></td><td>${returnButton(i, returned.get(i.id))}</td></tr>`).join("");
+    return `<tr class="bill-items" id="${esc(billItemsId(bill.key))}" data-bill-items="${esc(bill.key)}"><td colspan="${BILL_COLUMNS}"><div class="bill-items-frame">${ledgerTable(heads, rows)}</div></td></tr>`;
+  }
+  function drawBills(el, type) {
+    const trade = TRADES[type];
+    const shown = BILL_LISTS[type];
+    const returned = returnedByRecord(type);
+    const opened = openedRows(trade.list);
+    const bills = billsOf(state()[trade.list]);
+    for (const bill of bills) {
+      const head = bill.items[0];
+      bill.invoice = head.invoice;
+      bill.date = head.date;
+      bill.party = head[trade.party];
+    }
+    const byKey = new Map(bills.map((b) => [b.key, b]));
+    const row = (bill) => {
+      const sums = billSums(bill.items);
+      const isOpen = opened.has(bill.key);
+      return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
+    };
+    const toggle = (root, key, open) => {
+      const bill = byKey.get(key);
+      const button = $(`[data-bill-open="${CSS.escape(key)}"]`, root);
+      if (!bill || !button) return null;
+      const tr = button.closest("tr");
+      const next = tr.nextElementSibling;
+      const isOpen = Boolean(next && next.dataset.billItems === key);
+      if (open && !isOpen) {
+        tr.insertAdjacentHTML("afterend", billItemsRow(type, bill, returned));
+        opened.add(key);
+        bindItems(tr.nextElementSibling);
+      } else if (!open && isOpen) {
+        next.remove();
+        opened.delete(key);
+      }
+      button.setAttribute("aria-expanded", String(open));
+      return open ? tr.nextElementSibling : null;
+    };
+    const bindItems = (root) => bindRowButtons(root, "return", (id) => returnForm(type, id));
+    drawList(el, trade.list, {
+      list: bills,
+      heads: ["চালান", shown.partyHead, "তারিখ", "পণ্য", "মোট", shown.paidHead, "বাকি", "অ্যাকশন"],
+      row,
+      text: (bill) => [bill.invoice, bill.party, bill.date, fmtDate(bill.date), ...bill.items.map((i) => i.fabric)],
+      bind: (root) => {
+        for (const button of $$("[data-bill-open]", root)) {
+          button.onclick = () => toggle(root, button.dataset.billOpen, button.getAttribute("aria-expanded") !== "true");
+        }
+        bindRowButtons(root, "bill-return", (key) => {
+          const items = toggle(root, key, true);
+          const first = items && $("[data-return]:not([disabled])", items);
+          if (first) first.focus();
+        });
+        if (shown.prints) bindRowButtons(root, "print", (id) => printInvoice(id));
+        bindItems(root);
+      }
+    });
+  }
+
   // client/src/pages/purchases.js
   function renderPurchases(el) {
     setActions('<button type="button" class="primary" data-add="purchase">+ নতুন ক্রয়</button>');
     $('#pageActions [data-add="purchase"]').onclick = () => purchaseForm();
-    const returned = returnedByRecord("purchase");
-    const row = (p) => `<tr>${tradeInvoiceCell(p.invoice)}<td>${esc(p.supplier)}</td><td>${esc(fmtDate(p.date))}</td>${tradeProductCell(p, returned.get(p.id))}<td>${roll(p.rolls)}</td><td>${yard(p.yards)}</td><td>${money(p.rate)}</td><td><b>${money(p.total)}</b></td><td>${money(p.paid)}</td>${dueCell(p.due)}<td>${returnButton(p, returned.get(p.id))}</td></tr>`;
-    drawList(el, "purchases", {
-      heads: ["চালান", "সাপ্লায়ার", "তারিখ", "পণ্য", "বক্স", "ইউনিট", "দর", "মোট", "পরিশোধ", "বাকি", "অ্যাকশন"],
-      row,
-      bind: (root) => bindRowButtons(root, "return", (id) => returnForm("purchase", id))
-    });
+    drawBills(el, "purchase");
   }
   var purchasesPage = { id: "purchases", icon: "⇣", bn: "ক্রয় হিসাব", en: "Purchases", render: renderPurchases };
 
@@ -3163,16 +3374,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function renderSales(el) {
     setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
     $('#pageActions [data-add="sale"]').onclick = () => saleForm();
-    const returned = returnedByRecord("sale");
-    const row = (s) => `<tr>${tradeInvoiceCell(s.invoice)}<td>${esc(s.customer)}</td><td>${esc(fmtDate(s.date))}</td>${tradeProductCell(s, returned.get(s.id))}<td>${yard(s.yards)}</td><td>${money(s.rate)}</td><td><b>${money(s.total)}</b></td><td>${money(s.paid)}</td>${dueCell(s.due)}<td><button type="button" class="secondary" data-print="${esc(s.id)}">প্রিন্ট</button> ${returnButton(s, returned.get(s.id))}</td></tr>`;
-    drawList(el, "sales", {
-      heads: ["চালান", "ক্রেতা", "তারিখ", "পণ্য", "ইউনিট", "দর", "মোট", "নগদ", "বাকি", "অ্যাকশন"],
-      row,
-      bind: (root) => {
-        bindRowButtons(root, "print", (id) => printInvoice(id));
-        bindRowButtons(root, "return", (id) => returnForm("sale", id));
-      }
-    });
+    drawBills(el, "sale");
   }
   var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
@@ -3276,7 +3478,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function booksSummary(doc) {
     const list = (key) => doc && Array.isArray(doc[key]) ? doc[key] : [];
     const newest = list("sales").reduce((m, s) => s && typeof s.date === "string" && s.date > m ? s.date : m, "");
-    return [list("sales").length, list("purchases").length, list("customers").length, list("fabrics").length, newest];
+    return [billHeads(list("sales")).length, billHeads(list("purchases")).length, list("customers").length, list("fabrics").length, newest];
   }
   function replacementTable(heading, incoming) {
     const theirs = booksSummary(incoming);

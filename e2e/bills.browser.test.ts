@@ -4,7 +4,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu } from './fixtures';
 import { fill, save, refused, stored, pageYear } from './trade-helpers';
-import { openBooks, openWithSample, statCards, tableRows, OTHER_DAY } from './books-helpers';
+import { openBooks, openWithSample, statCards, billRows, billRow, openBill, rowTexts, OTHER_DAY } from './books-helpers';
 
 const SALES = 'বিক্রয় হিসাব';
 const PURCHASES = 'ক্রয় হিসাব';
@@ -48,12 +48,13 @@ test('a bill of three items with a discount stores one record per item with its 
     id: bill[i].id, invoice: `INV-${year}-102`, date: '2026-09-22', customerId: 'c2', customer: 'আব্দুল করিম',
     fabricId, fabric, yards, rate, total, paid, due, cost, invoiceId, discount,
   });
-  // 500 shared as 3,200 : 1,760 : 900 of 5,860, the rest on the last; 4,000 paid in
-  // order; each item's cost at its product's buy rate.
+  // 500 shared as 3,200 : 1,760 : 900 of 5,860 in whole taka (the bill is in
+  // whole taka): 273.04 → 273, 150.17 → 150, the rest 77 on the last; 4,000
+  // paid in order; each item's cost at its product's buy rate.
   expect(bill).toEqual([
-    record(0, 'f2', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', 10, 320, 273.04, 2926.96, 2926.96, 0, 2850),
-    record(1, 'f4', 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', 2, 880, 150.17, 1609.83, 1073.04, 536.79, 1520),
-    record(2, 'f5', 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', 100, 9, 76.79, 823.21, 0, 823.21, 600),
+    record(0, 'f2', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', 10, 320, 273, 2927, 2927, 0, 2850),
+    record(1, 'f4', 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', 2, 880, 150, 1610, 1073, 537, 1520),
+    record(2, 'f5', 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', 100, 9, 77, 823, 0, 823, 600),
   ]);
   expect(Object.keys(bill[0]).slice(-5)).toEqual(['paid', 'due', 'cost', 'invoiceId', 'discount']);
   expect(new Set(bill.map((r: any) => r.id)).size).toBe(3);
@@ -62,11 +63,18 @@ test('a bill of three items with a discount stores one record per item with its 
     [['f1', 12, 6], ['f2', 190, 19], ['f3', 40, 8], ['f4', 58, 10], ['f5', 300, 3]]);
   expect(doc.customers[1]).toMatchObject({ id: 'c2', due: 9860, totalBuy: 100360, lastBuy: '2026-09-22' });
 
-  // The list shows the three records, each with the bill's number.
-  expect((await tableRows(page)).slice(0, 3).map((r) => [r[0], r[3], r[6], r[7], r[8]])).toEqual([
-    [`INV-${year}-102`, 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '২,৯২৬.৯৬ ৳', '২,৯২৬.৯৬ ৳', '০ ৳'],
-    [`INV-${year}-102`, 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', '১,৬০৯.৮৩ ৳', '১,০৭৩.০৪ ৳', '৫৩৬.৭৯ ৳'],
-    [`INV-${year}-102`, 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '৮২৩.২১ ৳', '০ ৳', '৮২৩.২১ ৳'],
+  // The list shows the bill as one row, its items in short, and its items once opened.
+  const rows = await billRows(page);
+  expect(rows.map((r) => r.slice(0, 2).concat(r.slice(3, 7)))).toEqual([
+    [`INV-${year}-102`, 'আব্দুল করিম', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) ১০ ইউনিট + ২টি পণ্য', '৫,৩৬০ ৳', '৪,০০০ ৳', '১,৩৬০ ৳'],
+    ['INV-2026-098', 'মেসার্স রহমান কনস্ট্রাকশন', 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive) ২ ইউনিট', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳'],
+    ['INV-2026-099', 'নিউ হোম বিল্ডার্স', 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) ৪০ ইউনিট', '১২,৮০০ ৳', '১২,৮০০ ৳', '০ ৳'],
+  ]);
+  const items = await openBill(page, billRow(page, `INV-${year}-102`));
+  expect((await rowTexts(items)).map((r) => r.slice(0, 6))).toEqual([
+    ['ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '১০ ইউনিট', '৩২০ ৳', '৩,২০০ ৳', '২৭৩ ৳', '২,৯২৭ ৳'],
+    ['ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', '২ ইউনিট', '৮৮০ ৳', '১,৭৬০ ৳', '১৫০ ৳', '১,৬১০ ৳'],
+    ['স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '১০০ ইউনিট', '৯ ৳', '৯০০ ৳', '৭৭ ৳', '৮২৩ ৳'],
   ]);
   // Today's sales count the bill once; every sum takes its discounted total.
   await openMenu(page, 'ড্যাশবোর্ড');
@@ -194,14 +202,22 @@ test('a supplier\'s bill of two items with a discount adds each item\'s boxes an
   const doc = await stored(page);
   const [a, b] = doc.purchases;
   expect(a.invoiceId).toMatch(/^B-/);
-  // 1,000 shared as 29,000 : 7,500 of 36,500.
+  // 1,000 shared as 29,000 : 7,500 of 36,500 in whole taka: 794.52 → 795, the rest 205.
   expect([a, b]).toEqual([
     { id: a.id, invoice: `PUR-${year}-101`, date: '2026-09-22', supplierId: 'sp2', supplier: 'বাংলা বিল্ডিং ম্যাটেরিয়ালস',
       fabricId: 'f2', fabric: 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', rolls: 10, yards: 100, rate: 290,
-      total: 28205.48, paid: 28205.48, due: 0, invoiceId: a.invoiceId, discount: 794.52 },
+      total: 28205, paid: 28205, due: 0, invoiceId: a.invoiceId, discount: 795 },
     { id: b.id, invoice: `PUR-${year}-101`, date: '2026-09-22', supplierId: 'sp2', supplier: 'বাংলা বিল্ডিং ম্যাটেরিয়ালস',
       fabricId: 'f4', fabric: 'ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', rolls: 2, yards: 10, rate: 750,
-      total: 7294.52, paid: 1794.52, due: 5500, invoiceId: a.invoiceId, discount: 205.48 },
+      total: 7295, paid: 1795, due: 5500, invoiceId: a.invoiceId, discount: 205 },
+  ]);
+  // One bill row; its items with their boxes once opened.
+  expect((await billRows(page))[0].slice(3, 7)).toEqual(
+    ['ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) ১০০ ইউনিট + ১টি পণ্য', '৩৫,৫০০ ৳', '৩০,০০০ ৳', '৫,৫০০ ৳']);
+  const items = await openBill(page, billRow(page, `PUR-${year}-101`));
+  expect((await rowTexts(items)).map((r) => r.slice(0, 7))).toEqual([
+    ['ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '১০ বক্স', '১০০ ইউনিট', '২৯০ ৳', '২৯,০০০ ৳', '৭৯৫ ৳', '২৮,২০৫ ৳'],
+    ['ব্রাস প্যাডলক ৬০ মিমি (GuardLock)', '২ বক্স', '১০ ইউনিট', '৭৫০ ৳', '৭,৫০০ ৳', '২০৫ ৳', '৭,২৯৫ ৳'],
   ]);
   expect(doc.fabrics[1]).toMatchObject({ yards: 300, rolls: 30, buyRate: 290 });
   expect(doc.fabrics[3]).toMatchObject({ yards: 70, rolls: 12, buyRate: 750 });

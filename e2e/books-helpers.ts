@@ -56,6 +56,33 @@ export async function tableRows(page: Page): Promise<string[][]> {
     rows.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
 }
 
+// The bill rows of the sales or purchases list (without the opened bills'
+// items), each as its cell texts.
+export async function billRows(page: Page): Promise<string[][]> {
+  return page.locator('#content .tablewrap > table > tbody > tr:not(.bill-items)').evaluateAll((rows) =>
+    rows.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
+}
+
+// The bill row of the list that shows this invoice number.
+export function billRow(page: Page, invoice: string): Locator {
+  return page.locator('#content .tablewrap > table > tbody > tr:not(.bill-items)').filter({ hasText: invoice });
+}
+
+// Opens the bill of this row by its items button (once it is shown as
+// closed) and gives the rows of its items.
+export async function openBill(page: Page, row: Locator): Promise<Locator> {
+  const button = row.getByRole('button', { expanded: false });
+  await button.click();
+  await expect(row.getByRole('button', { expanded: true })).toBeVisible();
+  const id = await row.getByRole('button', { expanded: true }).getAttribute('aria-controls');
+  return page.locator(`[id="${id}"] tbody tr`);
+}
+
+// Rows as their cell texts.
+export async function rowTexts(rows: Locator): Promise<string[][]> {
+  return rows.evaluateAll((list) => list.map((r) => Array.from(r.children).map((c) => (c as HTMLElement).innerText.trim())));
+}
+
 // The theme colours as the browser computes them.
 export const GOLD = 'rgb(250, 204, 21)';
 export const GREEN = 'rgb(34, 197, 94)';

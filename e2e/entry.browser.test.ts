@@ -333,8 +333,8 @@ test('on a 1366 x 768 screen the lists scroll sideways within sight, so a sale\'
     box = (await frame.boundingBox())!;
     expect(box.x + box.width, what).toBeLessThanOrEqual(main.x + main.width + 1);
     const row = frame.locator('tbody tr').first();
-    // The purchase's due is its tenth column, "বাকি".
-    const cell = target === 'print' ? row.getByRole('button', { name: 'প্রিন্ট' }) : row.locator('td').nth(9);
+    // The purchase bill's due is its seventh column, "বাকি".
+    const cell = target === 'print' ? row.getByRole('button', { name: 'প্রিন্ট' }) : row.locator('td').nth(6);
     await frame.hover();
     await page.mouse.wheel(2000, 0);
     // The wheel scrolls after it returns: wait until the cell lies inside the frame.

@@ -27,7 +27,8 @@ function rowTexts(win: Page, table: string): Promise<string[][]> {
 
 async function openInvoice(page: Page, row: number): Promise<Page> {
   const popup = page.waitForEvent('popup');
-  await page.locator('#content tbody tr').nth(row).getByRole('button', { name: 'প্রিন্ট' }).click();
+  await page.locator('#content .tablewrap > table > tbody > tr:not(.bill-items)').nth(row)
+    .getByRole('button', { name: 'প্রিন্ট' }).click();
   const win = await popup;
   await win.waitForLoadState();
   return win;
@@ -160,7 +161,7 @@ test('texts and ids that look like markup show as text on every page, form and i
   });
   const rows = page.locator('#content tbody tr');
   await expect(rows.nth(0).locator('td').nth(1)).toHaveText(HOSTILE);
-  await expect(rows.nth(0).locator('td').nth(3)).toHaveText(`${HOSTILE} (${HOSTILE})`);
+  await expect(rows.nth(0).locator('td').nth(3)).toHaveText(`${HOSTILE} (${HOSTILE}) ১ ইউনিট`);
   await expect(rows.nth(1).locator('td').nth(0)).toHaveText(HOSTILE);
   await expect(page.locator('#content img, #modalBody img')).toHaveCount(0);
 
@@ -202,8 +203,8 @@ test('the invoice of a bill shows every item, the discount, the earlier due and 
   const doc = await sampleDoc(page);
   threeItemBill(doc);
   await start(page, web.url, { doc, menu: SALES });
-  // Any item of the bill prints the whole bill.
-  for (const row of [0, 2]) {
+  // The bill's one row prints the whole bill, and so does a second press.
+  for (const row of [0, 0]) {
     const win = await openInvoice(page, row);
     await expect(win).toHaveTitle('INV-2026-102');
     expect(await rowTexts(win, '.head')).toEqual([['ক্রেতা', 'আব্দুল করিম'], ['ফোন', '01819876543'],
@@ -256,7 +257,7 @@ test('the 80 mm receipt chosen in the settings prints the bill in one column of 
   expect((await stored(page)).settings.invoiceLayout).toBe('receipt');
 
   await openMenu(page, SALES);
-  const win = await openInvoice(page, 1);
+  const win = await openInvoice(page, 0);
   await expect(win).toHaveTitle('INV-2026-102');
   expect(await rowTexts(win, '.items')).toEqual([
     ['১. ইউপিভিসি প্রেসার পাইপ ১ ইঞ্চি শিডিউল ৪০ (AquaLine Premium Pressure Series Extra Long Name)'],

@@ -4,7 +4,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, memoryState, openMenu, sampleDoc } from './fixtures';
 import { fill, save, refused, stored } from './trade-helpers';
-import { openBooks, openWithSample, reportLines, statCards, cardByHeading, tableRows, SALE_DAY, OTHER_DAY } from './books-helpers';
+import { openBooks, openWithSample, reportLines, statCards, cardByHeading, tableRows, billRows, billRow, openBill, rowTexts, SALE_DAY, OTHER_DAY } from './books-helpers';
 import { shownDay } from './autobackup-helpers';
 
 const SALES = 'বিক্রয় হিসাব';
@@ -56,7 +56,7 @@ test('a partial sale return and a full cancellation put the stock back, lower th
   expect(doc.sales).toEqual((await sampleDoc(page)).sales);
   expect(doc.payments).toEqual([]);
   const rows = page.locator('#content tbody tr');
-  await expect(rows.nth(0).locator('td').nth(3)).toHaveText('ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive) ফেরত ১ ইউনিট');
+  await expect(rows.nth(0).locator('td').nth(3)).toHaveText('ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive) ২ ইউনিট ফেরত ১ ইউনিট');
 
   // The pipes were paid in full and their customer owes nothing: cancelling them pays it all back.
   await openReturn(page, 1);
@@ -74,7 +74,7 @@ test('a partial sale return and a full cancellation put the stock back, lower th
     amount: 12800, note: 'বাতিল INV-2026-099', returnId: doc.returns[0].id,
   }]);
   expect(doc.sales).toEqual((await sampleDoc(page)).sales);
-  await expect(rows.nth(1).locator('td').nth(3)).toHaveText('ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) সম্পূর্ণ ফেরত');
+  await expect(rows.nth(1).locator('td').nth(3)).toHaveText('ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) ৪০ ইউনিট সম্পূর্ণ ফেরত');
   await expect(rows.nth(1).getByRole('button', { name: 'ফেরত/বাতিল' })).toBeDisabled();
 
   // 27,200 sold less 7,200 and 12,800 back; 22,800 received less the 12,800 refunded.
@@ -110,21 +110,31 @@ test('a return of a discounted item gives back its share of the bill, and the la
     ];
   });
   await openMenu(page, SALES);
-  // [row, units, amount (the share of the discounted total), due after, refund]
+  // The bill's return button opens the bill, and the item to take back is chosen there.
+  const items = page.locator('#content tr.bill-items tbody tr');
+  // [item, units, amount (the share of the discounted total), due after, refund]
   const cases: [number, string, number, number, number][] = [
     [0, '1', 80, 8420, 0], // 240 × 1 ÷ 3
     [0, '1', 80, 8340, 0],
     [0, '1', 80, 8260, 0], // the last unit: 240 − 160
     [1, '3', 48, 8212, 0], // 160 × 3 ÷ 10
   ];
-  for (const [row, units, amount, due, refund] of cases) {
-    await openReturn(page, row);
+  for (const [item, units, amount, due, refund] of cases) {
+    await billRow(page, 'INV-2026-200').getByRole('button', { name: 'ফেরত/বাতিল' }).click();
+    await items.nth(item).getByRole('button', { name: 'ফেরত/বাতিল' }).click();
+    await expect(page.locator('#modalTitle')).toHaveText('ফেরত/বাতিল — INV-2026-200');
     await fill(page, [['ফেরত ইউনিট', units], ['কারণ', 'অতিরিক্ত']]);
     await save(page);
     const now = await stored(page);
-    expect(now.returns[0], `${units} of row ${row}`).toMatchObject({ yards: Number(units), amount, refund });
+    expect(now.returns[0], `${units} of item ${item}`).toMatchObject({ yards: Number(units), amount, refund });
     expect(now.customers[1].due).toBe(due);
   }
+  // The padlocks are all back: the bill's button now leads to the screws.
+  await billRow(page, 'INV-2026-200').getByRole('button', { name: 'ফেরত/বাতিল' }).click();
+  await expect(items.nth(0).getByRole('button', { name: 'ফেরত/বাতিল' })).toBeDisabled();
+  await expect(items.nth(1).getByRole('button', { name: 'ফেরত/বাতিল' })).toBeFocused();
+  await expect(billRow(page, 'INV-2026-200').locator('td').nth(3)).toHaveText(
+    'ব্রাস প্যাডলক ৬০ মিমি (GuardLock) ৩ ইউনিট + ১টি পণ্য আংশিক ফেরত');
   const now = await stored(page);
   expect(now.sales).toEqual(doc.sales);
   expect(now.fabrics[3].yards).toBe(63);
@@ -202,12 +212,19 @@ test('a document stored before returns and bills existed loads with every figure
     'ক্রয় সারাংশ': [['মোট ক্রয়', '৬৫,০০০ ৳'], ['পরিশোধ', '১৩,০০০ ৳'], ['সাপ্লায়ার বাকি', '৫২,০০০ ৳']],
   });
   await openMenu(page, SALES);
-  expect((await tableRows(page)).map((r) => r.slice(0, 9))).toEqual([
-    ['INV-2026-098', 'মেসার্স রহমান কনস্ট্রাকশন', await shownDay(page, '2026-09-21'),
-      'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳'],
-    ['INV-2026-099', 'নিউ হোম বিল্ডার্স', await shownDay(page, '2026-09-21'),
-      'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '৪০ ইউনিট', '৩২০ ৳', '১২,৮০০ ৳', '১২,৮০০ ৳', '০ ৳'],
+  // Records without a bill id: each a bill of one item, its rate and amount once opened.
+  const day = await shownDay(page, '2026-09-21');
+  expect((await billRows(page)).map((r) => r.slice(0, 7))).toEqual([
+    ['INV-2026-098', 'মেসার্স রহমান কনস্ট্রাকশন', day, 'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive) ২ ইউনিট', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳'],
+    ['INV-2026-099', 'নিউ হোম বিল্ডার্স', day, 'ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine) ৪০ ইউনিট', '১২,৮০০ ৳', '১২,৮০০ ৳', '০ ৳'],
   ]);
+  for (const [invoice, item] of [
+    ['INV-2026-098', ['ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '০ ৳', '১৪,৪০০ ৳']],
+    ['INV-2026-099', ['ইউপিভিসি পাইপ ১ ইঞ্চি (AquaLine)', '৪০ ইউনিট', '৩২০ ৳', '১২,৮০০ ৳', '০ ৳', '১২,৮০০ ৳']],
+  ] as [string, string[]][]) {
+    const items = await openBill(page, billRow(page, invoice));
+    expect((await rowTexts(items)).map((r) => r.slice(0, 6)), invoice).toEqual([item]);
+  }
   // The first save writes the document back with an empty returns list and nothing else changed.
   await openMenu(page, 'সেটিংস');
   await page.getByRole('button', { name: 'সংরক্ষণ' }).click();

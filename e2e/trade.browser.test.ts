@@ -3,7 +3,7 @@
 import type { Locator } from '@playwright/test';
 import { test, expect, memoryState, openMenu, sampleDoc, setMemoryState } from './fixtures';
 import { start, fill, save, refused, stored, pageYear } from './trade-helpers';
-import { GOLD, GREEN } from './books-helpers';
+import { GOLD, GREEN, openBill } from './books-helpers';
 import { shownDay } from './autobackup-helpers';
 
 const PURCHASES = 'ক্রয় হিসাব';
@@ -38,17 +38,21 @@ test('a purchase adds its boxes and units to the product, sets its buy rate and 
   expect(record.id).toMatch(/^P-[0-9a-z]{8}-[0-9a-z]{1,5}$/);
 
   await expect(page.locator('#content th')).toHaveText(
-    ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'বক্স', 'ইউনিট', 'দর', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন']);
+    ['চালান', 'সাপ্লায়ার', 'তারিখ', 'পণ্য', 'মোট', 'পরিশোধ', 'বাকি', 'অ্যাকশন']);
   const rows = page.locator('#content tbody tr');
   await expect(rows).toHaveCount(2);
   const date = await shownDay(page, '2026-09-22');
   await expect(rows.nth(0).locator('td')).toHaveText([`PUR-${year}-101`, 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', date,
-    'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '১ বক্স', '২ ইউনিট', '৭,২০০ ৳', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳', 'ফেরত/বাতিল']);
+    'ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive) ২ ইউনিট', '১৪,৪০০ ৳', '১০,০০০ ৳', '৪,৪০০ ৳', 'ফেরত/বাতিল']);
   await expect(rows.nth(0).locator('td').nth(0)).toHaveClass('mono');
   await expect(rows.nth(0).locator('td').nth(0)).toHaveCSS('color', 'rgb(253, 186, 116)');
   await expect(rows.nth(0).locator('td b')).toHaveText('১৪,৪০০ ৳');
-  await expect(rows.nth(0).locator('td').nth(9)).toHaveCSS('color', GOLD);
+  await expect(rows.nth(0).locator('td').nth(6)).toHaveCSS('color', GOLD);
   await expect(rows.nth(1).locator('td').nth(0)).toHaveText('PUR-2026-041');
+  // The bill's one item, opened: boxes, units, rate, amount, no discount, total.
+  const items = await openBill(page, rows.nth(0));
+  await expect(items.nth(0).locator('td')).toHaveText(['ইমপ্যাক্ট ড্রিল ৬৫০ ওয়াট (ProDrive)', '১ বক্স', '২ ইউনিট',
+    '৭,২০০ ৳', '১৪,৪০০ ৳', '০ ৳', '১৪,৪০০ ৳', 'ফেরত/বাতিল']);
 });
 
 test('the purchase and sale forms open with their defaults, and the rate follows the product chosen', async ({ page, web }) => {
@@ -143,17 +147,20 @@ test('a sale takes its units off the stock and scales the boxes, halves up; the 
     expect(doc.sales[0].invoiceId).not.toBe(doc.sales[1].invoiceId);
   }
   await expect(page.locator('#content th')).toHaveText(
-    ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'ইউনিট', 'দর', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন']);
+    ['চালান', 'ক্রেতা', 'তারিখ', 'পণ্য', 'মোট', 'নগদ', 'বাকি', 'অ্যাকশন']);
   const rows = page.locator('#content tbody tr');
   await expect(rows.locator('td:first-child')).toHaveText(
     [`INV-${year}-104`, `INV-${year}-103`, `INV-${year}-102`, 'INV-2026-098', 'INV-2026-099']);
   await expect(rows.nth(1).locator('td')).toHaveText(['INV-' + year + '-103', 'মেসার্স রহমান কনস্ট্রাকশন',
-    await shownDay(page, '2026-09-23'), 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight)', '৫০ ইউনিট',
-    '৭,২০০ ৳', '৩,৬০,০০০ ৳', '০ ৳', '৩,৬০,০০০ ৳', 'প্রিন্ট ফেরত/বাতিল']);
-  await expect(rows.nth(1).locator('td').nth(8)).toHaveCSS('color', GOLD);
-  await expect(rows.nth(2).locator('td').nth(8)).toHaveCSS('color', GOLD);
-  await expect(rows.nth(0).locator('td').nth(8)).toHaveCSS('color', GREEN);
+    await shownDay(page, '2026-09-23'), 'স্টিল স্ক্রু ২ ইঞ্চি (FixRight) ৫০ ইউনিট',
+    '৩,৬০,০০০ ৳', '০ ৳', '৩,৬০,০০০ ৳', 'প্রিন্ট ফেরত/বাতিল']);
+  await expect(rows.nth(1).locator('td').nth(6)).toHaveCSS('color', GOLD);
+  await expect(rows.nth(2).locator('td').nth(6)).toHaveCSS('color', GOLD);
+  await expect(rows.nth(0).locator('td').nth(6)).toHaveCSS('color', GREEN);
   await expect(rows.nth(0).getByRole('button', { name: 'প্রিন্ট' })).toHaveClass('secondary');
+  // The rate of the bill's item, opened.
+  const items = await openBill(page, rows.nth(1));
+  await expect(items.nth(0).locator('td').nth(2)).toHaveText('৭,২০০ ৳');
 });
 
 test('a paid amount above the total is cut to the total, leaving no due, shown in green', async ({ page, web }) => {
@@ -172,7 +179,7 @@ test('a paid amount above the total is cut to the total, leaving no due, shown i
     await save(page);
     const doc = await stored(page);
     expect(doc[list][0], list).toMatchObject({ total: 301.5, paid: 301.5, due: 0 });
-    const due = page.locator('#content tbody tr').nth(0).locator('td').nth(list === 'sales' ? 8 : 9);
+    const due = page.locator('#content tbody tr').nth(0).locator('td').nth(6);
     await expect(due).toHaveText('০ ৳');
     await expect(due).toHaveCSS('color', GREEN);
   }

@@ -21,3 +21,8 @@ export function toPaisa(value) {
   const n = num(value);
   return (Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15)))) / 100;
 }
+
+// Whether every one of the amounts is whole taka (to the paisa).
+export function allWhole(values) {
+  return values.every((v) => Number.isInteger(toPaisa(v)));
+}

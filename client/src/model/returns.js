@@ -8,7 +8,7 @@
 
 import { yard } from '../core/digits.js';
 import { uid } from '../core/helpers.js';
-import { num, toPaisa } from '../core/numbers.js';
+import { allWhole, num, toPaisa } from '../core/numbers.js';
 import { state } from './document.js';
 import { TRADES } from './trades.js';
 import { recordWithId } from './records.js';
@@ -47,9 +47,16 @@ export function unitsLeft(record, taken) {
 // The value of `units` of a sale or purchase: its total (after its share of
 // any discount) in proportion to the units; the last units left take exactly
 // what is left of the total, so that returning everything gives back the total.
+// An item of a bill in whole taka (its amount, its share of the discount and
+// so its total whole) gives back whole taka, as its share was worked out.
 export function returnValue(record, taken, units) {
   if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-  return toPaisa((num(record.total) * units) / num(record.yards));
+  const value = (num(record.total) * units) / num(record.yards);
+  return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
+}
+
+function inWholeTaka(record) {
+  return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
 }
 
 // Moves units into (+) or out of (−) a product's stock. The box count follows

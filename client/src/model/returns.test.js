@@ -12,6 +12,20 @@ test('returning part of a sale gives back its share of the total, and the last u
   assert.equal(unitsLeft({ yards: 10 }, { yards: 2.3 }), 7.7);
 });
 
+test('returning part of an item of a bill in whole taka gives back whole taka; a bill to the paisa stays to the paisa', () => {
+  // 10 units at 320 with ৳190 of the bill's discount: 3,010 charged, 301 a unit.
+  const whole = { yards: 10, rate: 320, discount: 190, total: 3010 };
+  assert.equal(returnValue(whole, { yards: 0, amount: 0 }, 3), 903);
+  // 5 units at 60 with ৳18 off: 282 charged; 2 units are 112.8, given back as 113,
+  // and the last 3 units the rest, 169.
+  const hinge = { yards: 5, rate: 60, discount: 18, total: 282 };
+  assert.equal(returnValue(hinge, { yards: 0, amount: 0 }, 2), 113);
+  assert.equal(returnValue(hinge, { yards: 2, amount: 113 }, 3), 169);
+  // A record stored with a share in paisa keeps the paisa.
+  const older = { yards: 5, rate: 60, discount: 17.86, total: 282.14 };
+  assert.equal(returnValue(older, { yards: 0, amount: 0 }, 2), 112.86);
+});
+
 test('a return lowers the party\'s due down to zero and pays the rest back', () => {
   assert.deepEqual(returnSplit({ due: 500 }, 200), { lowered: 200, refund: 0 });
   assert.deepEqual(returnSplit({ due: 150 }, 200), { lowered: 150, refund: 50 });

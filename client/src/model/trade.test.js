@@ -45,8 +45,9 @@ test('a purchase bill adds each item to stock at its rate, one record per item, 
   assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'supplierId', 'supplier', 'fabricId', 'fabric',
     'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount']);
   assert.deepEqual(records.map((r) => [r.fabric, r.rolls, r.yards, r.rate, r.discount, r.total, r.paid, r.due]), [
-    ['পাইপ (AquaLine)', 5, 50, 24, 57.14, 1142.86, 1000, 142.86],
-    ['তালা (GuardLock)', 2, 2, 450, 42.86, 857.14, 0, 857.14],
+    // ৳100 off a bill of 1,200 + 900 in whole taka: 100 × 1,200 / 2,100 = 57.14 → 57, the rest 43.
+    ['পাইপ (AquaLine)', 5, 50, 24, 57, 1143, 1000, 143],
+    ['তালা (GuardLock)', 2, 2, 450, 43, 857, 0, 857],
   ]);
   assert.equal(records[0].invoiceId, records[1].invoiceId);
   assert.match(records[0].invoice, /^PUR-\d{4}-100$/);

@@ -15,7 +15,8 @@ import { copyReminder, dueAgeText, openLedger } from './ledger.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, modal, selectField } from '../ui/dialog.js';
 import { renderPage, setActions } from '../ui/frame.js';
-import { bindRowButtons, dueCell, ledgerTable } from '../ui/markup.js';
+import { drawList } from '../ui/long-list.js';
+import { bindRowButtons, dueCell } from '../ui/markup.js';
 
 const CUSTOMER_TYPES = ['খুচরা ক্রেতা', 'ঠিকাদার', 'মিস্ত্রি', 'নির্মাণ প্রতিষ্ঠান', 'ডিলার', 'অন্যান্য'];
 
@@ -25,28 +26,43 @@ const PARTIES = {
   supplier: { list: 'suppliers', title: 'সাপ্লায়ারকে পরিশোধ', amountLabel: 'পরিশোধের পরিমাণ' },
 };
 
-// The customers in list order, or (sorted by due age) those who owe first,
-// the longest owed first, then the rest in list order.
-function customerOrderedList(since) {
-  if (customerOrder !== 'age') return state().customers;
-  const owing = state().customers.filter((c) => c && since.has(c.id));
-  const rest = state().customers.filter((c) => !(c && since.has(c.id)));
-  const key = (c) => since.get(c.id) || '0000-00-00';
-  owing.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
-  return owing.concat(rest);
+// How the customer list is ordered: as stored, the oldest dues first
+// ('age') or the largest dues first ('amount'); and whether it shows only
+// those who owe.
+let customerOrder = 'list';
+let onlyOwing = false;
+
+function owes(c) {
+  return toPaisa(num(c.due)) > 0;
 }
 
-// How the customer list is ordered: as stored, or the oldest dues first.
-let customerOrder = 'list';
+// The customers in list order, or those who owe first (the longest owed or
+// the most owed first), then the rest in list order; only those who owe
+// while the filter is on.
+function customerOrderedList(since) {
+  const customers = state().customers.filter((c) => c && (!onlyOwing || owes(c)));
+  if (customerOrder === 'age') {
+    const owing = customers.filter((c) => since.has(c.id));
+    const key = (c) => since.get(c.id) || '0000-00-00';
+    owing.sort((a, b) => (key(a) < key(b) ? -1 : key(a) > key(b) ? 1 : 0));
+    return owing.concat(customers.filter((c) => !since.has(c.id)));
+  }
+  if (customerOrder === 'amount') {
+    const owing = customers.filter(owes).sort((a, b) => num(b.due) - num(a.due));
+    return owing.concat(customers.filter((c) => !owes(c)));
+  }
+  return onlyOwing ? customers : state().customers;
+}
 
-function renderCustomers(el) {
-  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
-    `<button id="sortByDueAge" class="secondary" type="button" aria-pressed="${customerOrder === 'age'}">` +
-    `${customerOrder === 'age' ? 'তালিকার ক্রমে সাজান' : 'পুরোনো বাকি আগে'}</button>${archiveSwitch('customers')}`);
-  const since = dueSinceMap();
-  const day = today();
-  const customers = listedRecords('customers', customerOrderedList(since));
-  const rows = customers.map((c) => '<tr>' +
+// A switch of the customer list's order: on, it offers the list order back.
+function orderButton(order, text) {
+  const on = customerOrder === order;
+  return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">` +
+    `${on ? 'তালিকার ক্রমে সাজান' : text}</button>`;
+}
+
+function customerRow(c, since, day) {
+  return '<tr>' +
     `<td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td>` +
     `<td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td>` +
     `<td>${dueAgeText(since.get(c.id), day)}</td>` +
@@ -54,37 +70,70 @@ function renderCustomers(el) {
     `<button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> ` +
     `<button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ` +
-    `${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'], rows)}</div>`;
-  $('#addCustomer').onclick = () => customerForm();
-  $('#sortByDueAge').onclick = () => {
-    customerOrder = customerOrder === 'age' ? 'list' : 'age';
-    renderPage();
-  };
-  bindRowButtons(el, 'ledger-customer', (id) => openLedger('customer', id));
-  bindRowButtons(el, 'remind-customer', (id) => copyReminder(id));
-  bindRowButtons(el, 'pay-customer', (id) => customerPaymentForm(id));
-  bindRowButtons(el, 'edit-customer', (id) => customerForm(id));
-  bindRowButtons(el, 'del-customer', (id) => del('customers', id));
-  bindArchive(el, 'customers');
+    `${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`;
 }
 
-function renderSuppliers(el) {
-  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch('suppliers'));
-  const rows = listedRecords('suppliers').map((s) => '<tr>' +
+function renderCustomers(el) {
+  setActions('<button id="addCustomer" class="primary" type="button">+ ক্রেতা যোগ</button>' +
+    `<button id="onlyOwing" class="secondary" type="button" aria-pressed="${onlyOwing}">শুধু বাকিদার</button>` +
+    `${orderButton('age', 'পুরোনো বাকি আগে')}${orderButton('amount', 'বেশি বাকি আগে')}${archiveSwitch('customers')}`);
+  const since = dueSinceMap();
+  const day = today();
+  drawList(el, 'customers', {
+    list: listedRecords('customers', customerOrderedList(since)),
+    heads: ['নাম', 'ফোন', 'ধরণ', 'মোট কেনা', 'বাকি', 'শেষ কেনা', 'বাকি যেদিন থেকে', 'অ্যাকশন'],
+    row: (c) => customerRow(c, since, day),
+    text: (c) => [c.name, c.phone, c.type],
+    dates: false,
+    placeholder: 'নাম, ফোন বা ধরণ',
+    bind: (root) => {
+      bindRowButtons(root, 'ledger-customer', (id) => openLedger('customer', id));
+      bindRowButtons(root, 'remind-customer', (id) => copyReminder(id));
+      bindRowButtons(root, 'pay-customer', (id) => customerPaymentForm(id));
+      bindRowButtons(root, 'edit-customer', (id) => customerForm(id));
+      bindRowButtons(root, 'del-customer', (id) => del('customers', id));
+      bindArchive(root, 'customers');
+    },
+  });
+  $('#addCustomer').onclick = () => customerForm();
+  $('#onlyOwing').onclick = () => {
+    onlyOwing = !onlyOwing;
+    renderPage();
+  };
+  bindRowButtons($('#pageActions'), 'customer-order', (order) => {
+    customerOrder = customerOrder === order ? 'list' : order;
+    renderPage();
+  });
+}
+
+function supplierRow(s) {
+  return '<tr>' +
     `<td><b>${esc(s.name)}</b>${archivedTag(s)}</td><td class="mono" style="color:#fdba74">${esc(s.phone)}</td><td>${esc(s.address)}</td>` +
     `<td>${money(s.totalPurchase)}</td>${dueCell(s.due)}` +
     `<td><button class="secondary" type="button" data-pay-supplier="${esc(s.id)}">পরিশোধ</button> ` +
     `<button class="secondary" type="button" data-ledger-supplier="${esc(s.id)}">খতিয়ান</button> ` +
     `<button class="secondary" type="button" data-edit-supplier="${esc(s.id)}">সম্পাদনা</button> ` +
-    `${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`).join('');
-  el.innerHTML = `<div class="tablewrap">${ledgerTable(['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'], rows)}</div>`;
+    `${unarchiveButton(s)}<button class="danger" type="button" data-del-supplier="${esc(s.id)}">মুছুন</button></td></tr>`;
+}
+
+function renderSuppliers(el) {
+  setActions('<button id="addSupplier" class="primary" type="button">+ সাপ্লায়ার যোগ</button>' + archiveSwitch('suppliers'));
+  drawList(el, 'suppliers', {
+    list: listedRecords('suppliers'),
+    heads: ['নাম', 'ফোন', 'ঠিকানা', 'মোট ক্রয়', 'বাকি', 'অ্যাকশন'],
+    row: supplierRow,
+    text: (s) => [s.name, s.phone, s.address],
+    dates: false,
+    placeholder: 'নাম, ফোন বা ঠিকানা',
+    bind: (root) => {
+      bindRowButtons(root, 'pay-supplier', (id) => supplierPaymentForm(id));
+      bindRowButtons(root, 'ledger-supplier', (id) => openLedger('supplier', id));
+      bindRowButtons(root, 'edit-supplier', (id) => supplierForm(id));
+      bindRowButtons(root, 'del-supplier', (id) => del('suppliers', id));
+      bindArchive(root, 'suppliers');
+    },
+  });
   $('#addSupplier').onclick = () => supplierForm();
-  bindRowButtons(el, 'pay-supplier', (id) => supplierPaymentForm(id));
-  bindRowButtons(el, 'ledger-supplier', (id) => openLedger('supplier', id));
-  bindRowButtons(el, 'edit-supplier', (id) => supplierForm(id));
-  bindRowButtons(el, 'del-supplier', (id) => del('suppliers', id));
-  bindArchive(el, 'suppliers');
 }
 
 function customerForm(id) {

@@ -10,6 +10,7 @@ import { choosable, isArchived } from '../model/records.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
+import { drawList } from '../ui/long-list.js';
 import { bindRowButtons } from '../ui/markup.js';
 
 const PRODUCT_CATEGORIES = [
@@ -22,27 +23,39 @@ function swatchStyle(colorHex) {
   return /^#[0-9a-fA-F]{3,8}$/.test(String(colorHex)) ? ` style="background:${colorHex}"` : '';
 }
 
+// A product's card.
+function productCard(f) {
+  const low = isLowStock(f);
+  return `<div class="stock-card${low ? ' low' : ''}">` +
+    '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
+    `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
+    `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
+    `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
+    `<div class="big">${yard(f.yards)}</div>` +
+    `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
+    `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
+    '<div class="actionrow" style="margin-top:8px">' +
+    `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
+    `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+}
+
+// The products as cards, the first 200 drawn, searched by name, code,
+// brand, category and store.
 function renderFabrics(el) {
   setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
-  const cards = listedRecords('fabrics').map((f) => {
-    const low = isLowStock(f);
-    return `<div class="stock-card${low ? ' low' : ''}">` +
-      '<div style="display:flex;justify-content:space-between;align-items:center;gap:8px">' +
-      `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
-      `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
-      `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
-      `<div class="big">${yard(f.yards)}</div>` +
-      `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
-      `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
-      '<div class="actionrow" style="margin-top:8px">' +
-      `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
-      `<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
-  }).join('');
-  el.innerHTML = `<div class="cards-list">${cards}</div>`;
-  bindRowButtons(el, 'edit', (id) => fabricForm(id));
-  bindRowButtons(el, 'del', (id) => del('fabrics', id));
-  bindArchive(el, 'fabrics');
+  drawList(el, 'fabrics', {
+    list: listedRecords('fabrics'),
+    row: productCard,
+    text: (f) => [f.name, f.code, f.color, f.category, f.godown],
+    dates: false,
+    placeholder: 'নাম, কোড, ব্র্যান্ড বা ক্যাটাগরি',
+    bind: (root) => {
+      bindRowButtons(root, 'edit', (id) => fabricForm(id));
+      bindRowButtons(root, 'del', (id) => del('fabrics', id));
+      bindArchive(root, 'fabrics');
+    },
+  });
 }
 
 // The product form: edits the product with this id, or adds a new one. The

@@ -9,6 +9,7 @@ import { BENGALI_DIGITS, numText } from '../core/digits.js';
 import { $, toast } from '../core/dom.js';
 import { errText, esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
+import { billHeads } from '../model/bills.js';
 import { COLLECTIONS, normalize, replaceState, state } from '../model/document.js';
 import { demoBooks } from '../model/sample.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
@@ -132,12 +133,12 @@ async function showBackupList() {
   bindRowButtons(el, 'backup-name', (name) => restoreFromCopy(name));
 }
 
-// Counts of a document's sales, purchases, customers and products, and its
-// newest sale's date ('' when none).
+// Counts of a document's sale and purchase bills (a bill of several items
+// counts once), customers and products, and its newest sale's date ('' when none).
 function booksSummary(doc) {
   const list = (key) => (doc && Array.isArray(doc[key]) ? doc[key] : []);
   const newest = list('sales').reduce((m, s) => (s && typeof s.date === 'string' && s.date > m ? s.date : m), '');
-  return [list('sales').length, list('purchases').length, list('customers').length, list('fabrics').length, newest];
+  return [billHeads(list('sales')).length, billHeads(list('purchases')).length, list('customers').length, list('fabrics').length, newest];
 }
 
 // What replaces what: the incoming books beside today's.
