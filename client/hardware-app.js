@@ -117,6 +117,134 @@
     return error && error.message || "সংরক্ষণ হয়নি";
   }
 
+  // client/src/model/account-list.js
+  var CASH = "cash";
+  function defaultAccounts() {
+    const account = (id, name, kind) => ({ id, name, kind, opening: 0, openingDate: "" });
+    return [
+      account(CASH, "ক্যাশ বাক্স", "cash"),
+      account("bkash", "বিকাশ", "wallet"),
+      account("nagad", "নগদ ওয়ালেট", "wallet"),
+      account("rocket", "রকেট", "wallet"),
+      account("bank", "ব্যাংক", "bank")
+    ];
+  }
+
+  // client/src/model/limits.js
+  var MAX_TAKA = 1e12;
+  var MAX_UNITS = 1e9;
+  function checkFigures(entries) {
+    for (const [label, value, kind] of entries) {
+      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
+      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
+    }
+  }
+
+  // client/src/model/accounts.js
+  function accountOf(record) {
+    return record && record.accountId ? String(record.accountId) : CASH;
+  }
+  function accountById(doc, id) {
+    return (doc.accounts || []).find((a) => a && a.id === id);
+  }
+  function accountName(doc, id) {
+    const account = accountById(doc, id);
+    return account ? String(account.name) : id === CASH ? "ক্যাশ বাক্স" : String(id);
+  }
+  function tradeShare(record, accountId) {
+    if (!record) return 0;
+    const split = record.split && typeof record.split === "object" ? record.split : null;
+    const second = split ? num(split.amount) : 0;
+    let share = accountOf(record) === accountId ? num(record.paid) - second : 0;
+    if (split && String(split.accountId) === accountId) share += second;
+    return share;
+  }
+  var PAYMENT_SIGNS = { customer: 1, supplier: -1, customerRefund: -1, supplierRefund: 1 };
+  var PAYMENT_TEXTS = { customer: "বাকি আদায়", supplier: "সাপ্লায়ারকে পরিশোধ", customerRefund: "ফেরত প্রদান", supplierRefund: "সাপ্লায়ারের ফেরত টাকা" };
+  function moneyMovements(doc) {
+    const out = [];
+    const push = (accountId, date, amount, text, record, trx = record) => {
+      if (!amount) return;
+      out.push({ accountId, date: date || "", amount: toPaisa(amount), text, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
+    };
+    for (const [list, sign, title] of [["sales", 1, "বিক্রয়"], ["purchases", -1, "ক্রয়"]]) {
+      const bills = /* @__PURE__ */ new Map();
+      for (const r of doc[list] || []) {
+        if (!r) continue;
+        const key = r.invoiceId || r.id;
+        if (!bills.has(key)) bills.set(key, []);
+        bills.get(key).push(r);
+      }
+      for (const items of bills.values()) {
+        const head = items[0];
+        const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
+        const party = head.customer ?? head.supplier ?? "";
+        const text = `${title} ${head.invoice || ""} • ${party}`;
+        const first = accountOf(head);
+        push(first, head.date, sign * sum(items, (r) => tradeShare(r, first)), text, head);
+        if (split && String(split.accountId) !== first) {
+          const second = String(split.accountId);
+          push(second, head.date, sign * sum(items, (r) => tradeShare(r, second)), text, head, split);
+        }
+      }
+    }
+    for (const p of doc.payments || []) {
+      if (!p || !PAYMENT_SIGNS[p.type]) continue;
+      push(accountOf(p), p.date, PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ""}`, p);
+    }
+    for (const e of doc.expenses || []) {
+      if (!e) continue;
+      push(accountOf(e), e.date, -num(e.amount), `খরচ • ${e.title ?? e.category ?? ""}`, e);
+    }
+    for (const t of doc.transfers || []) {
+      if (!t) continue;
+      const text = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
+      push(String(t.from), t.date, -num(t.amount), text, t);
+      push(String(t.to), t.date, num(t.amount), text, t);
+    }
+    return out;
+  }
+  function trxClash(doc, accountId, trxId, exceptId) {
+    const key = String(trxId ?? "").trim().toUpperCase();
+    if (!key) return null;
+    return moneyMovements(doc).find((m) => m.accountId === accountId && m.id !== exceptId && m.trxId.trim().toUpperCase() === key) || null;
+  }
+  function paidFrom(doc, data, suffix = "", exceptId) {
+    const accountId = String(data.get(`account${suffix}`) || CASH);
+    const account = accountById(doc, accountId);
+    if (!account && accountId !== CASH) throw new Error("অ্যাকাউন্টটি তালিকায় নেই");
+    const fields = { accountId };
+    if (!account || account.kind !== "wallet") return fields;
+    const trxId = String(data.get(`trxId${suffix}`) ?? "").trim();
+    const sender = String(data.get(`sender${suffix}`) ?? "").trim();
+    const earlier = trxClash(doc, accountId, trxId, exceptId);
+    if (earlier) {
+      throw new Error(`এই ট্রানজেকশন আইডি (${trxId}) ${accountName(doc, accountId)}-এ আগেই লেখা আছে: ${earlier.text}, ${fmtDate(earlier.date)}`);
+    }
+    if (trxId) fields.trxId = trxId;
+    if (sender) fields.sender = sender;
+    return fields;
+  }
+  function secondPaid(data) {
+    return data.get("account2") ? toPaisa(data.get("paid2")) : 0;
+  }
+  function billPayment(doc, data, total) {
+    const first = paidFrom(doc, data);
+    const paid = toPaisa(data.get("paid"));
+    const second = String(data.get("account2") || "");
+    const paid2 = secondPaid(data);
+    if (!second || !paid2) return { entered: paid, fields: first, split: null };
+    checkFigures([["দ্বিতীয় অ্যাকাউন্টে পরিশোধ", paid2, "taka"]]);
+    if (second === first.accountId) throw new Error("দ্বিতীয় অ্যাকাউন্ট প্রথমটি থেকে আলাদা হতে হবে");
+    if (toPaisa(paid + paid2) > toPaisa(total)) throw new Error("দুই অ্যাকাউন্টে পরিশোধ বিলের মোটের বেশি হতে পারে না");
+    const split = { ...paidFrom(doc, data, "2"), amount: paid2 };
+    if (split.trxId && first.trxId && split.trxId.toUpperCase() === first.trxId.toUpperCase() && split.accountId === first.accountId) {
+      throw new Error("একই ট্রানজেকশন আইডি দুবার লেখা হয়েছে");
+    }
+    return { entered: toPaisa(paid + paid2), fields: first, split };
+  }
+
   // client/src/model/labels.js
   function productChoice(product) {
     return `${product.name} — ${product.color}`;
@@ -232,7 +360,9 @@
         { id: "e3", date: "2026-09-19", category: "দোকান ভাড়া", title: "সেপ্টেম্বর ভাড়া", amount: 25e3, note: "প্রধান দোকান" }
       ],
       returns: [],
-      cashDays: []
+      cashDays: [],
+      accounts: defaultAccounts(),
+      transfers: []
     };
   }
 
@@ -247,7 +377,9 @@
     "payments",
     "expenses",
     "returns",
-    "cashDays"
+    "cashDays",
+    "accounts",
+    "transfers"
   ];
   var books = seed();
   function state() {
@@ -260,6 +392,7 @@
     for (const key of COLLECTIONS) {
       if (!Array.isArray(books[key])) books[key] = [];
     }
+    if (!books.accounts.length) books.accounts = defaultAccounts();
     const stored = books.settings;
     const own = stored && typeof stored === "object" && !Array.isArray(stored) ? stored : {};
     books.settings = Object.assign({}, seed().settings, own);
@@ -395,6 +528,7 @@
     if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
     const amount = returnValue(record, taken, units);
     const { lowered, refund } = returnSplit(party, amount);
+    const account = refund > 0 ? paidFrom(state(), data) : {};
     const date = data.get("date");
     if (product) moveStock(product, trade.stockIn ? units : -units);
     party.due = toPaisa(num(party.due) - lowered);
@@ -426,7 +560,8 @@
         date,
         amount: refund,
         note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
-        returnId: entry.id
+        returnId: entry.id,
+        ...account
       });
     }
   }
@@ -595,21 +730,27 @@
   }
   function cashFigures(day, opening) {
     const on = (r) => r && r.date === day;
-    const payments = state().payments.filter(on);
+    const inDrawer = (r) => on(r) && accountOf(r) === CASH;
+    const payments = state().payments.filter(inDrawer);
     const refunds = payments.filter((p) => refundType(p));
     const plain = payments.filter((p) => !refundType(p));
     const cashIn = [
-      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => s.paid)],
+      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
       ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
     ];
     const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
     if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
+    const transfers = (state().transfers || []).filter(on);
+    const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
+    if (fromAccounts) cashIn.push(["অন্য অ্যাকাউন্ট থেকে", fromAccounts]);
     const cashOut = [
-      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => p.paid)],
+      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
       ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
-      ["খরচ", sum(state().expenses.filter(on), (e) => e.amount)],
+      ["খরচ", sum(state().expenses.filter(inDrawer), (e) => e.amount)],
       ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
     ];
+    const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
+    if (toAccounts) cashOut.push(["অন্য অ্যাকাউন্টে জমা", toAccounts]);
     const kept = cashDayRecord(day);
     let source;
     if (opening !== void 0) source = "entered";
@@ -1500,7 +1641,7 @@
     $("#appWindow").removeAttribute("aria-hidden");
   }
   function modal(title, body, onSubmit, saved, options = {}) {
-    const seq = ++modalSeq;
+    const seq2 = ++modalSeq;
     const form = $("#modalForm");
     const submit = $('button[type="submit"]', form);
     $("#modalTitle").textContent = title;
@@ -1521,7 +1662,7 @@
       const ok = await commitAndShow(() => onSubmit(data), options.doneText || "তথ্য সংরক্ষণ হয়েছে", {
         commit: options.commit,
         after: () => {
-          if (seq === modalSeq) {
+          if (seq2 === modalSeq) {
             submit.disabled = false;
             hideModal();
           }
@@ -1529,7 +1670,7 @@
         }
       });
       if (!ok) {
-        if (seq === modalSeq) submit.disabled = Boolean(halted());
+        if (seq2 === modalSeq) submit.disabled = Boolean(halted());
         return;
       }
       if (saved) saved();
@@ -1761,17 +1902,6 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     );
   }
   var storesPage = { id: "godowns", icon: "▦", bn: "শাখা ও গুদাম", en: "Branches & Stores", render: renderGodowns };
-
-  // client/src/model/limits.js
-  var MAX_TAKA = 1e12;
-  var MAX_UNITS = 1e9;
-  function checkFigures(entries) {
-    for (const [label, value, kind] of entries) {
-      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
-      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
-      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
-    }
-  }
 
   // client/src/model/bills.js
   function billOf(list, record) {
@@ -2111,12 +2241,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const trade = TRADES[type];
     const party = chosenRecord(trade.parties, data.get(trade.party), (p) => p.name);
     const items = formItems(data, type);
-    const entered = toPaisa(data.get("paid"));
     const discount = toPaisa(data.get("discount"));
     if (!party || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error(trade.wrong);
+    const payment = billPayment(state(), data, toPaisa(sum(items, (i) => i.amount) - discount));
+    const { entered } = payment;
     checkBill(items, entered, discount);
     if (trade.takesStock) checkStock(items);
-    return { party, items, entered, discount };
+    return { party, items, entered, discount, payment };
   }
   function farRateItems(items, rateKey) {
     return items.filter((i) => {
@@ -2126,7 +2257,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   function recordTrade(type, data) {
     const trade = TRADES[type];
-    const { party, items, entered, discount } = checkedTrade(type, data);
+    const { party, items, entered, discount, payment } = checkedTrade(type, data);
     const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get("date"))) : null;
     const shares = splitBill(items.map((i) => i.amount), discount, entered);
     const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
@@ -2148,7 +2279,10 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       if (trade.boxes) fields.rolls = item.boxes;
       fields.yards = item.units;
       fields.rate = item.rate;
-      return billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+      const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+      Object.assign(record, payment.fields);
+      if (i === 0 && payment.split) record.split = payment.split;
+      return record;
     });
     party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) + sum(shares, (b) => b.total));
     party.due = toPaisa(num(party.due) + sum(shares, (b) => b.due));
@@ -2217,6 +2351,44 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
   var RECEIPT_STYLE = "@page{size:80mm 297mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
 
+  // client/src/ui/account-field.js
+  var seq = 0;
+  function offered(current2) {
+    const list = choosable(state().accounts);
+    const named = current2 && accountById(state(), current2);
+    return named && !list.includes(named) ? [...list, named] : list;
+  }
+  function optionalInput(label, name, value, cls) {
+    const id = `acf${++seq}`;
+    return `<div class="field ${cls}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="text" value="${esc(value ?? "")}" autocomplete="off"></div>`;
+  }
+  function accountFields(label, record = {}, suffix = "", none = "") {
+    const id = `acf${++seq}`;
+    const chosen = record.accountId || (none ? "" : CASH);
+    const options = (none ? [["", none]] : []).concat(offered(chosen).map((a) => [a.id, a.name])).map(([value, text]) => `<option value="${esc(value)}" data-kind="${esc(kindOf(value))}"${value === chosen ? " selected" : ""}>${esc(text)}</option>`).join("");
+    return `<div class="field account-choice"><label for="${id}">${label}</label><select id="${id}" name="account${suffix}" data-account-field>${options}</select></div>` + optionalInput("ট্রানজেকশন আইডি (TrxID)", `trxId${suffix}`, record.trxId, "wallet-only") + optionalInput("প্রেরকের নম্বর", `sender${suffix}`, record.sender, "wallet-only");
+  }
+  function kindOf(id) {
+    const account = accountById(state(), id);
+    return account ? account.kind : "";
+  }
+  function secondAccountFields() {
+    const id = `acf${++seq}`;
+    return accountFields("দ্বিতীয় অ্যাকাউন্ট (ঐচ্ছিক)", {}, "2", "নেই") + `<div class="field second-only"><label for="${id}">দ্বিতীয় অ্যাকাউন্টে পরিশোধ</label><input id="${id}" name="paid2" type="number" step="any" value="0"></div>`;
+  }
+  function bindAccountFields(root) {
+    for (const select of $$("[data-account-field]", root)) {
+      const follow = () => {
+        const wallet = select.selectedOptions[0] && select.selectedOptions[0].dataset.kind === "wallet";
+        let next = select.closest(".field").nextElementSibling;
+        for (let i = 0; i < 2 && next; i++, next = next.nextElementSibling) next.classList.toggle("hidden", !wallet);
+        if (next && next.classList.contains("second-only")) next.classList.toggle("hidden", !select.value);
+      };
+      select.addEventListener("change", follow);
+      follow();
+    }
+  }
+
   // client/src/ui/product-filter.js
   function addChoiceFilter(select, label, describe) {
     if (!select) return;
@@ -2279,7 +2451,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
       (data) => {
         recorded = recordTrade(type, data);
       },
@@ -2291,6 +2463,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
     addTradeFilters(trade.parties);
     bindBill(form, type);
+    bindAccountFields(form);
   }
   function saleForm() {
     tradeForm("sale");
@@ -2377,7 +2550,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const items = formItems(data, kind);
       const amounts = items.map((i) => i.amount);
       const discount = toPaisa(data.get("discount"));
-      const bill = splitBill(amounts, discount, toPaisa(data.get("paid")));
+      const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
       $$("[data-item]", rows).forEach((row, i) => {
         $(".item-amount", row).textContent = `মূল্য ${money(amounts[i + 1])}`;
@@ -2466,15 +2639,19 @@ ${describe(o.value) || ""}`.toLowerCase()));
       id,
       ["খরচ যোগ", "খরচ সম্পাদনা"],
       { date: today(), category: EXPENSE_CATEGORIES[0], title: "", amount: 0, note: "" },
-      (e) => field("তারিখ", "date", e.date, "date") + selectField("ক্যাটাগরি", "category", EXPENSE_CATEGORIES, e.category) + field("বিবরণ", "title", e.title, "text", "full") + field("পরিমাণ", "amount", e.amount, "number") + field("নোট", "note", e.note, "text", "full"),
+      (e) => field("তারিখ", "date", e.date, "date") + selectField("ক্যাটাগরি", "category", EXPENSE_CATEGORIES, e.category) + field("বিবরণ", "title", e.title, "text", "full") + field("পরিমাণ", "amount", e.amount, "number") + accountFields("যে অ্যাকাউন্ট থেকে", e) + field("নোট", "note", e.note, "text", "full"),
       (data) => ({
         date: data.get("date"),
         category: data.get("category"),
         title: data.get("title"),
         amount: num(data.get("amount")),
-        note: data.get("note")
+        note: data.get("note"),
+        trxId: void 0,
+        sender: void 0,
+        ...paidFrom(state(), data, "", id)
       })
     );
+    bindAccountFields($("#modalBody"));
   }
   var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
 
@@ -2667,12 +2844,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (!party) return;
     modal(
       kind.title,
-      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + field("নোট", "note", ""),
+      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + accountFields(type === "customer" ? "যে অ্যাকাউন্টে এল" : "যে অ্যাকাউন্ট থেকে গেল") + field("নোট", "note", ""),
       (data) => {
         const amount = toPaisa(data.get("amount"));
         const current2 = recordWithId(kind.list, id);
         if (!current2 || !(amount > 0) || amount > num(current2.due)) throw new Error("সঠিক পরিমাণ দিন");
         checkFigures([[kind.amountLabel, amount, "taka"]]);
+        const account = paidFrom(state(), data);
         current2.due = toPaisa(num(current2.due) - amount);
         state().payments.unshift({
           id: uid("PAY"),
@@ -2681,10 +2859,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
           party: current2.name,
           date: data.get("date"),
           amount,
-          note: data.get("note")
+          note: data.get("note"),
+          ...account
         });
       }
     );
+    bindAccountFields($("#modalBody"));
   }
   function customerPaymentForm(id) {
     paymentForm("customer", id);
@@ -2792,10 +2972,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const taken = returnedOf(type, id);
     modal(
       `ফেরত/বাতিল — ${record.invoice}`,
-      `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ""} • ফেরত দেওয়া যায় ${yard(left)}</div>` + field("তারিখ", "date", today(), "date") + selectField("ধরন", "kind", [RETURN_KIND, CANCEL_KIND], RETURN_KIND) + field("ফেরত ইউনিট", "yards", left, "number") + field("কারণ", "reason", "", "text", "full") + '<div id="returnValue" class="notice full" aria-live="polite"></div>',
+      `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ""} • ফেরত দেওয়া যায় ${yard(left)}</div>` + field("তারিখ", "date", today(), "date") + selectField("ধরন", "kind", [RETURN_KIND, CANCEL_KIND], RETURN_KIND) + field("ফেরত ইউনিট", "yards", left, "number") + field("কারণ", "reason", "", "text", "full") + accountFields("ফেরতের টাকার অ্যাকাউন্ট") + '<div id="returnValue" class="notice full" aria-live="polite"></div>',
       (data) => recordReturn(type, id, data)
     );
     const body = $("#modalBody");
+    bindAccountFields(body);
     const kind = $('[name="kind"]', body);
     const units = $('[name="yards"]', body);
     const show = () => {
@@ -3070,7 +3251,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var backupListSeq = 0;
   async function showBackupList() {
-    const seq = ++backupListSeq;
+    const seq2 = ++backupListSeq;
     let html;
     try {
       const copies = await listBackups();
@@ -3082,7 +3263,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
     }
     const el = $("#backupList");
-    if (!el || seq !== backupListSeq) return;
+    if (!el || seq2 !== backupListSeq) return;
     el.innerHTML = html;
     bindRowButtons(el, "backup-name", (name) => restoreFromCopy(name));
   }

@@ -43,7 +43,7 @@ test('a purchase bill adds each item to stock at its rate, one record per item, 
   const records = state().purchases;
   assert.equal(records.length, 2);
   assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'supplierId', 'supplier', 'fabricId', 'fabric',
-    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount']);
+    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount', 'accountId']);
   assert.deepEqual(records.map((r) => [r.fabric, r.rolls, r.yards, r.rate, r.discount, r.total, r.paid, r.due]), [
     ['পাইপ (AquaLine)', 5, 50, 24, 57.14, 1142.86, 1000, 142.86],
     ['তালা (GuardLock)', 2, 2, 450, 42.86, 857.14, 0, 857.14],
@@ -64,7 +64,7 @@ test('a sale bill takes each item from stock with its cost, and raises the custo
   const records = state().sales;
   assert.equal(id, records[0].id);
   assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
-    'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId']);
+    'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId', 'accountId']);
   assert.deepEqual(records.map((r) => [r.yards, r.total, r.paid, r.due, r.cost]), [[25, 750, 400, 350, 500], [1, 700, 0, 700, 500]]);
   assert.match(records[0].invoice, /^INV-\d{4}-100$/);
   const customer = state().customers[0];
