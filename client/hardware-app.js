@@ -119,6 +119,7 @@
 
   // client/src/model/account-list.js
   var CASH = "cash";
+  var ACCOUNT_KINDS = [["cash", "নগদ"], ["wallet", "মোবাইল ওয়ালেট"], ["bank", "ব্যাংক"]];
   function defaultAccounts() {
     const account = (id, name, kind) => ({ id, name, kind, opening: 0, openingDate: "" });
     return [
@@ -205,6 +206,35 @@
     }
     return out;
   }
+  function counts(account, date) {
+    return !account.openingDate || date >= account.openingDate;
+  }
+  function accountBalance(doc, account, day, movements = moneyMovements(doc)) {
+    if (day && account.openingDate && day < account.openingDate) return 0;
+    return toPaisa(num(account.opening) + sum(movements.filter((m) => m.accountId === account.id && counts(account, m.date) && (!day || m.date <= day)), (m) => m.amount));
+  }
+  function accountDay(doc, accountId, day) {
+    const account = accountById(doc, accountId) || { id: accountId, opening: 0, openingDate: "" };
+    const movements = moneyMovements(doc).filter((m) => m.accountId === accountId && counts(account, m.date));
+    const opening = account.openingDate && day < account.openingDate ? 0 : toPaisa(num(account.opening) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
+    const ofDay = movements.filter((m) => m.date === day);
+    const ins = ofDay.filter((m) => m.amount > 0);
+    const outs = ofDay.filter((m) => m.amount < 0).map((m) => ({ ...m, amount: -m.amount }));
+    const totalIn = toPaisa(sum(ins, (m) => m.amount));
+    const totalOut = toPaisa(sum(outs, (m) => m.amount));
+    return { opening, ins, outs, totalIn, totalOut, closing: toPaisa(opening + totalIn - totalOut) };
+  }
+  function periodByAccount(doc, from, to) {
+    const rows = new Map((doc.accounts || []).filter(Boolean).map((a) => [a.id, { id: a.id, name: accountName(doc, a.id), in: 0, out: 0 }]));
+    for (const m of moneyMovements(doc)) {
+      if (from && m.date < from || to && m.date > to) continue;
+      if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
+      const row = rows.get(m.accountId);
+      if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
+      else row.out = toPaisa(row.out - m.amount);
+    }
+    return [...rows.values()];
+  }
   function trxClash(doc, accountId, trxId, exceptId) {
     const key = String(trxId ?? "").trim().toUpperCase();
     if (!key) return null;
@@ -243,6 +273,79 @@
       throw new Error("একই ট্রানজেকশন আইডি দুবার লেখা হয়েছে");
     }
     return { entered: toPaisa(paid + paid2), fields: first, split };
+  }
+  function recordTransfer(doc, data) {
+    const from = String(data.get("from") || "");
+    const to = String(data.get("to") || "");
+    const amount = toPaisa(data.get("amount"));
+    const fee = toPaisa(data.get("fee"));
+    if (!accountById(doc, from) || !accountById(doc, to)) throw new Error("অ্যাকাউন্ট বেছে নিন");
+    if (from === to) throw new Error("একই অ্যাকাউন্টে স্থানান্তর হয় না");
+    if (!(amount > 0)) throw new Error("সঠিক পরিমাণ দিন");
+    checkFigures([["পরিমাণ", amount, "taka"], ["চার্জ", fee, "taka"]]);
+    const date = data.get("date");
+    const note = String(data.get("note") ?? "").trim();
+    const transfer = { id: uid("TR"), date, from, to, amount, fee, note };
+    if (fee > 0) {
+      const expense = {
+        id: uid("E"),
+        date,
+        category: "অন্যান্য",
+        title: `স্থানান্তরের চার্জ: ${accountName(doc, from)} → ${accountName(doc, to)}`,
+        amount: fee,
+        note,
+        accountId: from,
+        transferId: transfer.id
+      };
+      transfer.expenseId = expense.id;
+      doc.expenses.unshift(expense);
+    }
+    doc.transfers.unshift(transfer);
+    return transfer;
+  }
+  function saveAccount(doc, id, data) {
+    const name = String(data.get("name") ?? "").trim();
+    if (!name) throw new Error("অ্যাকাউন্টের নাম লিখুন");
+    if ((doc.accounts || []).some((a) => a && a.id !== id && String(a.name).trim() === name)) {
+      throw new Error("এই নামে আরেকটি অ্যাকাউন্ট আছে");
+    }
+    const kind = ACCOUNT_KINDS.some(([k]) => k === data.get("kind")) ? data.get("kind") : "cash";
+    const opening = toPaisa(data.get("opening"));
+    checkFigures([["প্রারম্ভিক ব্যালেন্স", opening, "taka"]]);
+    const stored = id ? accountById(doc, id) : void 0;
+    const fields = { name, kind: id === CASH ? "cash" : kind, opening, openingDate: String(data.get("openingDate") || "") };
+    if (stored) return Object.assign(stored, fields);
+    const account = { id: uid("AC"), ...fields };
+    doc.accounts.push(account);
+    return account;
+  }
+  function retireAccount(doc, id, retired) {
+    const account = accountById(doc, id);
+    if (!account) throw new Error("অ্যাকাউন্টটি তালিকায় নেই");
+    if (id === CASH && retired) throw new Error("ক্যাশ বাক্স বাদ দেওয়া যায় না");
+    if (retired) account.archived = true;
+    else delete account.archived;
+  }
+  function accountsNote(doc, records) {
+    const ids = /* @__PURE__ */ new Set();
+    for (const r of records) {
+      if (!r) continue;
+      if (num(r.paid ?? r.amount) !== 0) ids.add(accountOf(r));
+      if (r.split && typeof r.split === "object" && num(r.split.amount)) ids.add(String(r.split.accountId));
+    }
+    if (![...ids].some((id) => id !== CASH)) return "";
+    return [...ids].map((id) => accountName(doc, id)).join(" + ");
+  }
+  function billPaidParts(doc, items) {
+    if (!accountsNote(doc, items)) return [];
+    const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
+    const first = accountOf(items[0]);
+    const parts = [{ name: accountName(doc, first), amount: toPaisa(sum(items, (r) => tradeShare(r, first))), trxId: items[0].trxId || "" }];
+    if (split && String(split.accountId) !== first) {
+      const second = String(split.accountId);
+      parts.push({ name: accountName(doc, second), amount: toPaisa(sum(items, (r) => tradeShare(r, second))), trxId: split.trxId || "" });
+    }
+    return parts.filter((p) => p.amount);
   }
 
   // client/src/model/labels.js
@@ -401,61 +504,6 @@
     return loaded !== null && loaded !== void 0 && Boolean(loaded.settings);
   }
 
-  // client/src/model/trades.js
-  var TRADES = {
-    sale: {
-      list: "sales",
-      key: "saleId",
-      parties: "customers",
-      partyId: "customerId",
-      party: "customer",
-      // Its return puts the units back into stock (`stockIn`), lowers the
-      // party's `partyTotal`, and pays any rest back as a `refund` payment.
-      partyTotal: "totalBuy",
-      refund: "customerRefund",
-      stockIn: true,
-      verb: "বিক্রি",
-      // The bill: units leave the stock (checked against it first), the boxes
-      // follow in proportion, each record keeps its cost, and the customer
-      // keeps the day of the last purchase. Its invoice is offered for printing.
-      rateKey: "saleRate",
-      idPrefix: "S",
-      invoicePrefix: "INV",
-      takesStock: true,
-      boxes: false,
-      offersInvoice: true,
-      title: "নতুন বিক্রয়",
-      partyLabel: "ক্রেতা",
-      paidLabel: "নগদ/পরিশোধ",
-      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক বিক্রয় তথ্য দিন"
-    },
-    purchase: {
-      list: "purchases",
-      key: "purchaseId",
-      parties: "suppliers",
-      partyId: "supplierId",
-      party: "supplier",
-      partyTotal: "totalPurchase",
-      refund: "supplierRefund",
-      stockIn: false,
-      verb: "ক্রয়",
-      // The bill: units and boxes come into the stock and the product's buy
-      // rate becomes the rate paid.
-      rateKey: "buyRate",
-      idPrefix: "P",
-      invoicePrefix: "PUR",
-      takesStock: false,
-      boxes: true,
-      offersInvoice: false,
-      title: "নতুন ক্রয়",
-      partyLabel: "সাপ্লায়ার",
-      paidLabel: "পরিশোধ",
-      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক ক্রয় তথ্য দিন"
-    }
-  };
-
   // client/src/model/records.js
   function upsert(key, value) {
     const list = state()[key];
@@ -471,312 +519,6 @@
   }
   function choosable(list) {
     return (list || []).filter((r) => r && !isArchived(r));
-  }
-
-  // client/src/model/returns.js
-  var RETURN_KIND = "ফেরত";
-  var CANCEL_KIND = "বাতিল";
-  function roundUnits(value) {
-    return Math.round(num(value) * 1e6) / 1e6;
-  }
-  function returnedByRecord(type) {
-    const key = TRADES[type].key;
-    const taken = /* @__PURE__ */ new Map();
-    for (const r of state().returns || []) {
-      if (!r || r.type !== type) continue;
-      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
-      t.yards = roundUnits(t.yards + num(r.yards));
-      t.amount = toPaisa(t.amount + num(r.amount));
-      taken.set(r[key], t);
-    }
-    return taken;
-  }
-  function returnedOf(type, id) {
-    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
-  }
-  function unitsLeft(record, taken) {
-    return roundUnits(num(record.yards) - taken.yards);
-  }
-  function returnValue(record, taken, units) {
-    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-    return toPaisa(num(record.total) * units / num(record.yards));
-  }
-  function moveStock(product, units) {
-    const old = num(product.yards);
-    product.yards = roundUnits(old + units);
-    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
-  }
-  function returnSplit(party, amount) {
-    const lowered = Math.min(amount, Math.max(0, num(party.due)));
-    return { lowered, refund: toPaisa(amount - lowered) };
-  }
-  function recordReturn(type, id, data) {
-    const trade = TRADES[type];
-    const record = recordWithId(trade.list, id);
-    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
-    const taken = returnedOf(type, id);
-    const left = unitsLeft(record, taken);
-    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
-    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
-    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
-    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
-    const reason = String(data.get("reason") ?? "").trim();
-    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
-    const party = recordWithId(trade.parties, record[trade.partyId]);
-    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
-    const product = recordWithId("fabrics", record.fabricId);
-    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
-    const amount = returnValue(record, taken, units);
-    const { lowered, refund } = returnSplit(party, amount);
-    const account = refund > 0 ? paidFrom(state(), data) : {};
-    const date = data.get("date");
-    if (product) moveStock(product, trade.stockIn ? units : -units);
-    party.due = toPaisa(num(party.due) - lowered);
-    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
-    const entry = {
-      id: uid("R"),
-      type,
-      kind,
-      date,
-      invoice: record.invoice,
-      [trade.key]: record.id,
-      partyId: party.id,
-      party: record[trade.party],
-      fabricId: record.fabricId,
-      fabric: record.fabric,
-      yards: units,
-      rate: record.rate,
-      amount,
-      refund,
-      reason
-    };
-    state().returns.unshift(entry);
-    if (refund > 0) {
-      state().payments.unshift({
-        id: uid("PAY"),
-        type: trade.refund,
-        partyId: party.id,
-        party: party.name,
-        date,
-        amount: refund,
-        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
-        returnId: entry.id,
-        ...account
-      });
-    }
-  }
-  function returnsOf(type) {
-    return (state().returns || []).filter((r) => r && r.type === type);
-  }
-  function returnSourceId(r) {
-    return r.saleId ?? r.purchaseId;
-  }
-
-  // client/src/model/ledger.js
-  var LEDGERS = {
-    customer: {
-      list: "customers",
-      trades: "sales",
-      idKey: "customerId",
-      nameKey: "customer",
-      menu: "customers",
-      who: "ক্রেতা",
-      trade: "বিক্রয়",
-      pay: "আদায়"
-    },
-    supplier: {
-      list: "suppliers",
-      trades: "purchases",
-      idKey: "supplierId",
-      nameKey: "supplier",
-      menu: "suppliers",
-      who: "সাপ্লায়ার",
-      trade: "ক্রয়",
-      pay: "পরিশোধ"
-    }
-  };
-  function belongsTo(record, idKey, nameKey, party) {
-    const id = record[idKey];
-    return id !== void 0 && id !== null && id !== "" ? id === party.id : record[nameKey] === party.name;
-  }
-  var REFUND_TYPES = { customerRefund: "customer", supplierRefund: "supplier" };
-  function refundType(p) {
-    return REFUND_TYPES[p.type] || null;
-  }
-  function partyMovements(type, party) {
-    const kind = LEDGERS[type];
-    const lines = [];
-    const bills = /* @__PURE__ */ new Map();
-    const mine = /* @__PURE__ */ new Set();
-    const trades = state()[kind.trades] || [];
-    for (let i = trades.length - 1; i >= 0; i--) {
-      const t = trades[i];
-      if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
-      mine.add(t.id);
-      const key = t.invoiceId ? String(t.invoiceId) : null;
-      let line = key ? bills.get(key) : void 0;
-      if (!line) {
-        line = { date: t.date || "", rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
-        lines.push(line);
-        if (key) bills.set(key, line);
-      }
-      line.items += 1;
-      line.debit += num(t.total);
-      line.credit += num(t.paid);
-    }
-    for (const line of lines) {
-      line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ""}`;
-    }
-    const returns = state().returns || [];
-    for (let i = returns.length - 1; i >= 0; i--) {
-      const r = returns[i];
-      if (!r || !mine.has(returnSourceId(r))) continue;
-      const reason = r.reason ? ` (${r.reason})` : "";
-      lines.push({
-        date: r.date || "",
-        rank: 1,
-        seq: lines.length,
-        invoice: r.invoice,
-        text: `${r.kind === "cancel" ? "বাতিল" : "ফেরত"}: ${r.fabric ?? ""}${reason}`,
-        debit: 0,
-        credit: num(r.amount)
-      });
-    }
-    const payments = state().payments || [];
-    for (let i = payments.length - 1; i >= 0; i--) {
-      const p = payments[i];
-      if (!p || !belongsTo(p, "partyId", "party", party)) continue;
-      const refund = refundType(p);
-      if (refund === type) {
-        lines.push({
-          date: p.date || "",
-          rank: 2,
-          seq: lines.length,
-          invoice: p.invoice || "",
-          text: type === "customer" ? "ফেরতের টাকা প্রদান" : "ফেরতের টাকা গ্রহণ",
-          debit: num(p.amount),
-          credit: 0
-        });
-      } else if (!refund && p.type === type) {
-        lines.push({
-          date: p.date || "",
-          rank: 2,
-          seq: lines.length,
-          invoice: "",
-          text: p.note ? `${kind.pay}: ${p.note}` : kind.pay,
-          debit: 0,
-          credit: num(p.amount)
-        });
-      }
-    }
-    lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
-    return lines;
-  }
-  function partyLedger(type, party, from, to) {
-    const movements = partyMovements(type, party);
-    const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
-    let opening = adjustment;
-    const lines = [];
-    for (const m of movements) {
-      if (from && m.date < from) opening += m.debit - m.credit;
-      else if (!to || m.date <= to) lines.push(m);
-    }
-    let balance = opening;
-    for (const line of lines) {
-      balance += line.debit - line.credit;
-      line.balance = balance;
-    }
-    return { opening, lines, closing: balance, adjustment };
-  }
-  function dueSinceMap() {
-    const owing = state().customers.filter((c) => c && num(c.due) > 0);
-    const salesOf = new Map(owing.map((c) => [c, []]));
-    const byId = /* @__PURE__ */ new Map();
-    const byName = /* @__PURE__ */ new Map();
-    for (const c of owing) {
-      if (!byId.has(c.id)) byId.set(c.id, c);
-      if (!byName.has(c.name)) byName.set(c.name, c);
-    }
-    for (const s of state().sales) {
-      if (!s) continue;
-      const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
-      if (c) salesOf.get(c).push(s);
-    }
-    const result = /* @__PURE__ */ new Map();
-    for (const c of owing) {
-      const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
-      let left = num(c.due);
-      let day;
-      for (const s of sales) {
-        left -= Math.max(0, num(s.total) - num(s.paid));
-        if (left < 5e-3) {
-          day = s.date || "";
-          break;
-        }
-      }
-      if (day === void 0) day = [sales.length ? sales[sales.length - 1].date : "", c.lastBuy].filter(Boolean).sort()[0] || "";
-      result.set(c.id, day);
-    }
-    return result;
-  }
-  function reminderText(customer, since) {
-    const shop = state().settings;
-    return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` + (since ? ` (${fmtDate(since)} থেকে)` : "") + `। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ${shop.businessName}${shop.phone ? ` ${shop.phone}` : ""}`;
-  }
-
-  // client/src/model/cash.js
-  function cashDayRecord(day) {
-    return state().cashDays.find((d) => d && d.date === day);
-  }
-  function cashFigures(day, opening) {
-    const on = (r) => r && r.date === day;
-    const inDrawer = (r) => on(r) && accountOf(r) === CASH;
-    const payments = state().payments.filter(inDrawer);
-    const refunds = payments.filter((p) => refundType(p));
-    const plain = payments.filter((p) => !refundType(p));
-    const cashIn = [
-      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
-      ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
-    ];
-    const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
-    if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
-    const transfers = (state().transfers || []).filter(on);
-    const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
-    if (fromAccounts) cashIn.push(["অন্য অ্যাকাউন্ট থেকে", fromAccounts]);
-    const cashOut = [
-      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
-      ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
-      ["খরচ", sum(state().expenses.filter(inDrawer), (e) => e.amount)],
-      ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
-    ];
-    const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
-    if (toAccounts) cashOut.push(["অন্য অ্যাকাউন্টে জমা", toAccounts]);
-    const kept = cashDayRecord(day);
-    let source;
-    if (opening !== void 0) source = "entered";
-    else if (kept) {
-      opening = num(kept.opening);
-      source = "kept";
-    } else {
-      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
-      opening = before ? num(before.counted) : 0;
-      source = before ? before.date : "";
-    }
-    const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
-    const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
-    const expected = opening + totalIn - totalOut;
-    const counted = kept ? num(kept.counted) : void 0;
-    return {
-      opening,
-      source,
-      cashIn,
-      cashOut,
-      totalIn,
-      totalOut,
-      expected,
-      counted,
-      difference: counted === void 0 ? void 0 : counted - expected
-    };
   }
 
   // client/src/storage/halts.js
@@ -1356,6 +1098,160 @@
     if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
   }
 
+  // client/src/model/trades.js
+  var TRADES = {
+    sale: {
+      list: "sales",
+      key: "saleId",
+      parties: "customers",
+      partyId: "customerId",
+      party: "customer",
+      // Its return puts the units back into stock (`stockIn`), lowers the
+      // party's `partyTotal`, and pays any rest back as a `refund` payment.
+      partyTotal: "totalBuy",
+      refund: "customerRefund",
+      stockIn: true,
+      verb: "বিক্রি",
+      // The bill: units leave the stock (checked against it first), the boxes
+      // follow in proportion, each record keeps its cost, and the customer
+      // keeps the day of the last purchase. Its invoice is offered for printing.
+      rateKey: "saleRate",
+      idPrefix: "S",
+      invoicePrefix: "INV",
+      takesStock: true,
+      boxes: false,
+      offersInvoice: true,
+      title: "নতুন বিক্রয়",
+      partyLabel: "ক্রেতা",
+      paidLabel: "নগদ/পরিশোধ",
+      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক বিক্রয় তথ্য দিন"
+    },
+    purchase: {
+      list: "purchases",
+      key: "purchaseId",
+      parties: "suppliers",
+      partyId: "supplierId",
+      party: "supplier",
+      partyTotal: "totalPurchase",
+      refund: "supplierRefund",
+      stockIn: false,
+      verb: "ক্রয়",
+      // The bill: units and boxes come into the stock and the product's buy
+      // rate becomes the rate paid.
+      rateKey: "buyRate",
+      idPrefix: "P",
+      invoicePrefix: "PUR",
+      takesStock: false,
+      boxes: true,
+      offersInvoice: false,
+      title: "নতুন ক্রয়",
+      partyLabel: "সাপ্লায়ার",
+      paidLabel: "পরিশোধ",
+      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক ক্রয় তথ্য দিন"
+    }
+  };
+
+  // client/src/model/returns.js
+  var RETURN_KIND = "ফেরত";
+  var CANCEL_KIND = "বাতিল";
+  function roundUnits(value) {
+    return Math.round(num(value) * 1e6) / 1e6;
+  }
+  function returnedByRecord(type) {
+    const key = TRADES[type].key;
+    const taken = /* @__PURE__ */ new Map();
+    for (const r of state().returns || []) {
+      if (!r || r.type !== type) continue;
+      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
+      t.yards = roundUnits(t.yards + num(r.yards));
+      t.amount = toPaisa(t.amount + num(r.amount));
+      taken.set(r[key], t);
+    }
+    return taken;
+  }
+  function returnedOf(type, id) {
+    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
+  }
+  function unitsLeft(record, taken) {
+    return roundUnits(num(record.yards) - taken.yards);
+  }
+  function returnValue(record, taken, units) {
+    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
+    return toPaisa(num(record.total) * units / num(record.yards));
+  }
+  function moveStock(product, units) {
+    const old = num(product.yards);
+    product.yards = roundUnits(old + units);
+    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+  }
+  function returnSplit(party, amount) {
+    const lowered = Math.min(amount, Math.max(0, num(party.due)));
+    return { lowered, refund: toPaisa(amount - lowered) };
+  }
+  function recordReturn(type, id, data) {
+    const trade = TRADES[type];
+    const record = recordWithId(trade.list, id);
+    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
+    const taken = returnedOf(type, id);
+    const left = unitsLeft(record, taken);
+    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
+    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
+    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
+    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
+    const reason = String(data.get("reason") ?? "").trim();
+    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
+    const party = recordWithId(trade.parties, record[trade.partyId]);
+    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
+    const product = recordWithId("fabrics", record.fabricId);
+    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
+    const amount = returnValue(record, taken, units);
+    const { lowered, refund } = returnSplit(party, amount);
+    const account = refund > 0 ? paidFrom(state(), data) : {};
+    const date = data.get("date");
+    if (product) moveStock(product, trade.stockIn ? units : -units);
+    party.due = toPaisa(num(party.due) - lowered);
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
+    const entry = {
+      id: uid("R"),
+      type,
+      kind,
+      date,
+      invoice: record.invoice,
+      [trade.key]: record.id,
+      partyId: party.id,
+      party: record[trade.party],
+      fabricId: record.fabricId,
+      fabric: record.fabric,
+      yards: units,
+      rate: record.rate,
+      amount,
+      refund,
+      reason
+    };
+    state().returns.unshift(entry);
+    if (refund > 0) {
+      state().payments.unshift({
+        id: uid("PAY"),
+        type: trade.refund,
+        partyId: party.id,
+        party: party.name,
+        date,
+        amount: refund,
+        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
+        returnId: entry.id,
+        ...account
+      });
+    }
+  }
+  function returnsOf(type) {
+    return (state().returns || []).filter((r) => r && r.type === type);
+  }
+  function returnSourceId(r) {
+    return r.saleId ?? r.purchaseId;
+  }
+
   // client/src/model/figures.js
   function expenseTotals(expenses = state().expenses) {
     const totals = /* @__PURE__ */ new Map();
@@ -1701,6 +1597,309 @@
       const base = stored ? recordWithId(key, id) || stored : start;
       upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
     });
+  }
+
+  // client/src/pages/accounts.js
+  var kindName = (kind) => (ACCOUNT_KINDS.find(([k]) => k === kind) || ["", ""])[1];
+  function accountsCard() {
+    const rows = state().accounts.filter(Boolean).map((a) => `<tr><td><b>${esc(a.name)}</b>${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ""}</td><td>${esc(kindName(a.kind))}</td><td>${money(a.opening)}</td><td>${esc(fmtDate(a.openingDate))}</td><td><button class="secondary" type="button" data-edit-account="${esc(a.id)}" aria-label="${esc(a.name)} সম্পাদনা">সম্পাদনা</button> ` + (a.id === CASH ? "" : isArchived(a) ? `<button class="secondary" type="button" data-restore-account="${esc(a.id)}">আবার চালু করুন</button>` : `<button class="danger" type="button" data-retire-account="${esc(a.id)}" aria-label="${esc(a.name)} বাদ দিন">বাদ দিন</button>`) + "</td></tr>").join("");
+    return `<section class="card accounts-card" aria-labelledby="accountsHead"><h3 id="accountsHead">টাকার অ্যাকাউন্ট</h3><div class="tablewrap">${ledgerTable(["নাম", "ধরন", "প্রারম্ভিক ব্যালেন্স", "যে তারিখের", "অ্যাকশন"], rows)}</div><div class="actionrow"><button id="addAccount" class="primary" type="button">+ অ্যাকাউন্ট যোগ</button></div></section>`;
+  }
+  function bindAccountsCard(el) {
+    $("#addAccount", el).onclick = () => accountForm();
+    bindRowButtons(el, "edit-account", (id) => accountForm(id));
+    bindRowButtons(el, "retire-account", (id) => {
+      if (confirm(`${accountName(state(), id)} বাদ দেবেন? এর হিসাব থাকবে, শুধু নতুন লেনদেনে আর দেখাবে না।`)) {
+        commitAndShow(() => retireAccount(state(), id, true), "অ্যাকাউন্ট বাদ দেওয়া হয়েছে");
+      }
+    });
+    bindRowButtons(el, "restore-account", (id) => commitAndShow(() => retireAccount(state(), id, false), "অ্যাকাউন্ট আবার চালু হয়েছে"));
+  }
+  function accountForm(id) {
+    const a = id && accountById(state(), id) || { name: "", kind: "wallet", opening: 0, openingDate: today() };
+    modal(
+      id ? "অ্যাকাউন্ট সম্পাদনা" : "নতুন অ্যাকাউন্ট",
+      field("নাম", "name", a.name) + (id === CASH ? '<input type="hidden" name="kind" value="cash">' : selectField("ধরন", "kind", ACCOUNT_KINDS, a.kind)) + field("প্রারম্ভিক ব্যালেন্স", "opening", a.opening, "number") + `<div class="field"><label for="accountOpeningDate">প্রারম্ভিক ব্যালেন্সের তারিখ</label><input id="accountOpeningDate" name="openingDate" type="date" value="${esc(a.openingDate || "")}"></div>`,
+      (data) => {
+        saveAccount(state(), id, data);
+      }
+    );
+  }
+  var bookAccount = CASH;
+  var bookDay = null;
+  function openAccountBook(accountId) {
+    if (accountId) bookAccount = accountId;
+    if (!bookDay) bookDay = today();
+    openPage("accountbook");
+  }
+  function movementRows(list) {
+    return list.map((m) => `<div class="reportline"><span>${esc(m.text)}${m.trxId ? ` <span class="small mono">TrxID ${esc(m.trxId)}</span>` : ""}</span><b>${money(m.amount)}</b></div>`).join("") || '<div class="small">কিছু নেই</div>';
+  }
+  function renderAccountBook(el) {
+    const day = bookDay || today();
+    if (!accountById(state(), bookAccount)) bookAccount = CASH;
+    setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button><button type="button" class="primary" data-act="transfer">স্থানান্তর</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
+    $('#pageActions [data-act="transfer"]').onclick = () => transferForm();
+    const movements = moneyMovements(state());
+    const balances = state().accounts.filter(Boolean).map((a) => {
+      const balance = accountBalance(state(), a, day, movements);
+      return `<tr><td><button type="button" class="linkbtn" data-book-account="${esc(a.id)}">${esc(a.name)}</button>${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ""}</td><td>${esc(kindName(a.kind))}</td><td style="color:${figureColor(balance, "inherit")}">${money(balance)}</td></tr>`;
+    }).join("");
+    const f = accountDay(state(), bookAccount, day);
+    const options = state().accounts.filter(Boolean).map((a) => `<option value="${esc(a.id)}"${a.id === bookAccount ? " selected" : ""}>${esc(a.name)}</option>`).join("");
+    el.innerHTML = `<div class="card" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="bookAccount">অ্যাকাউন্ট</label><select id="bookAccount">${options}</select></div><div class="field"><label for="bookDay">তারিখ</label><input id="bookDay" type="date" value="${esc(day)}"></div></div></div><div class="grid g3 account-book">` + reportCard("টাকা এসেছে", movementRows(f.ins) + reportLine("মোট এসেছে", money(f.totalIn), "var(--green)")) + reportCard("টাকা গেছে", movementRows(f.outs) + reportLine("মোট গেছে", money(f.totalOut), "var(--red)")) + reportCard(
+      `${esc(accountName(state(), bookAccount))} — ${esc(fmtDate(day))}`,
+      reportLine("প্রারম্ভিক ব্যালেন্স", money(f.opening)) + reportLine("মোট এসেছে", money(f.totalIn)) + reportLine("মোট গেছে", money(f.totalOut)) + reportLine("সমাপনী ব্যালেন্স", money(f.closing), figureColor(f.closing, "var(--green)"))
+    ) + `</div><div class="card" style="margin-top:10px"><h3>দিনশেষে সব অ্যাকাউন্টের ব্যালেন্স</h3><div class="tablewrap">${ledgerTable(
+      ["অ্যাকাউন্ট", "ধরন", "ব্যালেন্স"],
+      balances
+    )}</div></div>`;
+    $("#bookAccount").onchange = (event) => {
+      bookAccount = event.target.value;
+      renderPage();
+    };
+    $("#bookDay").onchange = (event) => {
+      bookDay = event.target.value || today();
+      renderPage();
+    };
+    bindRowButtons(el, "book-account", (id) => {
+      bookAccount = id;
+      renderPage();
+    });
+  }
+  function transferForm() {
+    const list = choosable(state().accounts).map((a) => [a.id, a.name]);
+    const to = (list.find(([id]) => id !== bookAccount) || [""])[0];
+    modal(
+      "অ্যাকাউন্টের মধ্যে স্থানান্তর",
+      field("তারিখ", "date", bookDay || today(), "date") + selectField("যে অ্যাকাউন্ট থেকে", "from", list, bookAccount) + selectField("যে অ্যাকাউন্টে", "to", list, to) + field("পরিমাণ", "amount", 0, "number") + '<div class="field"><label for="transferFee">চার্জ (খরচ হিসেবে, ঐচ্ছিক)</label><input id="transferFee" name="fee" type="number" step="any" value="0"></div><div class="field full"><label for="transferNote">নোট</label><input id="transferNote" name="note" type="text"></div>',
+      (data) => {
+        recordTransfer(state(), data);
+      }
+    );
+  }
+  function accountsReportCard(bounds) {
+    const rows = periodByAccount(state(), bounds ? bounds.from : "", bounds ? bounds.to : "").filter((r) => r.in || r.out || !isArchived(accountById(state(), r.id)));
+    return reportCard("অ্যাকাউন্ট অনুযায়ী টাকা", rows.map((r) => reportLine(
+      esc(r.name),
+      `<span style="color:var(--green)">+${money(r.in)}</span> / <span style="color:var(--red)">−${money(r.out)}</span>`
+    )).join(""));
+  }
+  var accountbookPage = { id: "accountbook", bn: "অ্যাকাউন্টের হিসাব", en: "Account book", menu: () => "reports", render: renderAccountBook };
+
+  // client/src/model/ledger.js
+  var LEDGERS = {
+    customer: {
+      list: "customers",
+      trades: "sales",
+      idKey: "customerId",
+      nameKey: "customer",
+      menu: "customers",
+      who: "ক্রেতা",
+      trade: "বিক্রয়",
+      pay: "আদায়"
+    },
+    supplier: {
+      list: "suppliers",
+      trades: "purchases",
+      idKey: "supplierId",
+      nameKey: "supplier",
+      menu: "suppliers",
+      who: "সাপ্লায়ার",
+      trade: "ক্রয়",
+      pay: "পরিশোধ"
+    }
+  };
+  function belongsTo(record, idKey, nameKey, party) {
+    const id = record[idKey];
+    return id !== void 0 && id !== null && id !== "" ? id === party.id : record[nameKey] === party.name;
+  }
+  var REFUND_TYPES = { customerRefund: "customer", supplierRefund: "supplier" };
+  function refundType(p) {
+    return REFUND_TYPES[p.type] || null;
+  }
+  function throughAccounts(records) {
+    const note = accountsNote(state(), records);
+    return note ? ` (${note})` : "";
+  }
+  function partyMovements(type, party) {
+    const kind = LEDGERS[type];
+    const lines = [];
+    const bills = /* @__PURE__ */ new Map();
+    const mine = /* @__PURE__ */ new Set();
+    const trades = state()[kind.trades] || [];
+    for (let i = trades.length - 1; i >= 0; i--) {
+      const t = trades[i];
+      if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
+      mine.add(t.id);
+      const key = t.invoiceId ? String(t.invoiceId) : null;
+      let line = key ? bills.get(key) : void 0;
+      if (!line) {
+        line = { date: t.date || "", rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0, records: [] };
+        lines.push(line);
+        if (key) bills.set(key, line);
+      }
+      line.items += 1;
+      line.records.push(t);
+      line.debit += num(t.total);
+      line.credit += num(t.paid);
+    }
+    for (const line of lines) {
+      line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ""}`;
+      line.text += throughAccounts(line.records);
+      delete line.records;
+    }
+    const returns = state().returns || [];
+    for (let i = returns.length - 1; i >= 0; i--) {
+      const r = returns[i];
+      if (!r || !mine.has(returnSourceId(r))) continue;
+      const reason = r.reason ? ` (${r.reason})` : "";
+      lines.push({
+        date: r.date || "",
+        rank: 1,
+        seq: lines.length,
+        invoice: r.invoice,
+        text: `${r.kind === "cancel" ? "বাতিল" : "ফেরত"}: ${r.fabric ?? ""}${reason}`,
+        debit: 0,
+        credit: num(r.amount)
+      });
+    }
+    const payments = state().payments || [];
+    for (let i = payments.length - 1; i >= 0; i--) {
+      const p = payments[i];
+      if (!p || !belongsTo(p, "partyId", "party", party)) continue;
+      const refund = refundType(p);
+      if (refund === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: p.invoice || "",
+          text: (type === "customer" ? "ফেরতের টাকা প্রদান" : "ফেরতের টাকা গ্রহণ") + throughAccounts([p]),
+          debit: num(p.amount),
+          credit: 0
+        });
+      } else if (!refund && p.type === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: "",
+          text: (p.note ? `${kind.pay}: ${p.note}` : kind.pay) + throughAccounts([p]),
+          debit: 0,
+          credit: num(p.amount)
+        });
+      }
+    }
+    lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
+    return lines;
+  }
+  function partyLedger(type, party, from, to) {
+    const movements = partyMovements(type, party);
+    const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
+    let opening = adjustment;
+    const lines = [];
+    for (const m of movements) {
+      if (from && m.date < from) opening += m.debit - m.credit;
+      else if (!to || m.date <= to) lines.push(m);
+    }
+    let balance = opening;
+    for (const line of lines) {
+      balance += line.debit - line.credit;
+      line.balance = balance;
+    }
+    return { opening, lines, closing: balance, adjustment };
+  }
+  function dueSinceMap() {
+    const owing = state().customers.filter((c) => c && num(c.due) > 0);
+    const salesOf = new Map(owing.map((c) => [c, []]));
+    const byId = /* @__PURE__ */ new Map();
+    const byName = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      if (!byId.has(c.id)) byId.set(c.id, c);
+      if (!byName.has(c.name)) byName.set(c.name, c);
+    }
+    for (const s of state().sales) {
+      if (!s) continue;
+      const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
+      if (c) salesOf.get(c).push(s);
+    }
+    const result = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
+      let left = num(c.due);
+      let day;
+      for (const s of sales) {
+        left -= Math.max(0, num(s.total) - num(s.paid));
+        if (left < 5e-3) {
+          day = s.date || "";
+          break;
+        }
+      }
+      if (day === void 0) day = [sales.length ? sales[sales.length - 1].date : "", c.lastBuy].filter(Boolean).sort()[0] || "";
+      result.set(c.id, day);
+    }
+    return result;
+  }
+  function reminderText(customer, since) {
+    const shop = state().settings;
+    return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` + (since ? ` (${fmtDate(since)} থেকে)` : "") + `। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ${shop.businessName}${shop.phone ? ` ${shop.phone}` : ""}`;
+  }
+
+  // client/src/model/cash.js
+  function cashDayRecord(day) {
+    return state().cashDays.find((d) => d && d.date === day);
+  }
+  function cashFigures(day, opening) {
+    const on = (r) => r && r.date === day;
+    const inDrawer = (r) => on(r) && accountOf(r) === CASH;
+    const payments = state().payments.filter(inDrawer);
+    const refunds = payments.filter((p) => refundType(p));
+    const plain = payments.filter((p) => !refundType(p));
+    const cashIn = [
+      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
+      ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
+    ];
+    const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
+    if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
+    const transfers = (state().transfers || []).filter(on);
+    const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
+    if (fromAccounts) cashIn.push(["অন্য অ্যাকাউন্ট থেকে", fromAccounts]);
+    const cashOut = [
+      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
+      ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
+      ["খরচ", sum(state().expenses.filter(inDrawer), (e) => e.amount)],
+      ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
+    ];
+    const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
+    if (toAccounts) cashOut.push(["অন্য অ্যাকাউন্টে জমা", toAccounts]);
+    const kept = cashDayRecord(day);
+    let source;
+    if (opening !== void 0) source = "entered";
+    else if (kept) {
+      opening = num(kept.opening);
+      source = "kept";
+    } else {
+      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+      opening = before ? num(before.counted) : 0;
+      source = before ? before.date : "";
+    }
+    const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+    const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+    const expected = opening + totalIn - totalOut;
+    const counted = kept ? num(kept.counted) : void 0;
+    return {
+      opening,
+      source,
+      cashIn,
+      cashOut,
+      totalIn,
+      totalOut,
+      expected,
+      counted,
+      difference: counted === void 0 ? void 0 : counted - expected
+    };
   }
 
   // client/src/pages/cashbook.js
@@ -2335,6 +2534,11 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     win.document.write(invoicePage(sale, receipt));
     win.document.close();
   }
+  function paidThrough(items, pair) {
+    const parts = billPaidParts(state(), items);
+    if (!parts.length) return "";
+    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
+  }
   var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
   function invoicePage(sale, receipt) {
     const shop = state().settings;
@@ -2345,7 +2549,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
     const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
     const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
-    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
+    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
     return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p><script>print()<\/script></body></html>`;
   }
   var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
@@ -3035,10 +3239,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return html;
   }
   function renderReports(el) {
-    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
+    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button><button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
     $('#pageActions [data-act="print"]').onclick = () => window.print();
     $("#csvBtn").onclick = () => exportCSV();
     $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+    $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
     const books2 = periodBooks(periodBounds());
     const f = shopFigures(books2);
     const salesByProduct = /* @__PURE__ */ new Map();
@@ -3051,7 +3256,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       money(salesByProduct.get(p.id) ?? 0)
     )));
     const expenseLines = Array.from(expenseTotals(books2.expenses), ([category, total]) => reportLine(esc(category), money(total))).join("");
-    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + "</div>" + profitSection(books2);
+    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books2);
     bindPeriodBar();
   }
   function plainNumber(n) {
@@ -3200,12 +3405,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function renderSettings(el) {
     const s = state().settings;
-    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + backupCard();
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + backupCard();
     $("#settingsForm").onsubmit = (event) => {
       event.preventDefault();
       saveSettings(new FormData(event.target));
     };
     $("#resetBtn").onclick = () => resetToSample();
+    bindAccountsCard(el);
     $("#emptyBooksBtn").onclick = () => startEmptyBooks();
     showBackupList();
   }
@@ -3566,7 +3772,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage];
   async function init() {
     try {
       initAppWindow();

@@ -244,3 +244,31 @@ export function retireAccount(doc, id, retired) {
   if (retired) account.archived = true;
   else delete account.archived;
 }
+
+// The accounts the money of these records went through, named for the
+// party's ledger ("বিকাশ", "ক্যাশ বাক্স + বিকাশ"); nothing when it all went
+// through the cash drawer, as every record of an older document did.
+export function accountsNote(doc, records) {
+  const ids = new Set();
+  for (const r of records) {
+    if (!r) continue;
+    if (num(r.paid ?? r.amount) !== 0) ids.add(accountOf(r));
+    if (r.split && typeof r.split === 'object' && num(r.split.amount)) ids.add(String(r.split.accountId));
+  }
+  if (![...ids].some((id) => id !== CASH)) return '';
+  return [...ids].map((id) => accountName(doc, id)).join(' + ');
+}
+
+// How a bill's paid went: each account with its part and transaction id;
+// nothing when it all went into the cash drawer.
+export function billPaidParts(doc, items) {
+  if (!accountsNote(doc, items)) return [];
+  const split = items.map((r) => r.split).find((s) => s && typeof s === 'object');
+  const first = accountOf(items[0]);
+  const parts = [{ name: accountName(doc, first), amount: toPaisa(sum(items, (r) => tradeShare(r, first))), trxId: items[0].trxId || '' }];
+  if (split && String(split.accountId) !== first) {
+    const second = String(split.accountId);
+    parts.push({ name: accountName(doc, second), amount: toPaisa(sum(items, (r) => tradeShare(r, second))), trxId: split.trxId || '' });
+  }
+  return parts.filter((p) => p.amount);
+}

@@ -11,6 +11,7 @@ import { errText, esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { COLLECTIONS, normalize, replaceState, state } from '../model/document.js';
 import { seed } from '../model/sample.js';
+import { accountsCard, bindAccountsCard } from './accounts.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
@@ -42,12 +43,13 @@ function renderSettings(el) {
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    backupCard();
+    accountsCard() + backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
+  bindAccountsCard(el);
   $('#emptyBooksBtn').onclick = () => startEmptyBooks();
   showBackupList();
 }
