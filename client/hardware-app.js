@@ -244,6 +244,7 @@
     const accountId = String(data.get(`account${suffix}`) || CASH);
     const account = accountById(doc, accountId);
     if (!account && accountId !== CASH) throw new Error("অ্যাকাউন্টটি তালিকায় নেই");
+    if (accountId === CASH) return {};
     const fields = { accountId };
     if (!account || account.kind !== "wallet") return fields;
     const trxId = String(data.get(`trxId${suffix}`) ?? "").trim();
@@ -266,12 +267,9 @@
     const paid2 = secondPaid(data);
     if (!second || !paid2) return { entered: paid, fields: first, split: null };
     checkFigures([["দ্বিতীয় অ্যাকাউন্টে পরিশোধ", paid2, "taka"]]);
-    if (second === first.accountId) throw new Error("দ্বিতীয় অ্যাকাউন্ট প্রথমটি থেকে আলাদা হতে হবে");
+    if (second === (first.accountId || CASH)) throw new Error("দ্বিতীয় অ্যাকাউন্ট প্রথমটি থেকে আলাদা হতে হবে");
     if (toPaisa(paid + paid2) > toPaisa(total)) throw new Error("দুই অ্যাকাউন্টে পরিশোধ বিলের মোটের বেশি হতে পারে না");
-    const split = { ...paidFrom(doc, data, "2"), amount: paid2 };
-    if (split.trxId && first.trxId && split.trxId.toUpperCase() === first.trxId.toUpperCase() && split.accountId === first.accountId) {
-      throw new Error("একই ট্রানজেকশন আইডি দুবার লেখা হয়েছে");
-    }
+    const split = { accountId: second, ...paidFrom(doc, data, "2"), amount: paid2 };
     return { entered: toPaisa(paid + paid2), fields: first, split };
   }
   function recordTransfer(doc, data) {
@@ -2850,6 +2848,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         title: data.get("title"),
         amount: num(data.get("amount")),
         note: data.get("note"),
+        accountId: void 0,
         trxId: void 0,
         sender: void 0,
         ...paidFrom(state(), data, "", id)

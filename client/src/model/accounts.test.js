@@ -116,14 +116,19 @@ test('a transaction id used before on the same account is refused and names the 
   // The record being edited does not clash with itself.
   assert.deepEqual(paidFrom(doc, form({ account: 'bkash', trxId: 'CD2', sender: '017' }), '', 'y1'),
     { accountId: 'bkash', trxId: 'CD2', sender: '017' });
-  // A transaction id is kept for wallets only.
+  // A transaction id is kept for wallets only; the drawer is the record's default and is not written.
   assert.deepEqual(paidFrom(doc, form({ account: 'bank', trxId: 'X' })), { accountId: 'bank' });
+  assert.deepEqual(paidFrom(doc, form({ account: 'cash' })), {});
+  assert.throws(() => paidFrom(doc, form({ account: 'gone' })), /তালিকায় নেই/);
 });
 
 test('a bill paid from two accounts: the parts together, refused past the total or twice from one account', () => {
   const doc = shop();
   const paid = billPayment(doc, form({ account: 'cash', paid: '500', account2: 'bkash', paid2: '500', trxId2: 'NEW1' }), 1000);
-  assert.deepEqual(paid, { entered: 1000, fields: { accountId: 'cash' }, split: { accountId: 'bkash', trxId: 'NEW1', amount: 500 } });
+  assert.deepEqual(paid, { entered: 1000, fields: {}, split: { accountId: 'bkash', trxId: 'NEW1', amount: 500 } });
+  // The drawer second, after bKash.
+  assert.deepEqual(billPayment(doc, form({ account: 'bkash', paid: '700', account2: 'cash', paid2: '300' }), 1000).split,
+    { accountId: 'cash', amount: 300 });
   assert.equal(billPayment(doc, form({ account: 'cash', paid: '300', account2: '', paid2: '900' }), 1000).entered, 300);
   assert.throws(() => billPayment(doc, form({ account: 'cash', paid: '600', account2: 'bkash', paid2: '500' }), 1000), /মোটের বেশি/);
   assert.throws(() => billPayment(doc, form({ account: 'cash', paid: '1', account2: 'cash', paid2: '1' }), 1000), /আলাদা/);

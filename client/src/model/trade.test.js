@@ -43,7 +43,7 @@ test('a purchase bill adds each item to stock at its rate, one record per item, 
   const records = state().purchases;
   assert.equal(records.length, 2);
   assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'supplierId', 'supplier', 'fabricId', 'fabric',
-    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount', 'accountId']);
+    'rolls', 'yards', 'rate', 'total', 'paid', 'due', 'invoiceId', 'discount']);
   assert.deepEqual(records.map((r) => [r.fabric, r.rolls, r.yards, r.rate, r.discount, r.total, r.paid, r.due]), [
     ['পাইপ (AquaLine)', 5, 50, 24, 57.14, 1142.86, 1000, 142.86],
     ['তালা (GuardLock)', 2, 2, 450, 42.86, 857.14, 0, 857.14],
@@ -64,7 +64,7 @@ test('a sale bill takes each item from stock with its cost, and raises the custo
   const records = state().sales;
   assert.equal(id, records[0].id);
   assert.deepEqual(Object.keys(records[0]), ['id', 'invoice', 'date', 'customerId', 'customer', 'fabricId', 'fabric',
-    'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId', 'accountId']);
+    'yards', 'rate', 'total', 'paid', 'due', 'cost', 'invoiceId']);
   assert.deepEqual(records.map((r) => [r.yards, r.total, r.paid, r.due, r.cost]), [[25, 750, 400, 350, 500], [1, 700, 0, 700, 500]]);
   assert.match(records[0].invoice, /^INV-\d{4}-100$/);
   const customer = state().customers[0];
@@ -101,4 +101,27 @@ test('an archived party or product is kept in the books: a bill naming it still 
   shop();
   state().customers[0].archived = true;
   assert.equal(checkedTrade('sale', form(['customer', 'c1'], [['f1', 1, 30]])).party.id, 'c1');
+});
+
+test('a bill paid half in cash, half by bKash keeps the bKash part on its first record; the paid is the sum', () => {
+  shop();
+  const data = form(['customer', 'c1'], [['f1', 10, 30], ['f2', 1, 700]], { paid: 500 });
+  data.set('account', 'cash');
+  data.set('account2', 'bkash');
+  data.set('paid2', '500');
+  data.set('trxId2', 'BK77');
+  data.set('sender2', '01711000000');
+  recordTrade('sale', data);
+  const [pipe, lock] = state().sales;
+  // The pipe (300) first, then the lock (700): 1,000 paid of 1,000.
+  assert.deepEqual([pipe.paid, lock.paid, pipe.due + lock.due], [300, 700, 0]);
+  assert.deepEqual(pipe.split, { accountId: 'bkash', trxId: 'BK77', sender: '01711000000', amount: 500 });
+  assert.equal('split' in lock, false);
+  assert.equal('accountId' in pipe, false);
+  // The same TrxID again on bKash is refused before anything changes.
+  const again = form(['customer', 'c1'], [['f1', 1, 30]], { paid: 30 });
+  again.set('account', 'bkash');
+  again.set('trxId', 'bk77');
+  assert.throws(() => recordTrade('sale', again), /আগেই লেখা আছে: বিক্রয়/);
+  assert.equal(state().sales.length, 2);
 });

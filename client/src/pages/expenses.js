@@ -47,7 +47,7 @@ function expenseForm(id) {
       accountFields('যে অ্যাকাউন্ট থেকে', e) + field('নোট', 'note', e.note, 'text', 'full'),
     (data) => ({
       date: data.get('date'), category: data.get('category'), title: data.get('title'),
-      amount: num(data.get('amount')), note: data.get('note'), trxId: undefined, sender: undefined, ...paidFrom(state(), data, '', id),
+      amount: num(data.get('amount')), note: data.get('note'), accountId: undefined, trxId: undefined, sender: undefined, ...paidFrom(state(), data, '', id),
     }));
   bindAccountFields($('#modalBody'));
 }
