@@ -16,14 +16,7 @@ function shopWithAccounts(change: (doc: any) => void = () => {}) {
   return smallShop((doc) => {
     doc.customers = [{ ...JAMAL, due: 1000 }, KARIM];
     doc.suppliers = [{ ...DHAKA, due: 5000, totalPurchase: 5000 }, BANGLA];
-    doc.accounts = [
-      { id: 'cash', name: 'ক্যাশ বাক্স', kind: 'cash', opening: 0, openingDate: '' },
-      { id: 'bkash', name: 'বিকাশ', kind: 'wallet', opening: 0, openingDate: '' },
-      { id: 'nagad', name: 'নগদ ওয়ালেট', kind: 'wallet', opening: 0, openingDate: '' },
-      { id: 'rocket', name: 'রকেট', kind: 'wallet', opening: 0, openingDate: '' },
-      { id: 'bank', name: 'ব্যাংক', kind: 'bank', opening: 20000, openingDate: '2026-09-01' },
-    ];
-    doc.transfers = [];
+    doc.accounts[4] = { ...doc.accounts[4], opening: 20000, openingDate: '2026-09-01' };
     change(doc);
   });
 }
@@ -217,6 +210,8 @@ function olderDocument() {
     ];
     d.expenses = [{ id: 'e1', date: '2026-09-22', category: 'পরিবহন', title: 'ভ্যান', amount: 250, note: '' }];
     d.cashDays = [{ id: 'cd1', date: '2026-09-21', opening: 4000, counted: 5000, expected: 5000, difference: 0 }];
+    delete d.accounts;
+    delete d.transfers;
   });
   expect('accounts' in doc).toBe(false);
   return doc;
