@@ -120,6 +120,235 @@
     return error && error.message || "সংরক্ষণ হয়নি";
   }
 
+  // client/src/model/account-list.js
+  var CASH = "cash";
+  var ACCOUNT_KINDS = [["cash", "নগদ"], ["wallet", "মোবাইল ওয়ালেট"], ["bank", "ব্যাংক"]];
+  function defaultAccounts() {
+    const account = (id, name, kind) => ({ id, name, kind, opening: 0, openingDate: "" });
+    return [
+      account(CASH, "ক্যাশ বাক্স", "cash"),
+      account("bkash", "বিকাশ", "wallet"),
+      account("nagad", "নগদ ওয়ালেট", "wallet"),
+      account("rocket", "রকেট", "wallet"),
+      account("bank", "ব্যাংক", "bank")
+    ];
+  }
+
+  // client/src/model/limits.js
+  var MAX_TAKA = 1e12;
+  var MAX_UNITS = 1e9;
+  function checkFigures(entries) {
+    for (const [label, value, kind] of entries) {
+      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
+      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
+    }
+  }
+
+  // client/src/model/accounts.js
+  function accountOf(record) {
+    return record && record.accountId ? String(record.accountId) : CASH;
+  }
+  function accountById(doc, id) {
+    return (doc.accounts || []).find((a) => a && a.id === id);
+  }
+  function accountName(doc, id) {
+    const account = accountById(doc, id);
+    return account ? String(account.name) : id === CASH ? "ক্যাশ বাক্স" : String(id);
+  }
+  function tradeShare(record, accountId) {
+    if (!record) return 0;
+    const split = record.split && typeof record.split === "object" ? record.split : null;
+    const second = split ? num(split.amount) : 0;
+    let share = accountOf(record) === accountId ? num(record.paid) - second : 0;
+    if (split && String(split.accountId) === accountId) share += second;
+    return share;
+  }
+  var PAYMENT_SIGNS = { customer: 1, supplier: -1, customerRefund: -1, supplierRefund: 1 };
+  var PAYMENT_TEXTS = { customer: "বাকি আদায়", supplier: "সাপ্লায়ারকে পরিশোধ", customerRefund: "ফেরত প্রদান", supplierRefund: "সাপ্লায়ারের ফেরত টাকা" };
+  function moneyMovements(doc) {
+    const out = [];
+    const push = (accountId, date, amount, text, record, trx = record) => {
+      if (!amount) return;
+      out.push({ accountId, date: date || "", amount: toPaisa(amount), text, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
+    };
+    for (const [list, sign, title] of [["sales", 1, "বিক্রয়"], ["purchases", -1, "ক্রয়"]]) {
+      const bills = /* @__PURE__ */ new Map();
+      for (const r of doc[list] || []) {
+        if (!r) continue;
+        const key = r.invoiceId || r.id;
+        if (!bills.has(key)) bills.set(key, []);
+        bills.get(key).push(r);
+      }
+      for (const items of bills.values()) {
+        const head = items[0];
+        const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
+        const party = head.customer ?? head.supplier ?? "";
+        const text = `${title} ${head.invoice || ""} • ${party}`;
+        const first = accountOf(head);
+        push(first, head.date, sign * sum(items, (r) => tradeShare(r, first)), text, head);
+        if (split && String(split.accountId) !== first) {
+          const second = String(split.accountId);
+          push(second, head.date, sign * sum(items, (r) => tradeShare(r, second)), text, head, split);
+        }
+      }
+    }
+    for (const p of doc.payments || []) {
+      if (!p || !PAYMENT_SIGNS[p.type]) continue;
+      push(accountOf(p), p.date, PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ""}`, p);
+    }
+    for (const e of doc.expenses || []) {
+      if (!e) continue;
+      push(accountOf(e), e.date, -num(e.amount), `খরচ • ${e.title ?? e.category ?? ""}`, e);
+    }
+    for (const t of doc.transfers || []) {
+      if (!t) continue;
+      const text = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
+      push(String(t.from), t.date, -num(t.amount), text, t);
+      push(String(t.to), t.date, num(t.amount), text, t);
+    }
+    return out;
+  }
+  function counts(account, date) {
+    return !account.openingDate || date >= account.openingDate;
+  }
+  function accountBalance(doc, account, day, movements = moneyMovements(doc)) {
+    if (day && account.openingDate && day < account.openingDate) return 0;
+    return toPaisa(num(account.opening) + sum(movements.filter((m) => m.accountId === account.id && counts(account, m.date) && (!day || m.date <= day)), (m) => m.amount));
+  }
+  function accountDay(doc, accountId, day) {
+    const account = accountById(doc, accountId) || { id: accountId, opening: 0, openingDate: "" };
+    const movements = moneyMovements(doc).filter((m) => m.accountId === accountId && counts(account, m.date));
+    const opening = account.openingDate && day < account.openingDate ? 0 : toPaisa(num(account.opening) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
+    const ofDay = movements.filter((m) => m.date === day);
+    const ins = ofDay.filter((m) => m.amount > 0);
+    const outs = ofDay.filter((m) => m.amount < 0).map((m) => ({ ...m, amount: -m.amount }));
+    const totalIn = toPaisa(sum(ins, (m) => m.amount));
+    const totalOut = toPaisa(sum(outs, (m) => m.amount));
+    return { opening, ins, outs, totalIn, totalOut, closing: toPaisa(opening + totalIn - totalOut) };
+  }
+  function periodByAccount(doc, from, to) {
+    const rows = new Map((doc.accounts || []).filter(Boolean).map((a) => [a.id, { id: a.id, name: accountName(doc, a.id), in: 0, out: 0 }]));
+    for (const m of moneyMovements(doc)) {
+      if (from && m.date < from || to && m.date > to) continue;
+      if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
+      const row = rows.get(m.accountId);
+      if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
+      else row.out = toPaisa(row.out - m.amount);
+    }
+    return [...rows.values()];
+  }
+  function trxClash(doc, accountId, trxId, exceptId) {
+    const key = String(trxId ?? "").trim().toUpperCase();
+    if (!key) return null;
+    return moneyMovements(doc).find((m) => m.accountId === accountId && m.id !== exceptId && m.trxId.trim().toUpperCase() === key) || null;
+  }
+  function paidFrom(doc, data, suffix = "", exceptId) {
+    const accountId = String(data.get(`account${suffix}`) || CASH);
+    const account = accountById(doc, accountId);
+    if (!account && accountId !== CASH) throw new Error("অ্যাকাউন্টটি তালিকায় নেই");
+    if (accountId === CASH) return {};
+    const fields = { accountId };
+    if (!account || account.kind !== "wallet") return fields;
+    const trxId = String(data.get(`trxId${suffix}`) ?? "").trim();
+    const sender = String(data.get(`sender${suffix}`) ?? "").trim();
+    const earlier = trxClash(doc, accountId, trxId, exceptId);
+    if (earlier) {
+      throw new Error(`এই ট্রানজেকশন আইডি (${trxId}) ${accountName(doc, accountId)}-এ আগেই লেখা আছে: ${earlier.text}, ${fmtDate(earlier.date)}`);
+    }
+    if (trxId) fields.trxId = trxId;
+    if (sender) fields.sender = sender;
+    return fields;
+  }
+  function secondPaid(data) {
+    return data.get("account2") ? toPaisa(data.get("paid2")) : 0;
+  }
+  function billPayment(doc, data, total) {
+    const first = paidFrom(doc, data);
+    const paid = toPaisa(data.get("paid"));
+    const second = String(data.get("account2") || "");
+    const paid2 = secondPaid(data);
+    if (!second || !paid2) return { entered: paid, fields: first, split: null };
+    checkFigures([["দ্বিতীয় অ্যাকাউন্টে পরিশোধ", paid2, "taka"]]);
+    if (second === (first.accountId || CASH)) throw new Error("দ্বিতীয় অ্যাকাউন্ট প্রথমটি থেকে আলাদা হতে হবে");
+    if (toPaisa(paid + paid2) > toPaisa(total)) throw new Error("দুই অ্যাকাউন্টে পরিশোধ বিলের মোটের বেশি হতে পারে না");
+    const split = { accountId: second, ...paidFrom(doc, data, "2"), amount: paid2 };
+    return { entered: toPaisa(paid + paid2), fields: first, split };
+  }
+  function recordTransfer(doc, data) {
+    const from = String(data.get("from") || "");
+    const to = String(data.get("to") || "");
+    const amount = toPaisa(data.get("amount"));
+    const fee = toPaisa(data.get("fee"));
+    if (!accountById(doc, from) || !accountById(doc, to)) throw new Error("অ্যাকাউন্ট বেছে নিন");
+    if (from === to) throw new Error("একই অ্যাকাউন্টে স্থানান্তর হয় না");
+    if (!(amount > 0)) throw new Error("সঠিক পরিমাণ দিন");
+    checkFigures([["পরিমাণ", amount, "taka"], ["চার্জ", fee, "taka"]]);
+    const date = data.get("date");
+    const note = String(data.get("note") ?? "").trim();
+    const transfer = { id: uid("TR"), date, from, to, amount, fee, note };
+    if (fee > 0) {
+      const expense = {
+        id: uid("E"),
+        date,
+        category: "অন্যান্য",
+        title: `স্থানান্তরের চার্জ: ${accountName(doc, from)} → ${accountName(doc, to)}`,
+        amount: fee,
+        note,
+        accountId: from,
+        transferId: transfer.id
+      };
+      transfer.expenseId = expense.id;
+      doc.expenses.unshift(expense);
+    }
+    doc.transfers.unshift(transfer);
+    return transfer;
+  }
+  function saveAccount(doc, id, data) {
+    const name = String(data.get("name") ?? "").trim();
+    if (!name) throw new Error("অ্যাকাউন্টের নাম লিখুন");
+    if ((doc.accounts || []).some((a) => a && a.id !== id && String(a.name).trim() === name)) {
+      throw new Error("এই নামে আরেকটি অ্যাকাউন্ট আছে");
+    }
+    const kind = ACCOUNT_KINDS.some(([k]) => k === data.get("kind")) ? data.get("kind") : "cash";
+    const opening = toPaisa(data.get("opening"));
+    checkFigures([["প্রারম্ভিক ব্যালেন্স", opening, "taka"]]);
+    const stored = id ? accountById(doc, id) : void 0;
+    const fields = { name, kind: id === CASH ? "cash" : kind, opening, openingDate: String(data.get("openingDate") || "") };
+    if (stored) return Object.assign(stored, fields);
+    const account = { id: uid("AC"), ...fields };
+    doc.accounts.push(account);
+    return account;
+  }
+  function retireAccount(doc, id, retired) {
+    const account = accountById(doc, id);
+    if (!account) throw new Error("অ্যাকাউন্টটি তালিকায় নেই");
+    if (id === CASH && retired) throw new Error("ক্যাশ বাক্স বাদ দেওয়া যায় না");
+    if (retired) account.archived = true;
+    else delete account.archived;
+  }
+  function accountsNote(doc, records) {
+    const ids = /* @__PURE__ */ new Set();
+    for (const r of records) {
+      if (!r) continue;
+      if (num(r.paid ?? r.amount) !== 0) ids.add(accountOf(r));
+      if (r.split && typeof r.split === "object" && num(r.split.amount)) ids.add(String(r.split.accountId));
+    }
+    if (![...ids].some((id) => id !== CASH)) return "";
+    return [...ids].map((id) => accountName(doc, id)).join(" + ");
+  }
+  function billPaidParts(doc, items) {
+    if (!accountsNote(doc, items)) return [];
+    const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
+    const first = accountOf(items[0]);
+    const parts = [{ name: accountName(doc, first), amount: toPaisa(sum(items, (r) => tradeShare(r, first))), trxId: items[0].trxId || "" }];
+    if (split && String(split.accountId) !== first) {
+      const second = String(split.accountId);
+      parts.push({ name: accountName(doc, second), amount: toPaisa(sum(items, (r) => tradeShare(r, second))), trxId: split.trxId || "" });
+    }
+    return parts.filter((p) => p.amount);
+  }
+
   // client/src/model/labels.js
   function productChoice(product) {
     return `${product.name} — ${product.color}`;
@@ -235,7 +464,9 @@
         { id: "e3", date: "2026-09-19", category: "দোকান ভাড়া", title: "সেপ্টেম্বর ভাড়া", amount: 25e3, note: "প্রধান দোকান" }
       ],
       returns: [],
-      cashDays: []
+      cashDays: [],
+      accounts: defaultAccounts(),
+      transfers: []
     };
   }
   function demoBooks() {
@@ -255,7 +486,9 @@
     "payments",
     "expenses",
     "returns",
-    "cashDays"
+    "cashDays",
+    "accounts",
+    "transfers"
   ];
   var books = seed();
   function state() {
@@ -268,6 +501,7 @@
     for (const key of COLLECTIONS) {
       if (!Array.isArray(books[key])) books[key] = [];
     }
+    if (!books.accounts.length) books.accounts = defaultAccounts();
     const stored = books.settings;
     const own = stored && typeof stored === "object" && !Array.isArray(stored) ? stored : {};
     books.settings = Object.assign({}, seed().settings, own);
@@ -275,61 +509,6 @@
   function acceptable(loaded) {
     return loaded !== null && loaded !== void 0 && Boolean(loaded.settings);
   }
-
-  // client/src/model/trades.js
-  var TRADES = {
-    sale: {
-      list: "sales",
-      key: "saleId",
-      parties: "customers",
-      partyId: "customerId",
-      party: "customer",
-      // Its return puts the units back into stock (`stockIn`), lowers the
-      // party's `partyTotal`, and pays any rest back as a `refund` payment.
-      partyTotal: "totalBuy",
-      refund: "customerRefund",
-      stockIn: true,
-      verb: "বিক্রি",
-      // The bill: units leave the stock (checked against it first), the boxes
-      // follow in proportion, each record keeps its cost, and the customer
-      // keeps the day of the last purchase. Its invoice is offered for printing.
-      rateKey: "saleRate",
-      idPrefix: "S",
-      invoicePrefix: "INV",
-      takesStock: true,
-      boxes: false,
-      offersInvoice: true,
-      title: "নতুন বিক্রয়",
-      partyLabel: "ক্রেতা",
-      paidLabel: "নগদ/পরিশোধ",
-      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক বিক্রয় তথ্য দিন"
-    },
-    purchase: {
-      list: "purchases",
-      key: "purchaseId",
-      parties: "suppliers",
-      partyId: "supplierId",
-      party: "supplier",
-      partyTotal: "totalPurchase",
-      refund: "supplierRefund",
-      stockIn: false,
-      verb: "ক্রয়",
-      // The bill: units and boxes come into the stock and the product's buy
-      // rate becomes the rate paid.
-      rateKey: "buyRate",
-      idPrefix: "P",
-      invoicePrefix: "PUR",
-      takesStock: false,
-      boxes: true,
-      offersInvoice: false,
-      title: "নতুন ক্রয়",
-      partyLabel: "সাপ্লায়ার",
-      paidLabel: "পরিশোধ",
-      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক ক্রয় তথ্য দিন"
-    }
-  };
 
   // client/src/model/records.js
   function upsert(key, value) {
@@ -346,308 +525,6 @@
   }
   function choosable(list) {
     return (list || []).filter((r) => r && !isArchived(r));
-  }
-
-  // client/src/model/returns.js
-  var RETURN_KIND = "ফেরত";
-  var CANCEL_KIND = "বাতিল";
-  function roundUnits(value) {
-    return Math.round(num(value) * 1e6) / 1e6;
-  }
-  function returnedByRecord(type) {
-    const key = TRADES[type].key;
-    const taken = /* @__PURE__ */ new Map();
-    for (const r of state().returns || []) {
-      if (!r || r.type !== type) continue;
-      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
-      t.yards = roundUnits(t.yards + num(r.yards));
-      t.amount = toPaisa(t.amount + num(r.amount));
-      taken.set(r[key], t);
-    }
-    return taken;
-  }
-  function returnedOf(type, id) {
-    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
-  }
-  function unitsLeft(record, taken) {
-    return roundUnits(num(record.yards) - taken.yards);
-  }
-  function returnValue(record, taken, units) {
-    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-    const value = num(record.total) * units / num(record.yards);
-    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
-  }
-  function inWholeTaka(record) {
-    return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
-  }
-  function moveStock(product, units) {
-    const old = num(product.yards);
-    product.yards = roundUnits(old + units);
-    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
-  }
-  function returnSplit(party, amount) {
-    const lowered = Math.min(amount, Math.max(0, num(party.due)));
-    return { lowered, refund: toPaisa(amount - lowered) };
-  }
-  function recordReturn(type, id, data) {
-    const trade = TRADES[type];
-    const record = recordWithId(trade.list, id);
-    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
-    const taken = returnedOf(type, id);
-    const left = unitsLeft(record, taken);
-    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
-    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
-    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
-    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
-    const reason = String(data.get("reason") ?? "").trim();
-    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
-    const party = recordWithId(trade.parties, record[trade.partyId]);
-    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
-    const product = recordWithId("fabrics", record.fabricId);
-    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
-    const amount = returnValue(record, taken, units);
-    const { lowered, refund } = returnSplit(party, amount);
-    const date = data.get("date");
-    if (product) moveStock(product, trade.stockIn ? units : -units);
-    party.due = toPaisa(num(party.due) - lowered);
-    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
-    const entry = {
-      id: uid("R"),
-      type,
-      kind,
-      date,
-      invoice: record.invoice,
-      [trade.key]: record.id,
-      partyId: party.id,
-      party: record[trade.party],
-      fabricId: record.fabricId,
-      fabric: record.fabric,
-      yards: units,
-      rate: record.rate,
-      amount,
-      refund,
-      reason
-    };
-    state().returns.unshift(entry);
-    if (refund > 0) {
-      state().payments.unshift({
-        id: uid("PAY"),
-        type: trade.refund,
-        partyId: party.id,
-        party: party.name,
-        date,
-        amount: refund,
-        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
-        returnId: entry.id
-      });
-    }
-  }
-  function returnsOf(type) {
-    return (state().returns || []).filter((r) => r && r.type === type);
-  }
-  function returnSourceId(r) {
-    return r.saleId ?? r.purchaseId;
-  }
-
-  // client/src/model/ledger.js
-  var LEDGERS = {
-    customer: {
-      list: "customers",
-      trades: "sales",
-      idKey: "customerId",
-      nameKey: "customer",
-      menu: "customers",
-      who: "ক্রেতা",
-      trade: "বিক্রয়",
-      pay: "আদায়"
-    },
-    supplier: {
-      list: "suppliers",
-      trades: "purchases",
-      idKey: "supplierId",
-      nameKey: "supplier",
-      menu: "suppliers",
-      who: "সাপ্লায়ার",
-      trade: "ক্রয়",
-      pay: "পরিশোধ"
-    }
-  };
-  function belongsTo(record, idKey, nameKey, party) {
-    const id = record[idKey];
-    return id !== void 0 && id !== null && id !== "" ? id === party.id : record[nameKey] === party.name;
-  }
-  var REFUND_TYPES = { customerRefund: "customer", supplierRefund: "supplier" };
-  function refundType(p) {
-    return REFUND_TYPES[p.type] || null;
-  }
-  function partyMovements(type, party) {
-    const kind = LEDGERS[type];
-    const lines = [];
-    const bills = /* @__PURE__ */ new Map();
-    const mine = /* @__PURE__ */ new Set();
-    const trades = state()[kind.trades] || [];
-    for (let i = trades.length - 1; i >= 0; i--) {
-      const t = trades[i];
-      if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
-      mine.add(t.id);
-      const key = t.invoiceId ? String(t.invoiceId) : null;
-      let line = key ? bills.get(key) : void 0;
-      if (!line) {
-        line = { date: t.date || "", rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
-        lines.push(line);
-        if (key) bills.set(key, line);
-      }
-      line.items += 1;
-      line.debit += num(t.total);
-      line.credit += num(t.paid);
-    }
-    for (const line of lines) {
-      line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ""}`;
-    }
-    const returns = state().returns || [];
-    for (let i = returns.length - 1; i >= 0; i--) {
-      const r = returns[i];
-      if (!r || !mine.has(returnSourceId(r))) continue;
-      const reason = r.reason ? ` (${r.reason})` : "";
-      lines.push({
-        date: r.date || "",
-        rank: 1,
-        seq: lines.length,
-        invoice: r.invoice,
-        text: `${r.kind === "cancel" ? "বাতিল" : "ফেরত"}: ${r.fabric ?? ""}${reason}`,
-        debit: 0,
-        credit: num(r.amount)
-      });
-    }
-    const payments = state().payments || [];
-    for (let i = payments.length - 1; i >= 0; i--) {
-      const p = payments[i];
-      if (!p || !belongsTo(p, "partyId", "party", party)) continue;
-      const refund = refundType(p);
-      if (refund === type) {
-        lines.push({
-          date: p.date || "",
-          rank: 2,
-          seq: lines.length,
-          invoice: p.invoice || "",
-          text: type === "customer" ? "ফেরতের টাকা প্রদান" : "ফেরতের টাকা গ্রহণ",
-          debit: num(p.amount),
-          credit: 0
-        });
-      } else if (!refund && p.type === type) {
-        lines.push({
-          date: p.date || "",
-          rank: 2,
-          seq: lines.length,
-          invoice: "",
-          text: p.note ? `${kind.pay}: ${p.note}` : kind.pay,
-          debit: 0,
-          credit: num(p.amount)
-        });
-      }
-    }
-    lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
-    return lines;
-  }
-  function partyLedger(type, party, from, to) {
-    const movements = partyMovements(type, party);
-    const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
-    let opening = adjustment;
-    const lines = [];
-    for (const m of movements) {
-      if (from && m.date < from) opening += m.debit - m.credit;
-      else if (!to || m.date <= to) lines.push(m);
-    }
-    let balance = opening;
-    for (const line of lines) {
-      balance += line.debit - line.credit;
-      line.balance = balance;
-    }
-    return { opening, lines, closing: balance, adjustment };
-  }
-  function dueSinceMap() {
-    const owing = state().customers.filter((c) => c && num(c.due) > 0);
-    const salesOf = new Map(owing.map((c) => [c, []]));
-    const byId = /* @__PURE__ */ new Map();
-    const byName = /* @__PURE__ */ new Map();
-    for (const c of owing) {
-      if (!byId.has(c.id)) byId.set(c.id, c);
-      if (!byName.has(c.name)) byName.set(c.name, c);
-    }
-    for (const s of state().sales) {
-      if (!s) continue;
-      const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
-      if (c) salesOf.get(c).push(s);
-    }
-    const result = /* @__PURE__ */ new Map();
-    for (const c of owing) {
-      const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
-      let left = num(c.due);
-      let day;
-      for (const s of sales) {
-        left -= Math.max(0, num(s.total) - num(s.paid));
-        if (left < 5e-3) {
-          day = s.date || "";
-          break;
-        }
-      }
-      if (day === void 0) day = [sales.length ? sales[sales.length - 1].date : "", c.lastBuy].filter(Boolean).sort()[0] || "";
-      result.set(c.id, day);
-    }
-    return result;
-  }
-  function reminderText(customer, since) {
-    const shop = state().settings;
-    return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` + (since ? ` (${fmtDate(since)} থেকে)` : "") + `। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ${shop.businessName}${shop.phone ? ` ${shop.phone}` : ""}`;
-  }
-
-  // client/src/model/cash.js
-  function cashDayRecord(day) {
-    return state().cashDays.find((d) => d && d.date === day);
-  }
-  function cashFigures(day, opening) {
-    const on = (r) => r && r.date === day;
-    const payments = state().payments.filter(on);
-    const refunds = payments.filter((p) => refundType(p));
-    const plain = payments.filter((p) => !refundType(p));
-    const cashIn = [
-      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => s.paid)],
-      ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
-    ];
-    const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
-    if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
-    const cashOut = [
-      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => p.paid)],
-      ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
-      ["খরচ", sum(state().expenses.filter(on), (e) => e.amount)],
-      ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
-    ];
-    const kept = cashDayRecord(day);
-    let source;
-    if (opening !== void 0) source = "entered";
-    else if (kept) {
-      opening = num(kept.opening);
-      source = "kept";
-    } else {
-      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
-      opening = before ? num(before.counted) : 0;
-      source = before ? before.date : "";
-    }
-    const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
-    const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
-    const expected = opening + totalIn - totalOut;
-    const counted = kept ? num(kept.counted) : void 0;
-    return {
-      opening,
-      source,
-      cashIn,
-      cashOut,
-      totalIn,
-      totalOut,
-      expected,
-      counted,
-      difference: counted === void 0 ? void 0 : counted - expected
-    };
   }
 
   // client/src/storage/halts.js
@@ -1227,6 +1104,164 @@
     if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
   }
 
+  // client/src/model/trades.js
+  var TRADES = {
+    sale: {
+      list: "sales",
+      key: "saleId",
+      parties: "customers",
+      partyId: "customerId",
+      party: "customer",
+      // Its return puts the units back into stock (`stockIn`), lowers the
+      // party's `partyTotal`, and pays any rest back as a `refund` payment.
+      partyTotal: "totalBuy",
+      refund: "customerRefund",
+      stockIn: true,
+      verb: "বিক্রি",
+      // The bill: units leave the stock (checked against it first), the boxes
+      // follow in proportion, each record keeps its cost, and the customer
+      // keeps the day of the last purchase. Its invoice is offered for printing.
+      rateKey: "saleRate",
+      idPrefix: "S",
+      invoicePrefix: "INV",
+      takesStock: true,
+      boxes: false,
+      offersInvoice: true,
+      title: "নতুন বিক্রয়",
+      partyLabel: "ক্রেতা",
+      paidLabel: "নগদ/পরিশোধ",
+      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক বিক্রয় তথ্য দিন"
+    },
+    purchase: {
+      list: "purchases",
+      key: "purchaseId",
+      parties: "suppliers",
+      partyId: "supplierId",
+      party: "supplier",
+      partyTotal: "totalPurchase",
+      refund: "supplierRefund",
+      stockIn: false,
+      verb: "ক্রয়",
+      // The bill: units and boxes come into the stock and the product's buy
+      // rate becomes the rate paid.
+      rateKey: "buyRate",
+      idPrefix: "P",
+      invoicePrefix: "PUR",
+      takesStock: false,
+      boxes: true,
+      offersInvoice: false,
+      title: "নতুন ক্রয়",
+      partyLabel: "সাপ্লায়ার",
+      paidLabel: "পরিশোধ",
+      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক ক্রয় তথ্য দিন"
+    }
+  };
+
+  // client/src/model/returns.js
+  var RETURN_KIND = "ফেরত";
+  var CANCEL_KIND = "বাতিল";
+  function roundUnits(value) {
+    return Math.round(num(value) * 1e6) / 1e6;
+  }
+  function returnedByRecord(type) {
+    const key = TRADES[type].key;
+    const taken = /* @__PURE__ */ new Map();
+    for (const r of state().returns || []) {
+      if (!r || r.type !== type) continue;
+      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
+      t.yards = roundUnits(t.yards + num(r.yards));
+      t.amount = toPaisa(t.amount + num(r.amount));
+      taken.set(r[key], t);
+    }
+    return taken;
+  }
+  function returnedOf(type, id) {
+    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
+  }
+  function unitsLeft(record, taken) {
+    return roundUnits(num(record.yards) - taken.yards);
+  }
+  function returnValue(record, taken, units) {
+    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
+    const value = num(record.total) * units / num(record.yards);
+    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
+  }
+  function inWholeTaka(record) {
+    return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
+  }
+  function moveStock(product, units) {
+    const old = num(product.yards);
+    product.yards = roundUnits(old + units);
+    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+  }
+  function returnSplit(party, amount) {
+    const lowered = Math.min(amount, Math.max(0, num(party.due)));
+    return { lowered, refund: toPaisa(amount - lowered) };
+  }
+  function recordReturn(type, id, data) {
+    const trade = TRADES[type];
+    const record = recordWithId(trade.list, id);
+    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
+    const taken = returnedOf(type, id);
+    const left = unitsLeft(record, taken);
+    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
+    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
+    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
+    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
+    const reason = String(data.get("reason") ?? "").trim();
+    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
+    const party = recordWithId(trade.parties, record[trade.partyId]);
+    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
+    const product = recordWithId("fabrics", record.fabricId);
+    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
+    const amount = returnValue(record, taken, units);
+    const { lowered, refund } = returnSplit(party, amount);
+    const account = refund > 0 ? paidFrom(state(), data) : {};
+    const date = data.get("date");
+    if (product) moveStock(product, trade.stockIn ? units : -units);
+    party.due = toPaisa(num(party.due) - lowered);
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
+    const entry = {
+      id: uid("R"),
+      type,
+      kind,
+      date,
+      invoice: record.invoice,
+      [trade.key]: record.id,
+      partyId: party.id,
+      party: record[trade.party],
+      fabricId: record.fabricId,
+      fabric: record.fabric,
+      yards: units,
+      rate: record.rate,
+      amount,
+      refund,
+      reason
+    };
+    state().returns.unshift(entry);
+    if (refund > 0) {
+      state().payments.unshift({
+        id: uid("PAY"),
+        type: trade.refund,
+        partyId: party.id,
+        party: party.name,
+        date,
+        amount: refund,
+        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
+        returnId: entry.id,
+        ...account
+      });
+    }
+  }
+  function returnsOf(type) {
+    return (state().returns || []).filter((r) => r && r.type === type);
+  }
+  function returnSourceId(r) {
+    return r.saleId ?? r.purchaseId;
+  }
+
   // client/src/model/figures.js
   function expenseTotals(expenses = state().expenses) {
     const totals = /* @__PURE__ */ new Map();
@@ -1660,7 +1695,7 @@
     }
   }
   function modal(title, body, onSubmit, saved, options = {}) {
-    const seq = ++modalSeq;
+    const seq2 = ++modalSeq;
     const form = $("#modalForm");
     const submit = $('button[type="submit"]', form);
     $("#modalTitle").textContent = title;
@@ -1689,14 +1724,14 @@
         // goes back to the button as drawn anew.
         after: () => {
           (options.after || renderPage)();
-          if (seq === modalSeq) {
+          if (seq2 === modalSeq) {
             submit.disabled = false;
             hideModal();
           }
         }
       });
       if (!ok) {
-        if (seq === modalSeq) submit.disabled = Boolean(halted());
+        if (seq2 === modalSeq) submit.disabled = Boolean(halted());
         return;
       }
       if (saved) saved();
@@ -1727,6 +1762,309 @@
       const base = stored ? recordWithId(key, id) || stored : start;
       upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
     });
+  }
+
+  // client/src/pages/accounts.js
+  var kindName = (kind) => (ACCOUNT_KINDS.find(([k]) => k === kind) || ["", ""])[1];
+  function accountsCard() {
+    const rows = state().accounts.filter(Boolean).map((a) => `<tr><td><b>${esc(a.name)}</b>${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ""}</td><td>${esc(kindName(a.kind))}</td><td>${money(a.opening)}</td><td>${esc(fmtDate(a.openingDate))}</td><td><button class="secondary" type="button" data-edit-account="${esc(a.id)}" aria-label="${esc(a.name)} সম্পাদনা">সম্পাদনা</button> ` + (a.id === CASH ? "" : isArchived(a) ? `<button class="secondary" type="button" data-restore-account="${esc(a.id)}">আবার চালু করুন</button>` : `<button class="danger" type="button" data-retire-account="${esc(a.id)}" aria-label="${esc(a.name)} বাদ দিন">বাদ দিন</button>`) + "</td></tr>").join("");
+    return `<section class="card accounts-card" aria-labelledby="accountsHead"><h3 id="accountsHead">টাকার অ্যাকাউন্ট</h3><div class="tablewrap">${ledgerTable(["নাম", "ধরন", "প্রারম্ভিক ব্যালেন্স", "যে তারিখের", "অ্যাকশন"], rows)}</div><div class="actionrow"><button id="addAccount" class="primary" type="button">+ অ্যাকাউন্ট যোগ</button></div></section>`;
+  }
+  function bindAccountsCard(el) {
+    $("#addAccount", el).onclick = () => accountForm();
+    bindRowButtons(el, "edit-account", (id) => accountForm(id));
+    bindRowButtons(el, "retire-account", (id) => {
+      if (confirm(`${accountName(state(), id)} বাদ দেবেন? এর হিসাব থাকবে, শুধু নতুন লেনদেনে আর দেখাবে না।`)) {
+        commitAndShow(() => retireAccount(state(), id, true), "অ্যাকাউন্ট বাদ দেওয়া হয়েছে");
+      }
+    });
+    bindRowButtons(el, "restore-account", (id) => commitAndShow(() => retireAccount(state(), id, false), "অ্যাকাউন্ট আবার চালু হয়েছে"));
+  }
+  function accountForm(id) {
+    const a = id && accountById(state(), id) || { name: "", kind: "wallet", opening: 0, openingDate: today() };
+    modal(
+      id ? "অ্যাকাউন্ট সম্পাদনা" : "নতুন অ্যাকাউন্ট",
+      field("নাম", "name", a.name) + (id === CASH ? '<input type="hidden" name="kind" value="cash">' : selectField("ধরন", "kind", ACCOUNT_KINDS, a.kind)) + field("প্রারম্ভিক ব্যালেন্স", "opening", a.opening, "number") + `<div class="field"><label for="accountOpeningDate">প্রারম্ভিক ব্যালেন্সের তারিখ</label><input id="accountOpeningDate" name="openingDate" type="date" value="${esc(a.openingDate || "")}"></div>`,
+      (data) => {
+        saveAccount(state(), id, data);
+      }
+    );
+  }
+  var bookAccount = CASH;
+  var bookDay = null;
+  function openAccountBook(accountId) {
+    if (accountId) bookAccount = accountId;
+    if (!bookDay) bookDay = today();
+    openPage("accountbook");
+  }
+  function movementRows(list) {
+    return list.map((m) => `<div class="reportline"><span>${esc(m.text)}${m.trxId ? ` <span class="small mono">TrxID ${esc(m.trxId)}</span>` : ""}</span><b>${money(m.amount)}</b></div>`).join("") || '<div class="small">কিছু নেই</div>';
+  }
+  function renderAccountBook(el) {
+    const day = bookDay || today();
+    if (!accountById(state(), bookAccount)) bookAccount = CASH;
+    setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button><button type="button" class="primary" data-act="transfer">স্থানান্তর</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
+    $('#pageActions [data-act="transfer"]').onclick = () => transferForm();
+    const movements = moneyMovements(state());
+    const balances = state().accounts.filter(Boolean).map((a) => {
+      const balance = accountBalance(state(), a, day, movements);
+      return `<tr><td><button type="button" class="linkbtn" data-book-account="${esc(a.id)}">${esc(a.name)}</button>${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ""}</td><td>${esc(kindName(a.kind))}</td><td style="color:${figureColor(balance, "inherit")}">${money(balance)}</td></tr>`;
+    }).join("");
+    const f = accountDay(state(), bookAccount, day);
+    const options = state().accounts.filter(Boolean).map((a) => `<option value="${esc(a.id)}"${a.id === bookAccount ? " selected" : ""}>${esc(a.name)}</option>`).join("");
+    el.innerHTML = `<div class="card" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="bookAccount">অ্যাকাউন্ট</label><select id="bookAccount">${options}</select></div><div class="field"><label for="bookDay">তারিখ</label><input id="bookDay" type="date" value="${esc(day)}"></div></div></div><div class="grid g3 account-book">` + reportCard("টাকা এসেছে", movementRows(f.ins) + reportLine("মোট এসেছে", money(f.totalIn), "var(--green)")) + reportCard("টাকা গেছে", movementRows(f.outs) + reportLine("মোট গেছে", money(f.totalOut), "var(--red)")) + reportCard(
+      `${esc(accountName(state(), bookAccount))} — ${esc(fmtDate(day))}`,
+      reportLine("প্রারম্ভিক ব্যালেন্স", money(f.opening)) + reportLine("মোট এসেছে", money(f.totalIn)) + reportLine("মোট গেছে", money(f.totalOut)) + reportLine("সমাপনী ব্যালেন্স", money(f.closing), figureColor(f.closing, "var(--green)"))
+    ) + `</div><div class="card" style="margin-top:10px"><h3>দিনশেষে সব অ্যাকাউন্টের ব্যালেন্স</h3><div class="tablewrap">${ledgerTable(
+      ["অ্যাকাউন্ট", "ধরন", "ব্যালেন্স"],
+      balances
+    )}</div></div>`;
+    $("#bookAccount").onchange = (event) => {
+      bookAccount = event.target.value;
+      renderPage();
+    };
+    $("#bookDay").onchange = (event) => {
+      bookDay = event.target.value || today();
+      renderPage();
+    };
+    bindRowButtons(el, "book-account", (id) => {
+      bookAccount = id;
+      renderPage();
+    });
+  }
+  function transferForm() {
+    const list = choosable(state().accounts).map((a) => [a.id, a.name]);
+    const to = (list.find(([id]) => id !== bookAccount) || [""])[0];
+    modal(
+      "অ্যাকাউন্টের মধ্যে স্থানান্তর",
+      field("তারিখ", "date", bookDay || today(), "date") + selectField("যে অ্যাকাউন্ট থেকে", "from", list, bookAccount) + selectField("যে অ্যাকাউন্টে", "to", list, to) + field("পরিমাণ", "amount", 0, "number") + '<div class="field"><label for="transferFee">চার্জ (খরচ হিসেবে, ঐচ্ছিক)</label><input id="transferFee" name="fee" type="number" step="any" value="0"></div><div class="field full"><label for="transferNote">নোট</label><input id="transferNote" name="note" type="text"></div>',
+      (data) => {
+        recordTransfer(state(), data);
+      }
+    );
+  }
+  function accountsReportCard(bounds) {
+    const rows = periodByAccount(state(), bounds ? bounds.from : "", bounds ? bounds.to : "").filter((r) => r.in || r.out || !isArchived(accountById(state(), r.id)));
+    return reportCard("অ্যাকাউন্ট অনুযায়ী টাকা", rows.map((r) => reportLine(
+      esc(r.name),
+      `<span style="color:var(--green)">+${money(r.in)}</span> / <span style="color:var(--red)">−${money(r.out)}</span>`
+    )).join(""));
+  }
+  var accountbookPage = { id: "accountbook", bn: "অ্যাকাউন্টের হিসাব", en: "Account book", menu: () => "reports", render: renderAccountBook };
+
+  // client/src/model/ledger.js
+  var LEDGERS = {
+    customer: {
+      list: "customers",
+      trades: "sales",
+      idKey: "customerId",
+      nameKey: "customer",
+      menu: "customers",
+      who: "ক্রেতা",
+      trade: "বিক্রয়",
+      pay: "আদায়"
+    },
+    supplier: {
+      list: "suppliers",
+      trades: "purchases",
+      idKey: "supplierId",
+      nameKey: "supplier",
+      menu: "suppliers",
+      who: "সাপ্লায়ার",
+      trade: "ক্রয়",
+      pay: "পরিশোধ"
+    }
+  };
+  function belongsTo(record, idKey, nameKey, party) {
+    const id = record[idKey];
+    return id !== void 0 && id !== null && id !== "" ? id === party.id : record[nameKey] === party.name;
+  }
+  var REFUND_TYPES = { customerRefund: "customer", supplierRefund: "supplier" };
+  function refundType(p) {
+    return REFUND_TYPES[p.type] || null;
+  }
+  function throughAccounts(records) {
+    const note = accountsNote(state(), records);
+    return note ? ` (${note})` : "";
+  }
+  function partyMovements(type, party) {
+    const kind = LEDGERS[type];
+    const lines = [];
+    const bills = /* @__PURE__ */ new Map();
+    const mine = /* @__PURE__ */ new Set();
+    const trades = state()[kind.trades] || [];
+    for (let i = trades.length - 1; i >= 0; i--) {
+      const t = trades[i];
+      if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
+      mine.add(t.id);
+      const key = t.invoiceId ? String(t.invoiceId) : null;
+      let line = key ? bills.get(key) : void 0;
+      if (!line) {
+        line = { date: t.date || "", rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0, records: [] };
+        lines.push(line);
+        if (key) bills.set(key, line);
+      }
+      line.items += 1;
+      line.records.push(t);
+      line.debit += num(t.total);
+      line.credit += num(t.paid);
+    }
+    for (const line of lines) {
+      line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ""}`;
+      line.text += throughAccounts(line.records);
+      delete line.records;
+    }
+    const returns = state().returns || [];
+    for (let i = returns.length - 1; i >= 0; i--) {
+      const r = returns[i];
+      if (!r || !mine.has(returnSourceId(r))) continue;
+      const reason = r.reason ? ` (${r.reason})` : "";
+      lines.push({
+        date: r.date || "",
+        rank: 1,
+        seq: lines.length,
+        invoice: r.invoice,
+        text: `${r.kind === "cancel" ? "বাতিল" : "ফেরত"}: ${r.fabric ?? ""}${reason}`,
+        debit: 0,
+        credit: num(r.amount)
+      });
+    }
+    const payments = state().payments || [];
+    for (let i = payments.length - 1; i >= 0; i--) {
+      const p = payments[i];
+      if (!p || !belongsTo(p, "partyId", "party", party)) continue;
+      const refund = refundType(p);
+      if (refund === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: p.invoice || "",
+          text: (type === "customer" ? "ফেরতের টাকা প্রদান" : "ফেরতের টাকা গ্রহণ") + throughAccounts([p]),
+          debit: num(p.amount),
+          credit: 0
+        });
+      } else if (!refund && p.type === type) {
+        lines.push({
+          date: p.date || "",
+          rank: 2,
+          seq: lines.length,
+          invoice: "",
+          text: (p.note ? `${kind.pay}: ${p.note}` : kind.pay) + throughAccounts([p]),
+          debit: 0,
+          credit: num(p.amount)
+        });
+      }
+    }
+    lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
+    return lines;
+  }
+  function partyLedger(type, party, from, to) {
+    const movements = partyMovements(type, party);
+    const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
+    let opening = adjustment;
+    const lines = [];
+    for (const m of movements) {
+      if (from && m.date < from) opening += m.debit - m.credit;
+      else if (!to || m.date <= to) lines.push(m);
+    }
+    let balance = opening;
+    for (const line of lines) {
+      balance += line.debit - line.credit;
+      line.balance = balance;
+    }
+    return { opening, lines, closing: balance, adjustment };
+  }
+  function dueSinceMap() {
+    const owing = state().customers.filter((c) => c && num(c.due) > 0);
+    const salesOf = new Map(owing.map((c) => [c, []]));
+    const byId = /* @__PURE__ */ new Map();
+    const byName = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      if (!byId.has(c.id)) byId.set(c.id, c);
+      if (!byName.has(c.name)) byName.set(c.name, c);
+    }
+    for (const s of state().sales) {
+      if (!s) continue;
+      const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
+      if (c) salesOf.get(c).push(s);
+    }
+    const result = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
+      let left = num(c.due);
+      let day;
+      for (const s of sales) {
+        left -= Math.max(0, num(s.total) - num(s.paid));
+        if (left < 5e-3) {
+          day = s.date || "";
+          break;
+        }
+      }
+      if (day === void 0) day = [sales.length ? sales[sales.length - 1].date : "", c.lastBuy].filter(Boolean).sort()[0] || "";
+      result.set(c.id, day);
+    }
+    return result;
+  }
+  function reminderText(customer, since) {
+    const shop = state().settings;
+    return `প্রিয় ${customer.name}, ${shop.businessName}-এ আপনার বাকি ${money(customer.due)}` + (since ? ` (${fmtDate(since)} থেকে)` : "") + `। অনুগ্রহ করে শীঘ্রই পরিশোধ করুন। ধন্যবাদ, ${shop.businessName}${shop.phone ? ` ${shop.phone}` : ""}`;
+  }
+
+  // client/src/model/cash.js
+  function cashDayRecord(day) {
+    return state().cashDays.find((d) => d && d.date === day);
+  }
+  function cashFigures(day, opening) {
+    const on = (r) => r && r.date === day;
+    const inDrawer = (r) => on(r) && accountOf(r) === CASH;
+    const payments = state().payments.filter(inDrawer);
+    const refunds = payments.filter((p) => refundType(p));
+    const plain = payments.filter((p) => !refundType(p));
+    const cashIn = [
+      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
+      ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
+    ];
+    const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
+    if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
+    const transfers = (state().transfers || []).filter(on);
+    const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
+    if (fromAccounts) cashIn.push(["অন্য অ্যাকাউন্ট থেকে", fromAccounts]);
+    const cashOut = [
+      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
+      ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
+      ["খরচ", sum(state().expenses.filter(inDrawer), (e) => e.amount)],
+      ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
+    ];
+    const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
+    if (toAccounts) cashOut.push(["অন্য অ্যাকাউন্টে জমা", toAccounts]);
+    const kept = cashDayRecord(day);
+    let source;
+    if (opening !== void 0) source = "entered";
+    else if (kept) {
+      opening = num(kept.opening);
+      source = "kept";
+    } else {
+      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+      opening = before ? num(before.counted) : 0;
+      source = before ? before.date : "";
+    }
+    const totalIn = cashIn.reduce((t, [, v]) => t + v, 0);
+    const totalOut = cashOut.reduce((t, [, v]) => t + v, 0);
+    const expected = opening + totalIn - totalOut;
+    const counted = kept ? num(kept.counted) : void 0;
+    return {
+      opening,
+      source,
+      cashIn,
+      cashOut,
+      totalIn,
+      totalOut,
+      expected,
+      counted,
+      difference: counted === void 0 ? void 0 : counted - expected
+    };
   }
 
   // client/src/pages/cashbook.js
@@ -1928,17 +2266,6 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     );
   }
   var storesPage = { id: "godowns", icon: "▦", bn: "শাখা ও গুদাম", en: "Branches & Stores", render: renderGodowns };
-
-  // client/src/model/limits.js
-  var MAX_TAKA = 1e12;
-  var MAX_UNITS = 1e9;
-  function checkFigures(entries) {
-    for (const [label, value, kind] of entries) {
-      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
-      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
-      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
-    }
-  }
 
   // client/src/model/bills.js
   function billOf(list, record) {
@@ -2328,12 +2655,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const trade = TRADES[type];
     const party = chosenRecord(trade.parties, data.get(trade.party), (p) => p.name);
     const items = formItems(data, type);
-    const entered = toPaisa(data.get("paid"));
     const discount = toPaisa(data.get("discount"));
     if (!party || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error(trade.wrong);
+    const payment = billPayment(state(), data, toPaisa(sum(items, (i) => i.amount) - discount));
+    const { entered } = payment;
     checkBill(items, entered, discount);
     if (trade.takesStock) checkStock(items);
-    return { party, items, entered, discount };
+    return { party, items, entered, discount, payment };
   }
   function farRateItems(items, rateKey) {
     return items.filter((i) => {
@@ -2343,7 +2671,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   function recordTrade(type, data) {
     const trade = TRADES[type];
-    const { party, items, entered, discount } = checkedTrade(type, data);
+    const { party, items, entered, discount, payment } = checkedTrade(type, data);
     const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get("date"))) : null;
     const shares = splitBill(items.map((i) => i.amount), discount, entered);
     const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
@@ -2365,7 +2693,10 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       if (trade.boxes) fields.rolls = item.boxes;
       fields.yards = item.units;
       fields.rate = item.rate;
-      return billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+      const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+      Object.assign(record, payment.fields);
+      if (i === 0 && payment.split) record.split = payment.split;
+      return record;
     });
     party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) + sum(shares, (b) => b.total));
     party.due = toPaisa(num(party.due) + sum(shares, (b) => b.due));
@@ -2418,6 +2749,11 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     win.document.write(invoicePage(sale, receipt));
     win.document.close();
   }
+  function paidThrough(items, pair) {
+    const parts = billPaidParts(state(), items);
+    if (!parts.length) return "";
+    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
+  }
   var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
   function invoicePage(sale, receipt) {
     const shop = state().settings;
@@ -2428,7 +2764,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
     const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
     const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
-    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
+    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
     return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
   }
   function rollPrint(margin, extraMm) {
@@ -2436,6 +2772,44 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
   var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
+
+  // client/src/ui/account-field.js
+  var seq = 0;
+  function offered(current2) {
+    const list = choosable(state().accounts);
+    const named = current2 && accountById(state(), current2);
+    return named && !list.includes(named) ? [...list, named] : list;
+  }
+  function optionalInput(label, name, value, cls) {
+    const id = `acf${++seq}`;
+    return `<div class="field ${cls}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="text" value="${esc(value ?? "")}" autocomplete="off"></div>`;
+  }
+  function accountFields(label, record = {}, suffix = "", none = "") {
+    const id = `acf${++seq}`;
+    const chosen = record.accountId || (none ? "" : CASH);
+    const options = (none ? [["", none]] : []).concat(offered(chosen).map((a) => [a.id, a.name])).map(([value, text]) => `<option value="${esc(value)}" data-kind="${esc(kindOf(value))}"${value === chosen ? " selected" : ""}>${esc(text)}</option>`).join("");
+    return `<div class="field account-choice"><label for="${id}">${label}</label><select id="${id}" name="account${suffix}" data-account-field>${options}</select></div>` + optionalInput("ট্রানজেকশন আইডি (TrxID)", `trxId${suffix}`, record.trxId, "wallet-only") + optionalInput("প্রেরকের নম্বর", `sender${suffix}`, record.sender, "wallet-only");
+  }
+  function kindOf(id) {
+    const account = accountById(state(), id);
+    return account ? account.kind : "";
+  }
+  function secondAccountFields() {
+    const id = `acf${++seq}`;
+    return accountFields("দ্বিতীয় অ্যাকাউন্ট (ঐচ্ছিক)", {}, "2", "নেই") + `<div class="field second-only"><label for="${id}">দ্বিতীয় অ্যাকাউন্টে পরিশোধ</label><input id="${id}" name="paid2" type="number" step="any" value="0"></div>`;
+  }
+  function bindAccountFields(root) {
+    for (const select of $$("[data-account-field]", root)) {
+      const follow = () => {
+        const wallet = select.selectedOptions[0] && select.selectedOptions[0].dataset.kind === "wallet";
+        let next = select.closest(".field").nextElementSibling;
+        for (let i = 0; i < 2 && next; i++, next = next.nextElementSibling) next.classList.toggle("hidden", !wallet);
+        if (next && next.classList.contains("second-only")) next.classList.toggle("hidden", !select.value);
+      };
+      select.addEventListener("change", follow);
+      follow();
+    }
+  }
 
   // client/src/ui/product-filter.js
   function addChoiceFilter(select, label, describe) {
@@ -2513,7 +2887,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
       (data) => {
         recorded = recordTrade(type, data);
       },
@@ -2525,6 +2899,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
     addTradeFilters(trade.parties);
     bindBill(form, type);
+    bindAccountFields(form);
   }
   function saleForm() {
     tradeForm("sale");
@@ -2611,7 +2986,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const items = formItems(data, kind);
       const amounts = items.map((i) => i.amount);
       const discount = toPaisa(data.get("discount"));
-      const bill = splitBill(amounts, discount, toPaisa(data.get("paid")));
+      const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
       $$("[data-item]", rows).forEach((row, i) => {
         $(".item-amount", row).textContent = `মূল্য ${money(amounts[i + 1])}`;
@@ -2706,15 +3081,20 @@ ${describe(o.value) || ""}`.toLowerCase()));
       id,
       ["খরচ যোগ", "খরচ সম্পাদনা"],
       { date: today(), category: EXPENSE_CATEGORIES[0], title: "", amount: 0, note: "" },
-      (e) => field("তারিখ", "date", e.date, "date") + selectField("ক্যাটাগরি", "category", EXPENSE_CATEGORIES, e.category) + field("বিবরণ", "title", e.title, "text", "full") + field("পরিমাণ", "amount", e.amount, "number") + field("নোট", "note", e.note, "text", "full"),
+      (e) => field("তারিখ", "date", e.date, "date") + selectField("ক্যাটাগরি", "category", EXPENSE_CATEGORIES, e.category) + field("বিবরণ", "title", e.title, "text", "full") + field("পরিমাণ", "amount", e.amount, "number") + accountFields("যে অ্যাকাউন্ট থেকে", e) + field("নোট", "note", e.note, "text", "full"),
       (data) => ({
         date: data.get("date"),
         category: data.get("category"),
         title: data.get("title"),
         amount: num(data.get("amount")),
-        note: data.get("note")
+        note: data.get("note"),
+        accountId: void 0,
+        trxId: void 0,
+        sender: void 0,
+        ...paidFrom(state(), data, "", id)
       })
     );
+    bindAccountFields($("#modalBody"));
   }
   var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
 
@@ -2946,12 +3326,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (!party) return;
     modal(
       kind.title,
-      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + field("নোট", "note", ""),
+      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + accountFields(type === "customer" ? "যে অ্যাকাউন্টে এল" : "যে অ্যাকাউন্ট থেকে গেল") + field("নোট", "note", ""),
       (data) => {
         const amount = toPaisa(data.get("amount"));
         const current2 = recordWithId(kind.list, id);
         if (!current2 || !(amount > 0) || amount > num(current2.due)) throw new Error("সঠিক পরিমাণ দিন");
         checkFigures([[kind.amountLabel, amount, "taka"]]);
+        const account = paidFrom(state(), data);
         current2.due = toPaisa(num(current2.due) - amount);
         state().payments.unshift({
           id: uid("PAY"),
@@ -2960,10 +3341,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
           party: current2.name,
           date: data.get("date"),
           amount,
-          note: data.get("note")
+          note: data.get("note"),
+          ...account
         });
       }
     );
+    bindAccountFields($("#modalBody"));
   }
   function customerPaymentForm(id) {
     paymentForm("customer", id);
@@ -3079,10 +3462,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const taken = returnedOf(type, id);
     modal(
       `ফেরত/বাতিল — ${record.invoice}`,
-      `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ""} • ফেরত দেওয়া যায় ${yard(left)}</div>` + field("তারিখ", "date", today(), "date") + selectField("ধরন", "kind", [RETURN_KIND, CANCEL_KIND], RETURN_KIND) + field("ফেরত ইউনিট", "yards", left, "number") + field("কারণ", "reason", "", "text", "full") + '<div id="returnValue" class="notice full" aria-live="polite"></div>',
+      `<div class="notice full">${esc(record[trade.party])} • ${esc(record.fabric)} • ${trade.verb} ${yard(record.yards)}${taken.yards ? ` • আগে ফেরত ${yard(taken.yards)}` : ""} • ফেরত দেওয়া যায় ${yard(left)}</div>` + field("তারিখ", "date", today(), "date") + selectField("ধরন", "kind", [RETURN_KIND, CANCEL_KIND], RETURN_KIND) + field("ফেরত ইউনিট", "yards", left, "number") + field("কারণ", "reason", "", "text", "full") + accountFields("ফেরতের টাকার অ্যাকাউন্ট") + '<div id="returnValue" class="notice full" aria-live="polite"></div>',
       (data) => recordReturn(type, id, data)
     );
     const body = $("#modalBody");
+    bindAccountFields(body);
     const kind = $('[name="kind"]', body);
     const units = $('[name="yards"]', body);
     const show = () => {
@@ -3229,10 +3613,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return html;
   }
   function renderReports(el) {
-    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
+    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button><button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
     $('#pageActions [data-act="print"]').onclick = () => window.print();
     $("#csvBtn").onclick = () => exportCSV();
     $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+    $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
     const books2 = periodBooks(periodBounds());
     const f = shopFigures(books2);
     const salesByProduct = /* @__PURE__ */ new Map();
@@ -3245,7 +3630,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       money(salesByProduct.get(p.id) ?? 0)
     )));
     const expenseLines = Array.from(expenseTotals(books2.expenses), ([category, total]) => reportLine(esc(category), money(total))).join("");
-    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + "</div>" + profitSection(books2);
+    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books2);
     bindPeriodBar();
   }
   function plainNumber(n) {
@@ -3408,12 +3793,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function renderSettings(el) {
     const s = state().settings;
-    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + backupCard();
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + backupCard();
     $("#settingsForm").onsubmit = (event) => {
       event.preventDefault();
       saveSettings(new FormData(event.target));
     };
     $("#resetBtn").onclick = () => resetToSample();
+    bindAccountsCard(el);
     $("#emptyBooksBtn").onclick = () => startEmptyBooks();
     showBackupList();
   }
@@ -3459,7 +3845,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var backupListSeq = 0;
   async function showBackupList() {
-    const seq = ++backupListSeq;
+    const seq2 = ++backupListSeq;
     let html;
     try {
       const copies = await listBackups();
@@ -3471,7 +3857,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
     }
     const el = $("#backupList");
-    if (!el || seq !== backupListSeq) return;
+    if (!el || seq2 !== backupListSeq) return;
     el.innerHTML = html;
     bindRowButtons(el, "backup-name", (name) => restoreFromCopy(name));
   }
@@ -3801,7 +4187,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage];
   async function init() {
     try {
       initAppWindow();

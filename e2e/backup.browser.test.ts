@@ -4,6 +4,7 @@ import { test, expect, memoryState, openMenu, readDatabase, readLocalCopy, sampl
 import {
   openBooks, openWithSample, statCards, tableRows, downloaded, chooseRestoreFile, clearToast, SALE_DAY,
 } from './books-helpers';
+import { ACCOUNTS } from './small-shop';
 
 const SETTINGS = 'সেটিংস';
 const REFUSED = 'ব্যাকআপ ফাইল সঠিক নয়';
@@ -126,7 +127,10 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "expenses": [],',
     '  "returns": [],',
     '  "cashDays": [],',
-    '  "extra": {}',
+    '  "extra": {},',
+    // The money accounts, which a document without any gets at start-up, and no transfers.
+    `${JSON.stringify({ accounts: ACCOUNTS }, null, 2).slice(2, -2)},`,
+    '  "transfers": []',
     '}',
   ].join('\n');
   expect(file.bytes).toEqual(Buffer.from(want, 'utf8'));
@@ -183,6 +187,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     const empty = {
       godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
+      accounts: ACCOUNTS, transfers: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);

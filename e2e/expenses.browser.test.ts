@@ -27,11 +27,15 @@ test('cards total each category in the order first met; a new expense brings its
   await page.getByRole('button', { name: '+ খরচ যোগ' }).click();
   await expect(page.locator('#modalTitle')).toHaveText('খরচ যোগ');
   const fields = ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট'];
-  await expect(page.locator('#modalBody label')).toHaveText(fields);
+  // The account the money left (the cash drawer unless chosen), with a wallet's TrxID and sender shown for a wallet only.
+  await expect(page.locator('#modalBody label')).toHaveText(
+    ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'যে অ্যাকাউন্ট থেকে', 'ট্রানজেকশন আইডি (TrxID)', 'প্রেরকের নম্বর', 'নোট']);
+  await expect(page.getByLabel('যে অ্যাকাউন্ট থেকে')).toHaveValue('cash');
+  await expect(page.getByLabel('ট্রানজেকশন আইডি (TrxID)')).toBeHidden();
   await expect(page.locator('#modalBody .field.full label')).toHaveText(['বিবরণ', 'নোট']);
   const values = () => Promise.all(fields.map((f) => page.getByLabel(f, { exact: true }).inputValue()));
   expect(await values()).toEqual(['2026-09-22', 'পরিবহন', '', '0', '']);
-  await expect(page.locator('#modalBody option')).toHaveText(
+  await expect(page.getByLabel('ক্যাটাগরি').locator('option')).toHaveText(
     ['পরিবহন', 'কর্মচারী', 'দোকান ভাড়া', 'গুদাম ভাড়া', 'বিদ্যুৎ', 'মেরামত', 'প্যাকেজিং', 'অন্যান্য']);
   await page.getByLabel('ক্যাটাগরি').selectOption('দোকান ভাড়া');
   await page.getByLabel('বিবরণ').fill('অক্টোবর ভাড়া অগ্রিম');

@@ -29,6 +29,16 @@ export const KARIM = {
 export const DHAKA = { id: 'dhaka', name: 'ঢাকা ট্রেডার্স', phone: '01811000001', address: 'নবাবপুর', totalPurchase: 0, due: 0 };
 export const BANGLA = { id: 'bangla', name: 'বাংলা সাপ্লাই', phone: '01811000002', address: 'খাতুনগঞ্জ', totalPurchase: 0, due: 0 };
 
+// The money accounts a document starts with: the cash drawer, three mobile
+// wallets and the bank, every opening balance 0.
+export const ACCOUNTS = [
+  { id: 'cash', name: 'ক্যাশ বাক্স', kind: 'cash', opening: 0, openingDate: '' },
+  { id: 'bkash', name: 'বিকাশ', kind: 'wallet', opening: 0, openingDate: '' },
+  { id: 'nagad', name: 'নগদ ওয়ালেট', kind: 'wallet', opening: 0, openingDate: '' },
+  { id: 'rocket', name: 'রকেট', kind: 'wallet', opening: 0, openingDate: '' },
+  { id: 'bank', name: 'ব্যাংক', kind: 'bank', opening: 0, openingDate: '' },
+];
+
 export function smallShop(change: (doc: any) => void = () => {}): any {
   const doc = structuredClone({
     version: 1,
@@ -46,6 +56,8 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     expenses: [],
     returns: [],
     cashDays: [],
+    accounts: ACCOUNTS,
+    transfers: [],
   });
   change(doc);
   return doc;

@@ -74,7 +74,12 @@ test('the purchase and sale forms open with their defaults, and the rate follows
   for (const [quick, title, labels, partyLabel, party, rate, pipeRate] of forms) {
     await page.locator('.qgrid').getByRole('button', { name: quick }).click();
     await expect(page.locator('#modalTitle')).toHaveText(title);
-    await expect(body.locator('label')).toHaveText(labels);
+    // Then the account of the paid amount (the cash drawer unless chosen) and an optional second one.
+    await expect(body.locator('label')).toHaveText([...labels, 'পরিশোধের অ্যাকাউন্ট', 'ট্রানজেকশন আইডি (TrxID)', 'প্রেরকের নম্বর',
+      'দ্বিতীয় অ্যাকাউন্ট (ঐচ্ছিক)', 'ট্রানজেকশন আইডি (TrxID)', 'প্রেরকের নম্বর', 'দ্বিতীয় অ্যাকাউন্টে পরিশোধ']);
+    await expect(body.getByLabel('পরিশোধের অ্যাকাউন্ট')).toHaveValue('cash');
+    await expect(body.getByLabel('দ্বিতীয় অ্যাকাউন্ট (ঐচ্ছিক)')).toHaveValue('');
+    await expect(body.getByLabel('দ্বিতীয় অ্যাকাউন্টে পরিশোধ')).toBeHidden();
     await expect(body.getByLabel('তারিখ')).toHaveValue(day);
     expect(await chosen(body.getByLabel(partyLabel))).toBe(party);
     await expect(body.getByLabel('পণ্য').locator('option')).toHaveText([DRILL, PIPE,

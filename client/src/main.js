@@ -3,6 +3,7 @@
 // adoption of the stored document before the dashboard is drawn.
 
 import { $, $$, toast } from './core/dom.js';
+import { accountbookPage } from './pages/accounts.js';
 import { cashbookPage } from './pages/cashbook.js';
 import { dashboardPage } from './pages/dashboard.js';
 import { expensesPage } from './pages/expenses.js';
@@ -66,7 +67,7 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage];
+const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {

@@ -3,8 +3,12 @@
 // collections, out go the cash paid at purchases, the supplier payments, the
 // expenses and the refunds. The count the owner enters is kept with the day
 // in `cashDays`, with the opening, the expected closing and the difference.
+// Only the cash drawer's money counts (a record without an account is the
+// drawer's); money moved between the drawer and another account counts too.
 
 import { num, sum } from '../core/numbers.js';
+import { CASH } from './account-list.js';
+import { accountOf, tradeShare } from './accounts.js';
 import { state } from './document.js';
 import { refundType } from './ledger.js';
 
@@ -16,21 +20,27 @@ export function cashDayRecord(day) {
 // The day's cash figures; `opening` given overrides the derived one.
 export function cashFigures(day, opening) {
   const on = (r) => r && r.date === day;
-  const payments = state().payments.filter(on);
+  const inDrawer = (r) => on(r) && accountOf(r) === CASH;
+  const payments = state().payments.filter(inDrawer);
   const refunds = payments.filter((p) => refundType(p));
   const plain = payments.filter((p) => !refundType(p));
   const cashIn = [
-    ['বিক্রয়ে নগদ', sum(state().sales.filter(on), (s) => s.paid)],
+    ['বিক্রয়ে নগদ', sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
     ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
   ];
   const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
   if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
+  const transfers = (state().transfers || []).filter(on);
+  const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
+  if (fromAccounts) cashIn.push(['অন্য অ্যাকাউন্ট থেকে', fromAccounts]);
   const cashOut = [
-    ['ক্রয়ে পরিশোধ', sum(state().purchases.filter(on), (p) => p.paid)],
+    ['ক্রয়ে পরিশোধ', sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
     ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
-    ['খরচ', sum(state().expenses.filter(on), (e) => e.amount)],
+    ['খরচ', sum(state().expenses.filter(inDrawer), (e) => e.amount)],
     ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
   ];
+  const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
+  if (toAccounts) cashOut.push(['অন্য অ্যাকাউন্টে জমা', toAccounts]);
   const kept = cashDayRecord(day);
   let source;
   if (opening !== undefined) source = 'entered';

@@ -2,10 +2,12 @@
 // only the store (storage/store.js) and the operations it runs put a new one
 // in place, through replaceState().
 
+import { defaultAccounts } from './account-list.js';
 import { seed } from './sample.js';
 
 export const COLLECTIONS = [
   'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
+  'accounts', 'transfers',
 ];
 
 // The one document. Sample data until start-up adopts the stored document.
@@ -22,12 +24,14 @@ export function replaceState(next) {
 }
 
 // Repairs the shape of the document in place: every collection an array,
-// settings the sample settings overlaid by the stored ones. Records,
+// settings the sample settings overlaid by the stored ones, the money
+// accounts the default ones when it has none. Records,
 // `version` and any other member stay as they are.
 export function normalize() {
   for (const key of COLLECTIONS) {
     if (!Array.isArray(books[key])) books[key] = [];
   }
+  if (!books.accounts.length) books.accounts = defaultAccounts();
   const stored = books.settings;
   const own = stored && typeof stored === 'object' && !Array.isArray(stored) ? stored : {};
   books.settings = Object.assign({}, seed().settings, own);

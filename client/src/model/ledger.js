@@ -10,6 +10,7 @@
 import { fmtDate } from '../core/dates.js';
 import { money, numText } from '../core/digits.js';
 import { num } from '../core/numbers.js';
+import { accountsNote } from './accounts.js';
 import { state } from './document.js';
 import { returnSourceId } from './returns.js';
 
@@ -39,6 +40,13 @@ export function refundType(p) {
   return REFUND_TYPES[p.type] || null;
 }
 
+// The accounts a line's money went through, after its text; nothing for the
+// cash drawer alone.
+function throughAccounts(records) {
+  const note = accountsNote(state(), records);
+  return note ? ` (${note})` : '';
+}
+
 // Every movement of the party's balance, oldest first: a bill (one line per
 // invoice, its items together), a return, a payment or a refund. `debit`
 // raises what the party owes (or is owed, for a supplier), `credit` lowers it.
@@ -55,16 +63,19 @@ function partyMovements(type, party) {
     const key = t.invoiceId ? String(t.invoiceId) : null;
     let line = key ? bills.get(key) : undefined;
     if (!line) {
-      line = { date: t.date || '', rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0 };
+      line = { date: t.date || '', rank: 0, seq: lines.length, invoice: t.invoice, product: t.fabric, items: 0, debit: 0, credit: 0, records: [] };
       lines.push(line);
       if (key) bills.set(key, line);
     }
     line.items += 1;
+    line.records.push(t);
     line.debit += num(t.total);
     line.credit += num(t.paid);
   }
   for (const line of lines) {
     line.text = line.items > 1 ? `${kind.trade}: ${numText(line.items)}টি পণ্য` : `${kind.trade}: ${line.product ?? ''}`;
+    line.text += throughAccounts(line.records);
+    delete line.records;
   }
   const returns = state().returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
@@ -83,10 +94,10 @@ function partyMovements(type, party) {
     const refund = refundType(p);
     if (refund === type) {
       lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: p.invoice || '',
-        text: type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ', debit: num(p.amount), credit: 0 });
+        text: (type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ') + throughAccounts([p]), debit: num(p.amount), credit: 0 });
     } else if (!refund && p.type === type) {
       lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: '',
-        text: p.note ? `${kind.pay}: ${p.note}` : kind.pay, debit: 0, credit: num(p.amount) });
+        text: (p.note ? `${kind.pay}: ${p.note}` : kind.pay) + throughAccounts([p]), debit: 0, credit: num(p.amount) });
     }
   }
   lines.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));

@@ -9,6 +9,7 @@
 import { yard } from '../core/digits.js';
 import { uid } from '../core/helpers.js';
 import { allWhole, num, toPaisa } from '../core/numbers.js';
+import { paidFrom } from './accounts.js';
 import { state } from './document.js';
 import { TRADES } from './trades.js';
 import { recordWithId } from './records.js';
@@ -95,6 +96,7 @@ export function recordReturn(type, id, data) {
   if (product && !trade.stockIn && units > num(product.yards)) throw new Error('পণ্যের স্টক পর্যাপ্ত নয়');
   const amount = returnValue(record, taken, units);
   const { lowered, refund } = returnSplit(party, amount);
+  const account = refund > 0 ? paidFrom(state(), data) : {};
   const date = data.get('date');
   if (product) moveStock(product, trade.stockIn ? units : -units);
   party.due = toPaisa(num(party.due) - lowered);
@@ -121,6 +123,7 @@ export function recordReturn(type, id, data) {
     state().payments.unshift({
       id: uid('PAY'), type: trade.refund, partyId: party.id, party: party.name,
       date, amount: refund, note: `${kind === 'cancel' ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`, returnId: entry.id,
+      ...account,
     });
   }
 }

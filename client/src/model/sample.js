@@ -1,5 +1,6 @@
 // The sample shop that a first start shows and the reset brings back.
 
+import { defaultAccounts } from './account-list.js';
 import { productLabel } from './labels.js';
 
 // A fresh sample shop, new objects on every call. Its balances are set values,
@@ -67,6 +68,8 @@ export function seed() {
     ],
     returns: [],
     cashDays: [],
+    accounts: defaultAccounts(),
+    transfers: [],
   };
 }
 

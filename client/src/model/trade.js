@@ -4,6 +4,7 @@
 
 import { nextInvoice, uid } from '../core/helpers.js';
 import { num, sum, toPaisa } from '../core/numbers.js';
+import { billPayment } from './accounts.js';
 import { billHeads, billRecord, checkBill, splitBill } from './bills.js';
 import { keepOpeningRate, saleCost } from './costs.js';
 import { state } from './document.js';
@@ -63,12 +64,13 @@ export function checkedTrade(type, data) {
   const trade = TRADES[type];
   const party = chosenRecord(trade.parties, data.get(trade.party), (p) => p.name);
   const items = formItems(data, type);
-  const entered = toPaisa(data.get('paid'));
   const discount = toPaisa(data.get('discount'));
   if (!party || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error(trade.wrong);
+  const payment = billPayment(state(), data, toPaisa(sum(items, (i) => i.amount) - discount));
+  const { entered } = payment;
   checkBill(items, entered, discount);
   if (trade.takesStock) checkStock(items);
-  return { party, items, entered, discount };
+  return { party, items, entered, discount, payment };
 }
 
 // The items of a bill whose rate lies more than a third away from their
@@ -88,7 +90,7 @@ export function farRateItems(items, rateKey) {
 // any change. Gives the id of the bill's first record.
 export function recordTrade(type, data) {
   const trade = TRADES[type];
-  const { party, items, entered, discount } = checkedTrade(type, data);
+  const { party, items, entered, discount, payment } = checkedTrade(type, data);
   const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get('date'))) : null;
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
   const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
@@ -110,7 +112,10 @@ export function recordTrade(type, data) {
     if (trade.boxes) fields.rolls = item.boxes;
     fields.yards = item.units;
     fields.rate = item.rate;
-    return billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+    const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
+    Object.assign(record, payment.fields);
+    if (i === 0 && payment.split) record.split = payment.split;
+    return record;
   });
   party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) + sum(shares, (b) => b.total));
   party.due = toPaisa(num(party.due) + sum(shares, (b) => b.due));

@@ -103,3 +103,26 @@ test('an archived party or product is kept in the books: a bill naming it still 
   state().customers[0].archived = true;
   assert.equal(checkedTrade('sale', form(['customer', 'c1'], [['f1', 1, 30]])).party.id, 'c1');
 });
+
+test('a bill paid half in cash, half by bKash keeps the bKash part on its first record; the paid is the sum', () => {
+  shop();
+  const data = form(['customer', 'c1'], [['f1', 10, 30], ['f2', 1, 700]], { paid: 500 });
+  data.set('account', 'cash');
+  data.set('account2', 'bkash');
+  data.set('paid2', '500');
+  data.set('trxId2', 'BK77');
+  data.set('sender2', '01711000000');
+  recordTrade('sale', data);
+  const [pipe, lock] = state().sales;
+  // The pipe (300) first, then the lock (700): 1,000 paid of 1,000.
+  assert.deepEqual([pipe.paid, lock.paid, pipe.due + lock.due], [300, 700, 0]);
+  assert.deepEqual(pipe.split, { accountId: 'bkash', trxId: 'BK77', sender: '01711000000', amount: 500 });
+  assert.equal('split' in lock, false);
+  assert.equal('accountId' in pipe, false);
+  // The same TrxID again on bKash is refused before anything changes.
+  const again = form(['customer', 'c1'], [['f1', 1, 30]], { paid: 30 });
+  again.set('account', 'bkash');
+  again.set('trxId', 'bk77');
+  assert.throws(() => recordTrade('sale', again), /আগেই লেখা আছে: বিক্রয়/);
+  assert.equal(state().sales.length, 2);
+});

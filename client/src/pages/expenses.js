@@ -5,7 +5,10 @@ import { money } from '../core/digits.js';
 import { $ } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
+import { paidFrom } from '../model/accounts.js';
+import { state } from '../model/document.js';
 import { expenseTotals } from '../model/figures.js';
+import { accountFields, bindAccountFields } from '../ui/account-field.js';
 import { del } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
@@ -41,11 +44,12 @@ function expenseForm(id) {
     { date: today(), category: EXPENSE_CATEGORIES[0], title: '', amount: 0, note: '' },
     (e) => field('তারিখ', 'date', e.date, 'date') + selectField('ক্যাটাগরি', 'category', EXPENSE_CATEGORIES, e.category) +
       field('বিবরণ', 'title', e.title, 'text', 'full') + field('পরিমাণ', 'amount', e.amount, 'number') +
-      field('নোট', 'note', e.note, 'text', 'full'),
+      accountFields('যে অ্যাকাউন্ট থেকে', e) + field('নোট', 'note', e.note, 'text', 'full'),
     (data) => ({
       date: data.get('date'), category: data.get('category'), title: data.get('title'),
-      amount: num(data.get('amount')), note: data.get('note'),
+      amount: num(data.get('amount')), note: data.get('note'), accountId: undefined, trxId: undefined, sender: undefined, ...paidFrom(state(), data, '', id),
     }));
+  bindAccountFields($('#modalBody'));
 }
 
 // Its entry in the menu.

@@ -6,6 +6,7 @@ import { toast } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { num, toPaisa } from '../core/numbers.js';
 import { takaInWords } from '../core/words.js';
+import { billPaidParts } from '../model/accounts.js';
 import { billFigures, billOf } from '../model/bills.js';
 import { state } from '../model/document.js';
 import { recordWithId } from '../model/records.js';
@@ -25,6 +26,14 @@ export function printInvoice(id) {
   win.document.open();
   win.document.write(invoicePage(sale, receipt));
   win.document.close();
+}
+
+// The line under the paid amount that says how it was paid, where anything
+// went through an account other than the cash drawer.
+function paidThrough(items, pair) {
+  const parts = billPaidParts(state(), items);
+  if (!parts.length) return '';
+  return pair('পরিশোধের মাধ্যম', parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ''}`).join(', '));
 }
 
 export const INVOICE_LAYOUTS = [['a4', 'A4 পাতা'], ['receipt', '৮০ মিমি রসিদ']];
@@ -50,7 +59,7 @@ function invoicePage(sale, receipt) {
     : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
       `<tbody>${itemRows}</tbody></table>`;
   const sums = (f.discount ? pair('উপমোট', money(f.gross)) + pair('ছাড়', money(f.discount)) : '') +
-    pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + pair('বাকি', money(f.due)) +
+    pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + paidThrough(items, pair) + pair('বাকি', money(f.due)) +
     (f.returned ? pair('ফেরত/বাতিল', money(f.returned)) : '') +
     (f.refunded ? pair('ফেরত প্রদান', money(f.refunded)) : '') +
     pair('আগের বাকি', money(f.earlierDue)) + pair('মোট বাকি', money(f.dueNow), 'total');

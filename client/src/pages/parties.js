@@ -11,7 +11,9 @@ import { state } from '../model/document.js';
 import { dueSinceMap } from '../model/ledger.js';
 import { checkFigures } from '../model/limits.js';
 import { recordWithId } from '../model/records.js';
+import { paidFrom } from '../model/accounts.js';
 import { copyReminder, dueAgeText, openLedger } from './ledger.js';
+import { accountFields, bindAccountFields } from '../ui/account-field.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, modal, selectField } from '../ui/dialog.js';
 import { renderPage, setActions } from '../ui/frame.js';
@@ -170,18 +172,20 @@ function paymentForm(type, id) {
   modal(kind.title,
     `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` +
       field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
-      field('নোট', 'note', ''),
+      accountFields(type === 'customer' ? 'যে অ্যাকাউন্টে এল' : 'যে অ্যাকাউন্ট থেকে গেল') + field('নোট', 'note', ''),
     (data) => {
       const amount = toPaisa(data.get('amount'));
       const current = recordWithId(kind.list, id);
       if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
       checkFigures([[kind.amountLabel, amount, 'taka']]);
+      const account = paidFrom(state(), data);
       current.due = toPaisa(num(current.due) - amount);
       state().payments.unshift({
         id: uid('PAY'), type, partyId: current.id, party: current.name,
-        date: data.get('date'), amount, note: data.get('note'),
+        date: data.get('date'), amount, note: data.get('note'), ...account,
       });
     });
+  bindAccountFields($('#modalBody'));
 }
 
 export function customerPaymentForm(id) {

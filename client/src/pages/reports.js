@@ -9,6 +9,7 @@ import { num } from '../core/numbers.js';
 import { costBookSoon, profitBy, profitFigures } from '../model/costs.js';
 import { state } from '../model/document.js';
 import { expenseTotals, periodBooks, shopFigures } from '../model/figures.js';
+import { accountsReportCard, openAccountBook } from './accounts.js';
 import { openCashbook } from './cashbook.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
 import { bindRowButtons, downloadText, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
@@ -32,10 +33,12 @@ function reportBlocks(lines) {
 function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
     '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
-    '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>');
+    '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>' +
+    '<button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
   $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
+  $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
   const books = periodBooks(periodBounds());
   const f = shopFigures(books);
   // Each product's sales, summed in list order in one pass over the sales.
@@ -57,7 +60,7 @@ function renderReports(el) {
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    '</div>' + profitSection(books);
+    `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books);
   bindPeriodBar();
 }
 

@@ -8,6 +8,7 @@ import { esc } from '../core/helpers.js';
 import { recordWithId } from '../model/records.js';
 import { CANCEL_KIND, RETURN_KIND, recordReturn, returnSplit, returnValue, returnedOf, roundUnits, unitsLeft } from '../model/returns.js';
 import { TRADES } from '../model/trades.js';
+import { accountFields, bindAccountFields } from '../ui/account-field.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 
 // The return (or cancellation) dialog of the sale or purchase with this id.
@@ -28,9 +29,11 @@ export function returnForm(type, id) {
       selectField('ধরন', 'kind', [RETURN_KIND, CANCEL_KIND], RETURN_KIND) +
       field('ফেরত ইউনিট', 'yards', left, 'number') +
       field('কারণ', 'reason', '', 'text', 'full') +
+      accountFields('ফেরতের টাকার অ্যাকাউন্ট') +
       '<div id="returnValue" class="notice full" aria-live="polite"></div>',
     (data) => recordReturn(type, id, data));
   const body = $('#modalBody');
+  bindAccountFields(body);
   const kind = $('[name="kind"]', body);
   const units = $('[name="yards"]', body);
   const show = () => {

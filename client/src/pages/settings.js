@@ -12,6 +12,7 @@ import { num } from '../core/numbers.js';
 import { billHeads } from '../model/bills.js';
 import { COLLECTIONS, normalize, replaceState, state } from '../model/document.js';
 import { demoBooks } from '../model/sample.js';
+import { accountsCard, bindAccountsCard } from './accounts.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
@@ -43,12 +44,13 @@ function renderSettings(el) {
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    backupCard();
+    accountsCard() + backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
+  bindAccountsCard(el);
   $('#emptyBooksBtn').onclick = () => startEmptyBooks();
   showBackupList();
 }

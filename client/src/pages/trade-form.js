@@ -7,6 +7,7 @@ import { money, numText, roll, yard } from '../core/digits.js';
 import { $, $$, toast } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { sum, toPaisa } from '../core/numbers.js';
+import { secondPaid } from '../model/accounts.js';
 import { splitBill } from '../model/bills.js';
 import { state } from '../model/document.js';
 import { choiceValue, productChoice } from '../model/labels.js';
@@ -15,6 +16,7 @@ import { choosable, recordWithId } from '../model/records.js';
 import { checkedTrade, farRateItems, formItems, recordTrade } from '../model/trade.js';
 import { TRADES } from '../model/trades.js';
 import { printInvoice } from './invoice.js';
+import { accountFields, bindAccountFields, secondAccountFields } from '../ui/account-field.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
 
@@ -47,7 +49,8 @@ function tradeForm(type) {
       field('ইউনিট', 'yards', 0, 'number') +
       field('দর/ইউনিট', 'rate', first[trade.rateKey], 'number', '', RATE_LINE) +
       billFields() +
-      field(trade.paidLabel, 'paid', 0, 'number') + BILL_TOTAL,
+      field(trade.paidLabel, 'paid', 0, 'number') +
+      accountFields('পরিশোধের অ্যাকাউন্ট') + secondAccountFields() + BILL_TOTAL,
     (data) => {
       recorded = recordTrade(type, data);
     },
@@ -58,6 +61,7 @@ function tradeForm(type) {
   bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), trade.rateKey);
   addTradeFilters(trade.parties);
   bindBill(form, type);
+  bindAccountFields(form);
 }
 
 export function saleForm() {
@@ -192,7 +196,7 @@ function bindBill(form, kind) {
     const items = formItems(data, kind);
     const amounts = items.map((i) => i.amount);
     const discount = toPaisa(data.get('discount'));
-    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')));
+    const bill = splitBill(amounts, discount, toPaisa(data.get('paid')) + secondPaid(data));
     const total = sum(bill, (b) => b.total);
     $$('[data-item]', rows).forEach((row, i) => {
       $('.item-amount', row).textContent = `মূল্য ${money(amounts[i + 1])}`;
