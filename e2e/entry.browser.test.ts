@@ -364,7 +364,9 @@ test('a printed list fits the page\'s width: its right-hand column is on the pap
     await page.locator('#sidebar').getByRole('button', { name: menu, exact: true }).click();
     await page.setViewportSize({ width: paper, height: 1000 });
     await page.emulateMedia({ media: 'print' });
-    const last = page.locator('#content thead th').last();
+    // The right-hand column on paper: the action column itself is left off it.
+    const last = page.locator('#content thead th:visible').last();
+    await expect(last).not.toHaveText('অ্যাকশন');
     const box = (await last.boundingBox())!;
     expect(box.x + box.width, menu).toBeLessThanOrEqual(paper);
     const table = page.locator('#content table');
