@@ -55,7 +55,8 @@ test('a printed list carries the shop, the page and the date, leaves buttons and
     await expect(head.locator('p')).toContainText(label);
     await expect(head.locator('p')).toContainText(/তারিখ|সময়/);
     await expect(page.getByText(text).first()).toBeVisible();
-    await expect(page.locator('#content button:visible, #pageActions button:visible')).toHaveCount(0);
+    // A bill's items in short stay on paper as text, although on screen they open the bill.
+    await expect(page.locator('#content button:visible:not(.bill-open), #pageActions button:visible')).toHaveCount(0);
     await expect(page.locator('#content th:visible').filter({ hasText: 'অ্যাকশন' })).toHaveCount(0);
     const lowest = await lowestContrast(page);
     expect(lowest.ratio, `${label}: "${lowest.text}"`).toBeGreaterThanOrEqual(4.5);
