@@ -58,7 +58,9 @@ test('failed saves of the settings, the reset and a restore leave the document a
   expect(restored.extra).toEqual([1]);
   // The file's settings laid over the sample shop's: what the settings form
   // had stored before (the invoice layout among it) is not carried over.
-  expect(restored.settings).toEqual({ ...(await sampleDoc(page)).settings, businessName: 'ফাইলের দোকান' });
+  // The demo's mark belongs to the demo's books, not to the file's.
+  const { demo: _demo, ...sampleSettings } = (await sampleDoc(page)).settings;
+  expect(restored.settings).toEqual({ ...sampleSettings, businessName: 'ফাইলের দোকান' });
   expect(host.storedText()).toBe(JSON.stringify(restored));
 });
 

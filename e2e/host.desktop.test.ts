@@ -110,6 +110,8 @@ test('a stored document is adopted, repaired and saved back with the members the
 
     const stored = JSON.parse(host.storedText()!);
     const sample = (await sampleDoc(page)).settings;
+    // The demo's mark belongs to the demo's books: repair lays no mark.
+    delete sample.demo;
     expect(stored.version).toBeUndefined();
     expect(stored.extra).toEqual({ note: 'রাখুন' });
     expect(stored.settings).toEqual({ ...sample, lowStock: 0, businessName: 'করিম হার্ডওয়্যার', currency: 'BDT' });
