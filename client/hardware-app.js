@@ -182,15 +182,8 @@
       }
       for (const items of bills.values()) {
         const head = items[0];
-        const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
-        const party = head.customer ?? head.supplier ?? "";
-        const text = `${title} ${head.invoice || ""} • ${party}`;
-        const first = accountOf(head);
-        push(first, head.date, sign * sum(items, (r) => tradeShare(r, first)), text, head);
-        if (split && String(split.accountId) !== first) {
-          const second = String(split.accountId);
-          push(second, head.date, sign * sum(items, (r) => tradeShare(r, second)), text, head, split);
-        }
+        const text = `${title} ${head.invoice || ""} • ${head.customer ?? head.supplier ?? ""}`;
+        for (const part of billAccountParts(items)) push(part.accountId, head.date, sign * part.amount, text, head, part.trx);
       }
     }
     for (const p of doc.payments || []) {
@@ -208,6 +201,16 @@
       push(String(t.to), t.date, num(t.amount), text, t);
     }
     return out;
+  }
+  function billAccountParts(items) {
+    const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
+    const first = accountOf(items[0]);
+    const parts = [{ accountId: first, amount: sum(items, (r) => tradeShare(r, first)), trx: items[0] }];
+    if (split && String(split.accountId) !== first) {
+      const second = String(split.accountId);
+      parts.push({ accountId: second, amount: sum(items, (r) => tradeShare(r, second)), trx: split });
+    }
+    return parts;
   }
   function counts(account, date) {
     return !account.openingDate || date >= account.openingDate;
@@ -339,14 +342,7 @@
   }
   function billPaidParts(doc, items) {
     if (!accountsNote(doc, items)) return [];
-    const split = items.map((r) => r.split).find((s) => s && typeof s === "object");
-    const first = accountOf(items[0]);
-    const parts = [{ name: accountName(doc, first), amount: toPaisa(sum(items, (r) => tradeShare(r, first))), trxId: items[0].trxId || "" }];
-    if (split && String(split.accountId) !== first) {
-      const second = String(split.accountId);
-      parts.push({ name: accountName(doc, second), amount: toPaisa(sum(items, (r) => tradeShare(r, second))), trxId: split.trxId || "" });
-    }
-    return parts.filter((p) => p.amount);
+    return billAccountParts(items).map((p) => ({ name: accountName(doc, p.accountId), amount: toPaisa(p.amount), trxId: p.trx.trxId || "" })).filter((p) => p.amount);
   }
 
   // client/src/model/labels.js
