@@ -107,8 +107,8 @@
   function uid(prefix) {
     return `${prefix}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 7)}`;
   }
-  function nextInvoice(prefix, list) {
-    const count = (list ? list.length : 0) + 100;
+  function nextInvoice(prefix, bills) {
+    const count = (Number(bills) || 0) + 100;
     return `${prefix}-${(/* @__PURE__ */ new Date()).getFullYear()}-${String(count).padStart(3, "0")}`;
   }
   var ESCAPES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
@@ -143,6 +143,112 @@
       if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
       if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
     }
+  }
+
+  // client/src/model/years.js
+  var DEFAULT_YEAR_START = 7;
+  var MONTHS = ["জানুয়ারি", "ফেব্রুয়ারি", "মার্চ", "এপ্রিল", "মে", "জুন", "জুলাই", "আগস্ট", "সেপ্টেম্বর", "অক্টোবর", "নভেম্বর", "ডিসেম্বর"];
+  function yearStartMonth(doc) {
+    const m = Number(doc.settings && doc.settings.yearStartMonth);
+    return Number.isInteger(m) && m >= 1 && m <= 12 ? m : DEFAULT_YEAR_START;
+  }
+  function dayBefore(day) {
+    const d = /* @__PURE__ */ new Date(`${day}T00:00:00Z`);
+    d.setUTCDate(d.getUTCDate() - 1);
+    return d.toISOString().slice(0, 10);
+  }
+  function yearOf(day, startMonth) {
+    const y = Number(day.slice(0, 4));
+    const m = Number(day.slice(5, 7));
+    const startYear = m >= startMonth ? y : y - 1;
+    const from = `${startYear}-${String(startMonth).padStart(2, "0")}-01`;
+    return { from, to: dayBefore(shiftMonths(from, 12)) };
+  }
+  function yearLabel({ from, to }) {
+    const month = (day) => `${MONTHS[Number(day.slice(5, 7)) - 1]} ${day.slice(0, 4).replace(/\d/g, (d) => BENGALI_DIGITS[d])}`;
+    return `${month(from)} — ${month(to)}`;
+  }
+  function archiveName({ from, to }, number = 1) {
+    const base = `books-${from.slice(0, 7)}_${to.slice(0, 7)}`;
+    return number > 1 ? `${base}-${number}.json` : `${base}.json`;
+  }
+  function closedYears(doc) {
+    return Array.isArray(doc.closedYears) ? doc.closedYears.filter((y) => y && y.from && y.to) : [];
+  }
+  function closedThrough(doc) {
+    return closedYears(doc).reduce((last, y) => y.to > last ? y.to : last, "");
+  }
+  function closedYearOf(doc, day) {
+    return closedYears(doc).find((y) => day && day >= y.from && day <= y.to);
+  }
+  function checkOpenDate(doc, day) {
+    const year = closedYearOf(doc, String(day || ""));
+    if (year) {
+      throw new Error(`${fmtDate(day)} তারিখটি বন্ধ করা বছরের (${yearLabel(year)}); সেই বছরের হিসাব আর বদলানো যায় না`);
+    }
+  }
+  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  function firstRecordDay(doc) {
+    let first = "";
+    for (const key of DATED_LISTS) {
+      for (const r of doc[key] || []) {
+        const day = r && typeof r.date === "string" ? r.date : "";
+        if (/^\d{4}-\d{2}-\d{2}$/.test(day) && (!first || day < first)) first = day;
+      }
+    }
+    return first;
+  }
+  function closableYears(doc, today2) {
+    const start = yearStartMonth(doc);
+    const through = closedThrough(doc);
+    const first = firstRecordDay(doc);
+    if (!first) return [];
+    let year = yearOf(through && through >= first ? shiftDay(through, 1) : first, start);
+    const years = [];
+    while (year.to < today2) {
+      years.push(year);
+      year = yearOf(shiftDay(year.to, 1), start);
+    }
+    return years;
+  }
+  function shiftDay(day, days) {
+    const d = /* @__PURE__ */ new Date(`${day}T00:00:00Z`);
+    d.setUTCDate(d.getUTCDate() + days);
+    return d.toISOString().slice(0, 10);
+  }
+  var TOTAL_KEYS = ["salesTotal", "salesReceived", "purchasesTotal", "purchasesPaid", "expensesTotal", "sales", "returned", "cost", "expenses"];
+  function carriedTotals(doc) {
+    const totals = Object.fromEntries(TOTAL_KEYS.map((k) => [k, 0]));
+    for (const y of closedYears(doc)) {
+      for (const k of TOTAL_KEYS) totals[k] += Number((y.totals || {})[k]) || 0;
+    }
+    return totals;
+  }
+  function carriedSums(doc, kind) {
+    const sums = /* @__PURE__ */ new Map();
+    for (const y of newestFirst(doc)) {
+      for (const [key, amount] of Array.isArray(y[kind]) ? y[kind] : []) sums.set(key, (sums.get(key) || 0) + (Number(amount) || 0));
+    }
+    return sums;
+  }
+  function carriedRows(doc, grouping) {
+    return newestFirst(doc).flatMap((y) => ((y.profitRows || {})[grouping] || []).filter(Boolean));
+  }
+  function newestFirst(doc) {
+    return closedYears(doc).sort((a, b) => a.to < b.to ? 1 : a.to > b.to ? -1 : 0);
+  }
+  function carriedCosts(doc) {
+    const latest = newestFirst(doc)[0];
+    return new Map(latest && Array.isArray(latest.costs) ? latest.costs : []);
+  }
+  function carriedBills(doc, list) {
+    return closedYears(doc).reduce((n, y) => n + (Number((y.bills || {})[list]) || 0), 0);
+  }
+  function carriedCount(doc) {
+    return newestFirst(doc).map((y) => y.lastCount).find((c) => c && c.date) || null;
+  }
+  function carriedRests(doc) {
+    return newestFirst(doc).flatMap((y) => Array.isArray(y.rests) ? y.rests : []);
   }
 
   // client/src/model/accounts.js
@@ -215,14 +321,17 @@
   function counts(account, date) {
     return !account.openingDate || date >= account.openingDate;
   }
+  function closedMoved(doc, accountId, day) {
+    return !day || day > closedThrough(doc) ? carriedSums(doc, "accounts").get(accountId) || 0 : 0;
+  }
   function accountBalance(doc, account, day, movements = moneyMovements(doc)) {
     if (day && account.openingDate && day < account.openingDate) return 0;
-    return toPaisa(num(account.opening) + sum(movements.filter((m) => m.accountId === account.id && counts(account, m.date) && (!day || m.date <= day)), (m) => m.amount));
+    return toPaisa(num(account.opening) + closedMoved(doc, account.id, day) + sum(movements.filter((m) => m.accountId === account.id && counts(account, m.date) && (!day || m.date <= day)), (m) => m.amount));
   }
   function accountDay(doc, accountId, day) {
     const account = accountById(doc, accountId) || { id: accountId, opening: 0, openingDate: "" };
     const movements = moneyMovements(doc).filter((m) => m.accountId === accountId && counts(account, m.date));
-    const opening = account.openingDate && day < account.openingDate ? 0 : toPaisa(num(account.opening) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
+    const opening = account.openingDate && day < account.openingDate ? 0 : toPaisa(num(account.opening) + closedMoved(doc, accountId, day) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
     const ofDay = movements.filter((m) => m.date === day);
     const ins = ofDay.filter((m) => m.amount > 0);
     const outs = ofDay.filter((m) => m.amount < 0).map((m) => ({ ...m, amount: -m.amount }));
@@ -232,7 +341,12 @@
   }
   function periodByAccount(doc, from, to) {
     const rows = new Map((doc.accounts || []).filter(Boolean).map((a) => [a.id, { id: a.id, name: accountName(doc, a.id), in: 0, out: 0 }]));
-    for (const m of moneyMovements(doc)) {
+    const closed = !from && (!to || to > closedThrough(doc));
+    const moved = closed ? [
+      ...[...carriedSums(doc, "accountsIn")].map(([accountId, amount]) => ({ accountId, amount })),
+      ...[...carriedSums(doc, "accountsOut")].map(([accountId, amount]) => ({ accountId, amount: -amount }))
+    ] : [];
+    for (const m of moved.concat(moneyMovements(doc))) {
       if (from && m.date < from || to && m.date > to) continue;
       if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
       const row = rows.get(m.accountId);
@@ -288,6 +402,7 @@
     if (!(amount > 0)) throw new Error("সঠিক পরিমাণ দিন");
     checkFigures([["পরিমাণ", amount, "taka"], ["চার্জ", fee, "taka"]]);
     const date = data.get("date");
+    checkOpenDate(doc, date);
     const note = String(data.get("note") ?? "").trim();
     const transfer = { id: uid("TR"), date, from, to, amount, fee, note };
     if (fee > 0) {
@@ -664,8 +779,9 @@
   var DB_NAME = "VeskoHardwareShopDB";
   var DB_STORE = "app";
   var DB_REVISION = "revision";
-  var DB_VERSION = 2;
+  var DB_VERSION = 3;
   var BACKUP_STORE = "backups";
+  var ARCHIVE_STORE = "archives";
   var BACKUP_SIZE_INDEX = "bytes";
   function openDB() {
     return new Promise((resolve, reject) => {
@@ -683,6 +799,7 @@
         if (!db.objectStoreNames.contains(BACKUP_STORE)) {
           db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, "bytes");
         }
+        if (!db.objectStoreNames.contains(ARCHIVE_STORE)) db.createObjectStore(ARCHIVE_STORE);
       };
       request2.onsuccess = () => resolve(request2.result);
       request2.onerror = () => reject(request2.error);
@@ -1216,6 +1333,7 @@
     const { lowered, refund } = returnSplit(party, amount);
     const account = refund > 0 ? paidFrom(state(), data) : {};
     const date = data.get("date");
+    checkOpenDate(state(), date);
     if (product) moveStock(product, trade.stockIn ? units : -units);
     party.due = toPaisa(num(party.due) - lowered);
     party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
@@ -1265,6 +1383,10 @@
     return totals;
   }
   function shopFigures(books2 = state()) {
+    const f = periodFigures(books2);
+    return books2 === state() ? withClosedYears(f, carriedTotals(books2)) : f;
+  }
+  function periodFigures(books2) {
     const saleReturns = (books2.returns || []).filter((r) => r && r.type === "sale");
     const purchaseReturns = (books2.returns || []).filter((r) => r && r.type === "purchase");
     const salesTotal = sum(books2.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
@@ -1284,6 +1406,20 @@
       margin: salesTotal - purchasesTotal - expensesTotal
     };
   }
+  function withClosedYears(f, closed) {
+    const salesTotal = f.salesTotal + closed.salesTotal;
+    const purchasesTotal = f.purchasesTotal + closed.purchasesTotal;
+    const expensesTotal = f.expensesTotal + closed.expensesTotal;
+    return {
+      ...f,
+      salesTotal,
+      purchasesTotal,
+      expensesTotal,
+      salesReceived: f.salesReceived + closed.salesReceived,
+      purchasesPaid: f.purchasesPaid + closed.purchasesPaid,
+      margin: salesTotal - purchasesTotal - expensesTotal
+    };
+  }
   function todaysSales() {
     const day = today();
     const sold = state().sales.filter((s) => s && s.date === day);
@@ -1295,14 +1431,14 @@
   }
   function periodBooks(bounds) {
     if (!bounds) return state();
-    const inside = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
+    const inside2 = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
     return {
       ...state(),
-      purchases: state().purchases.filter(inside),
-      sales: state().sales.filter(inside),
-      payments: state().payments.filter(inside),
-      expenses: state().expenses.filter(inside),
-      returns: (state().returns || []).filter(inside)
+      purchases: state().purchases.filter(inside2),
+      sales: state().sales.filter(inside2),
+      payments: state().payments.filter(inside2),
+      expenses: state().expenses.filter(inside2),
+      returns: (state().returns || []).filter(inside2)
     };
   }
 
@@ -1756,7 +1892,10 @@
     const start = stored || defaults;
     modal(stored ? titles[1] : titles[0], fields(start), (data) => {
       const base = stored ? recordWithId(key, id) || stored : start;
-      upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
+      const next = { id: stored ? base.id : uid(prefix), ...base, ...read(data) };
+      if (stored) checkOpenDate(state(), base.date);
+      checkOpenDate(state(), next.date);
+      upsert(key, next);
     });
   }
 
@@ -1914,7 +2053,8 @@
     const returns = state().returns || [];
     for (let i = returns.length - 1; i >= 0; i--) {
       const r = returns[i];
-      if (!r || !mine.has(returnSourceId(r))) continue;
+      const closedMine = r && r.closedSource && r.type === (type === "customer" ? "sale" : "purchase") && belongsTo(r.closedSource, kind.idKey, kind.nameKey, party);
+      if (!r || !(mine.has(returnSourceId(r)) || closedMine)) continue;
       const reason = r.reason ? ` (${r.reason})` : "";
       lines.push({
         date: r.date || "",
@@ -1981,11 +2121,12 @@
       if (!byId.has(c.id)) byId.set(c.id, c);
       if (!byName.has(c.name)) byName.set(c.name, c);
     }
-    for (const s of state().sales) {
-      if (!s) continue;
+    const add = (s) => {
       const c = s.customerId !== void 0 && s.customerId !== null && s.customerId !== "" ? byId.get(s.customerId) : byName.get(s.customer);
       if (c) salesOf.get(c).push(s);
-    }
+    };
+    for (const s of state().sales) if (s) add(s);
+    for (const r of carriedRests(state())) if (r) add({ customerId: r.customerId, customer: r.customer, date: r.date, total: r.rest, paid: 0 });
     const result = /* @__PURE__ */ new Map();
     for (const c of owing) {
       const sales = salesOf.get(c).sort((a, b) => (a.date || "") < (b.date || "") ? 1 : (a.date || "") > (b.date || "") ? -1 : 0);
@@ -2042,7 +2183,8 @@
       opening = num(kept.opening);
       source = "kept";
     } else {
-      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+      const closed = carriedCount(state());
+      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).concat(closed && closed.date < day ? [closed] : []).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
       opening = before ? num(before.counted) : 0;
       source = before ? before.date : "";
     }
@@ -2097,6 +2239,7 @@
       `ক্যাশ গণনা — ${fmtDate(day)}`,
       field("প্রারম্ভিক ক্যাশ", "opening", f.opening, "number") + field("গণনাকৃত ক্যাশ", "counted", kept ? kept.counted : "", "number"),
       (data) => {
+        checkOpenDate(state(), day);
         const opening = num(data.get("opening"));
         const counted = num(data.get("counted"));
         const now = cashFigures(day, opening);
@@ -2427,7 +2570,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const returns = books2.returns || [];
     for (let i = returns.length - 1; i >= 0; i--) {
       const r = returns[i];
-      const source = r && sources.get(returnSourceId(r));
+      const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf));
       if (!source) continue;
       add(source.key, {
         date: r.date || "",
@@ -2449,6 +2592,11 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       }
     }
     return groups;
+  }
+  function closedSourceOf(r, keyOf) {
+    const record = r.closedSource;
+    if (!record || typeof record !== "object") return void 0;
+    return { kind: r.type === "purchase" ? "purchase" : "sale", key: keyOf(record), record };
   }
   var ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
   var FIRST_MOMENT = Date.UTC(2e3, 0, 1);
@@ -2478,7 +2626,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       });
     }
   }
-  function replayCosts(product, events, upto) {
+  function replayStart(product, events, carried) {
+    if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
     let held = num(product && product.yards);
     for (const e of events) {
       if (e.kind === "purchase" || e.kind === "saleReturn") held -= e.units;
@@ -2490,9 +2639,11 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       const first = events.find((e) => e.kind === "purchase");
       openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
     }
-    let units = Math.max(0, held);
-    let value = units * openingRate;
-    let average = openingRate;
+    const units = Math.max(0, held);
+    return { units, value: units * openingRate, average: openingRate };
+  }
+  function replayCosts(product, events, upto, carried) {
+    let { units, value, average } = replayStart(product, events, carried);
     const soldCost = /* @__PURE__ */ new Map();
     const returnCost = /* @__PURE__ */ new Map();
     for (const e of events) {
@@ -2515,7 +2666,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
         value = units > 0 ? value - e.units * average : 0;
       } else if (e.kind === "saleReturn") {
         const soldUnits = num(e.source.yards);
-        const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
+        const closedCost = e.source === e.record.closedSource && typeof e.source.cost === "number" ? e.source.cost : void 0;
+        const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : closedCost ?? soldUnits * average) / soldUnits : average;
         returnCost.set(e.record, e.units * unitCost);
         units += e.units;
         value += e.units * unitCost;
@@ -2525,14 +2677,14 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
         value = units > 0 ? value - e.units * average : 0;
       }
     }
-    return { average, soldCost, returnCost };
+    return { average, soldCost, returnCost, units, value };
   }
   function saleCost(product, units, day) {
     const label = productLabel(product);
     const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
     const books2 = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
     const events = productEvents(books2).get(product.id) || [];
-    return units * replayCosts(product, events, day).average;
+    return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
   }
   var costCache = null;
   function costBookKey() {
@@ -2541,6 +2693,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       state().purchases.length,
       (state().returns || []).length,
       state().fabrics.length,
+      (state().closedYears || []).length,
       sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)
     ].join("|");
   }
@@ -2554,11 +2707,12 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const doc = state();
     const key = costBookKey();
     const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+    const carried = carriedCosts(doc);
     const saleCostMap = /* @__PURE__ */ new Map();
     const returnCostMap = /* @__PURE__ */ new Map();
     let replayed = 0;
     for (const [id, events] of yield* productEventSteps(doc)) {
-      const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
+      const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events, void 0, carried.get(id));
       for (const [k, v] of sc) saleCostMap.set(k, v);
       for (const [k, v] of rc) returnCostMap.set(k, v);
       replayed += events.length;
@@ -2577,18 +2731,47 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       while (state() === doc && !steps.next().done) await nextTask();
     }
   }
+  async function costStatesThrough(day) {
+    const doc = state();
+    const steps = productEventSteps(doc);
+    let step = steps.next();
+    while (!step.done) {
+      await nextTask();
+      step = steps.next();
+    }
+    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+    const carried = carriedCosts(doc);
+    const states = /* @__PURE__ */ new Map();
+    let replayed = 0;
+    for (const [id, events] of step.value) {
+      const { units, value, average } = replayCosts(products.get(id), events, day, carried.get(id));
+      states.set(id, { units, value, average });
+      replayed += events.length;
+      if (replayed >= COST_STEP) {
+        replayed = 0;
+        await nextTask();
+      }
+    }
+    return states;
+  }
   function profitFigures(books2) {
     const costs = costBook();
     const saleIds = new Set(state().sales.map((s) => s && s.id));
-    const saleReturns = (books2.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
+    const saleReturns = (books2.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
     const sales = sum(books2.sales, (s) => s.total);
     const returned = sum(saleReturns, (r) => r.amount);
     const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
-    const gross = sales - returned - cost;
-    const expenses = sum(books2.expenses, (e) => e.amount);
-    return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
+    const closed = books2 === state() ? carriedTotals(books2) : null;
+    const all = closed ? {
+      sales: sales + closed.sales,
+      returned: returned + closed.returned,
+      cost: cost + closed.cost,
+      expenses: sum(books2.expenses, (e) => e.amount) + closed.expenses
+    } : { sales, returned, cost, expenses: sum(books2.expenses, (e) => e.amount) };
+    const gross = all.sales - all.returned - all.cost;
+    return { ...all, gross, net: gross - all.expenses, saleReturns };
   }
-  function profitBy(books2, keyOf, returnKeyOf) {
+  function profitBy(books2, keyOf, returnKeyOf, closedRows) {
     const costs = costBook();
     const rows = /* @__PURE__ */ new Map();
     const row = (key) => {
@@ -2604,11 +2787,17 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     }
     const sales = new Map(state().sales.map((s) => [s && s.id, s]));
     for (const ret of books2.returns || []) {
-      const sale = ret && sales.get(returnSourceId(ret));
+      const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
       const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
       r.returned += num(ret.amount);
       r.cost -= costs.saleReturn.get(ret) ?? 0;
+    }
+    for (const c of closedRows || []) {
+      const r = row(keyOf(c));
+      r.sales += num(c.sales);
+      r.returned += num(c.returned);
+      r.cost += num(c.cost);
     }
     for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
     return Array.from(rows.values());
@@ -2670,7 +2859,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const { party, items, entered, discount, payment } = checkedTrade(type, data);
     const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get("date"))) : null;
     const shares = splitBill(items.map((i) => i.amount), discount, entered);
-    const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
+    checkOpenDate(state(), data.get("date"));
+    const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]).length + carriedBills(state(), trade.list));
     const invoiceId = uid("B");
     const date = data.get("date");
     const records = items.map((item, i) => {
@@ -3328,6 +3518,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         const current2 = recordWithId(kind.list, id);
         if (!current2 || !(amount > 0) || amount > num(current2.due)) throw new Error("সঠিক পরিমাণ দিন");
         checkFigures([[kind.amountLabel, amount, "taka"]]);
+        checkOpenDate(state(), data.get("date"));
         const account = paidFrom(state(), data);
         current2.due = toPaisa(num(current2.due) - amount);
         state().payments.unshift({
@@ -3615,8 +3806,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
     $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
     const books2 = periodBooks(periodBounds());
+    const allTime = books2 === state();
     const f = shopFigures(books2);
-    const salesByProduct = /* @__PURE__ */ new Map();
+    const salesByProduct = allTime ? carriedSums(books2, "productSales") : /* @__PURE__ */ new Map();
     for (const s of books2.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
     for (const r of books2.returns || []) {
       if (r && r.type === "sale") salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
@@ -3625,7 +3817,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       `${esc(p.name)} (${esc(p.color)})`,
       money(salesByProduct.get(p.id) ?? 0)
     )));
-    const expenseLines = Array.from(expenseTotals(books2.expenses), ([category, total]) => reportLine(esc(category), money(total))).join("");
+    const expenses = expenseTotals(books2.expenses);
+    if (allTime) for (const [category, total] of carriedSums(books2, "expenseCategories")) expenses.set(category, (expenses.get(category) || 0) + total);
+    const expenseLines = Array.from(expenses, ([category, total]) => reportLine(esc(category), money(total))).join("");
     el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books2);
     bindPeriodBar();
   }
@@ -3718,10 +3912,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
       reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
     );
     const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
-    const byProduct = profitBy(books2, (s) => s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? "").sort((a, b) => b.sales - a.sales);
+    const closed = (grouping) => books2 === state() ? carriedRows(books2, grouping) : [];
+    const byProduct = profitBy(books2, (s) => s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? "", null, closed("product")).sort((a, b) => b.sales - a.sales);
     const customerNames = new Map(state().customers.map((c) => [c && c.id, c && c.name]));
-    const byCustomer = profitBy(books2, (s) => s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? "").sort((a, b) => b.sales - a.sales);
-    const byMonth = profitBy(books2, (s) => (s.date || "").slice(0, 7), (r) => (r.date || "").slice(0, 7)).sort((a, b) => a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
+    const byCustomer = profitBy(books2, (s) => s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? "", null, closed("customer")).sort((a, b) => b.sales - a.sales);
+    const byMonth = profitBy(books2, (s) => (s.date || "").slice(0, 7), (r) => (r.date || "").slice(0, 7), closed("month")).sort((a, b) => a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
     const monthName = (key) => /^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(/* @__PURE__ */ new Date(`${key}-01T00:00:00Z`)) : key;
     const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
     const heads = ["বিক্রয়", "ফেরত", "ক্রয়মূল্য", "লাভ"];
@@ -3782,6 +3977,307 @@ ${describe(o.value) || ""}`.toLowerCase()));
     });
   }
 
+  // client/src/model/closing.js
+  var inside = (range) => (r) => r && typeof r.date === "string" && r.date >= range.from && r.date <= range.to;
+  function splitBooks(doc, range) {
+    const closed = {};
+    const open = {};
+    const within = inside(range);
+    for (const key of DATED_LISTS) {
+      const list = doc[key] || [];
+      closed[key] = list.filter(within);
+      open[key] = list.filter((r) => !within(r));
+    }
+    return { closed, open };
+  }
+  function profitRows(books2, fields, keyOf, returnKeyOf) {
+    const rows = profitBy(books2, keyOf, returnKeyOf);
+    return rows.map((r) => ({ ...Object.fromEntries(JSON.parse(r.key).map((v, i) => [fields[i], v])), sales: r.sales, returned: r.returned, cost: r.cost }));
+  }
+  function productSales(books2) {
+    const totals = /* @__PURE__ */ new Map();
+    for (const s of books2.sales) if (s && s.fabricId) totals.set(s.fabricId, (totals.get(s.fabricId) ?? 0) + num(s.total));
+    for (const r of books2.returns) {
+      if (r && r.type === "sale" && r.fabricId) totals.set(r.fabricId, (totals.get(r.fabricId) ?? 0) - num(r.amount));
+    }
+    return [...totals];
+  }
+  function accountsMoved(doc, books2) {
+    const moved = /* @__PURE__ */ new Map();
+    for (const m of moneyMovements({ ...books2, accounts: doc.accounts })) {
+      const account = accountById(doc, m.accountId);
+      if (account && account.openingDate && m.date < account.openingDate) continue;
+      const row = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+      row.net = toPaisa(row.net + m.amount);
+      if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
+      else row.out = toPaisa(row.out - m.amount);
+      moved.set(m.accountId, row);
+    }
+    const pairs = (key) => [...moved].map(([id, row]) => [id, row[key]]);
+    return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
+  }
+  function lastCount(books2) {
+    const counted = books2.cashDays.filter((d) => d && d.counted !== void 0 && d.date).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+    return counted ? { date: counted.date, counted: num(counted.counted) } : null;
+  }
+  function customerOf(sale, byId, byName) {
+    const id = sale.customerId;
+    return id !== void 0 && id !== null && id !== "" ? byId.get(id) : byName.get(sale.customer);
+  }
+  function carriedRestsOf(doc, closedSales, openSales) {
+    const owing = doc.customers.filter((c) => c && num(c.due) > 0);
+    const byId = /* @__PURE__ */ new Map();
+    const byName = /* @__PURE__ */ new Map();
+    for (const c of owing) {
+      if (!byId.has(c.id)) byId.set(c.id, c);
+      if (!byName.has(c.name)) byName.set(c.name, c);
+    }
+    const left = new Map(owing.map((c) => [c, num(c.due)]));
+    for (const s of openSales) {
+      const c = s && customerOf(s, byId, byName);
+      if (c) left.set(c, left.get(c) - Math.max(0, num(s.total) - num(s.paid)));
+    }
+    const salesOf = /* @__PURE__ */ new Map();
+    for (const s of closedSales) {
+      const c = s && customerOf(s, byId, byName);
+      if (!c) continue;
+      if (!salesOf.has(c)) salesOf.set(c, []);
+      salesOf.get(c).push(s);
+    }
+    const rests = [];
+    for (const [c, sales] of salesOf) {
+      let owed = left.get(c);
+      if (owed < 5e-3) continue;
+      sales.sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0);
+      const who = { customerId: c.id, customer: c.name };
+      for (const s of sales) {
+        const rest = Math.max(0, num(s.total) - num(s.paid));
+        if (!rest) continue;
+        rests.push({ ...who, date: s.date, rest });
+        owed -= rest;
+        if (owed < 5e-3) break;
+      }
+      if (owed >= 5e-3) rests.push({ ...who, date: sales[sales.length - 1].date, rest: 0 });
+    }
+    return rests;
+  }
+  function stampedReturns(openReturns, closed, costs) {
+    const sources = /* @__PURE__ */ new Map();
+    for (const s of closed.sales) if (s) sources.set(s.id, s);
+    for (const p of closed.purchases) if (p) sources.set(p.id, p);
+    return openReturns.map((r) => {
+      const source = r && sources.get(returnSourceId(r));
+      if (!source) return r;
+      const copy = { ...source };
+      if (r.type === "sale" && typeof copy.cost !== "number") copy.cost = costs.sale.get(source) ?? 0;
+      return { ...r, closedSource: copy };
+    });
+  }
+  var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  async function planClose(range, archive, closedOn) {
+    const doc = state();
+    const costs = costBook();
+    const { closed, open } = splitBooks(doc, range);
+    const books2 = { ...doc, ...closed };
+    const f = shopFigures(books2);
+    const p = profitFigures(books2);
+    const states = await costStatesThrough(range.to);
+    const entry = {
+      from: range.from,
+      to: range.to,
+      archive,
+      closedOn,
+      counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
+      bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
+      totals: {
+        salesTotal: f.salesTotal,
+        salesReceived: f.salesReceived,
+        purchasesTotal: f.purchasesTotal,
+        purchasesPaid: f.purchasesPaid,
+        expensesTotal: f.expensesTotal,
+        sales: p.sales,
+        returned: p.returned,
+        cost: p.cost,
+        expenses: p.expenses
+      },
+      productSales: productSales(books2),
+      expenseCategories: [...expenseTotals(closed.expenses)],
+      profitRows: {
+        product: profitRows(books2, ["fabricId", "fabric"], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
+        customer: profitRows(books2, ["customerId", "customer"], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
+        month: profitRows(
+          books2,
+          ["date"],
+          (s) => JSON.stringify([`${(s.date || "").slice(0, 7)}-01`]),
+          (r) => JSON.stringify([`${(r.date || "").slice(0, 7)}-01`])
+        )
+      },
+      ...accountsMoved(doc, books2),
+      lastCount: lastCount(closed),
+      rests: carriedRestsOf(doc, closed.sales, open.sales),
+      costs: [...states]
+    };
+    const archived = { kind: "closed-year", from: range.from, to: range.to, closedOn, entry, ...closed };
+    const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
+    return { entry, archived, working };
+  }
+  function reopened(doc, archived) {
+    const latest = closedYears(doc).sort((a, b) => a.to < b.to ? 1 : -1)[0];
+    if (!latest || archived.from !== latest.from || archived.to !== latest.to) {
+      throw new Error("শুধু সর্বশেষ বন্ধ করা বছরটি আবার খোলা যায়");
+    }
+    const next = { ...doc, closedYears: closedYears(doc).filter((y) => y !== latest) };
+    for (const key of DATED_LISTS) next[key] = (doc[key] || []).concat(Array.isArray(archived[key]) ? archived[key] : []);
+    const back = new Set([...next.sales, ...next.purchases].map((r) => r && r.id));
+    next.returns = next.returns.map((r) => {
+      if (!r || !r.closedSource || !back.has(returnSourceId(r))) return r;
+      const rest = { ...r };
+      delete rest.closedSource;
+      return rest;
+    });
+    return next;
+  }
+
+  // client/src/storage/archives.js
+  async function inArchiveStore(mode, work) {
+    const db = await openDB();
+    try {
+      return await new Promise((resolve, reject) => {
+        const tx = db.transaction(ARCHIVE_STORE, mode);
+        let result;
+        work(tx.objectStore(ARCHIVE_STORE), (value) => {
+          result = value;
+        });
+        tx.oncomplete = () => resolve(result);
+        tx.onerror = () => reject(tx.error);
+        tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
+      });
+    } finally {
+      db.close();
+    }
+  }
+  async function writeArchive(name, text) {
+    if (IS_DESKTOP) {
+      try {
+        await request(`/api/archives/${encodeURIComponent(name)}`, {
+          method: "POST",
+          headers: { "Content-Type": "application/json" },
+          body: text
+        });
+        return true;
+      } catch (error) {
+        if (error.status === 409) return false;
+        throw error;
+      }
+    }
+    return inArchiveStore("readwrite", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => {
+        if (get.result) {
+          done(get.result.text === text);
+          return;
+        }
+        store.put({ bytes: new Blob([text]).size, text }, name);
+        done(true);
+      };
+    });
+  }
+  async function readArchive(name) {
+    if (IS_DESKTOP) return api(`/api/archives/${encodeURIComponent(name)}`, { cache: "no-store" });
+    const record = await inArchiveStore("readonly", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => done(get.result);
+    });
+    if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
+    return JSON.parse(record.text);
+  }
+
+  // client/src/pages/year-close.js
+  var MONTH_NAMES = ["জানুয়ারি", "ফেব্রুয়ারি", "মার্চ", "এপ্রিল", "মে", "জুন", "জুলাই", "আগস্ট", "সেপ্টেম্বর", "অক্টোবর", "নভেম্বর", "ডিসেম্বর"];
+  function yearCloseCard() {
+    const doc = state();
+    const closed = closedYears(doc).sort((a, b) => a.to < b.to ? -1 : 1);
+    const closable = closableYears(doc, today());
+    const rows = closed.map((y, i) => `<tr><td>${esc(yearLabel(y))}</td><td>${numText(num(y.bills && y.bills.sales))}</td><td>${money(num(y.totals && y.totals.salesTotal))}</td><td>${i === closed.length - 1 ? `<button type="button" class="secondary" data-reopen="${esc(y.to)}">আবার খুলুন</button>` : ""}</td></tr>`).join("");
+    const startChoice = selectField("বছরের শুরুর মাস", "yearStartMonth", MONTH_NAMES.map((m, i) => [String(i + 1), m]), String(yearStartMonth(doc)));
+    const choice = closable.length ? selectField("যে বছর পর্যন্ত বন্ধ হবে", "closeThrough", closable.map((y) => [y.to, yearLabel(y)]), closable[closable.length - 1].to) + '<div class="full actionrow"><button type="button" class="primary" id="closeYearBtn">বছর সমাপ্ত করুন</button></div>' : '<p class="muted full">বন্ধ করার মতো শেষ হওয়া কোনো বছর নেই।</p>';
+    return '<div id="yearCloseCard" class="card settings"><h3>বছর সমাপ্ত করুন</h3><p class="muted">শেষ হওয়া বছরের হিসাব আলাদা আর্কাইভে চলে যায় ও লক হয়; পার্টি, পণ্য, বাকি, স্টক ও অ্যাকাউন্টের জের নতুন বছরে থাকে, সব সময়ের হিসাব একই থাকে।</p>' + (rows ? `<div class="tablewrap">${ledgerTable(["বন্ধ বছর", "বিক্রয় চালান", "মোট বিক্রয়", ""], rows)}</div>` : "") + `<div class="formgrid">${closed.length ? "" : startChoice}${choice}</div></div>`;
+  }
+  function bindYearCloseCard(el) {
+    const start = $('#yearCloseCard select[name="yearStartMonth"]', el);
+    if (start) {
+      start.onchange = () => commitAndShow(() => {
+        state().settings.yearStartMonth = Number(start.value);
+      }, "বছরের শুরুর মাস সংরক্ষণ হয়েছে");
+    }
+    const button = $("#closeYearBtn", el);
+    if (button) button.onclick = () => askClose($('#yearCloseCard select[name="closeThrough"]', el).value);
+    bindRowButtons($("#yearCloseCard", el), "reopen", () => askReopen());
+  }
+  function previewRows(years) {
+    const doc = state();
+    return years.map((y) => {
+      const within = (r) => r && r.date >= y.from && r.date <= y.to;
+      const books2 = { ...doc };
+      for (const key of DATED_LISTS) books2[key] = (doc[key] || []).filter(within);
+      const f = shopFigures(books2);
+      const accounts = (doc.accounts || []).filter((a) => a && !a.retired).map((a) => `${esc(a.name)} ${money(accountBalance(doc, a, y.to))}`).join(", ");
+      return `<tr><td>${esc(yearLabel(y))}</td><td>${numText(billHeads(books2.sales).length)}</td><td>${numText(billHeads(books2.purchases).length)}</td><td>${numText(books2.payments.length + books2.expenses.length + books2.returns.length)}</td><td>${money(f.salesTotal)}</td><td>${money(f.purchasesTotal)}</td><td>${money(f.expensesTotal)}</td><td>${accounts}</td></tr>`;
+    }).join("");
+  }
+  function askClose(through) {
+    const years = closableYears(state(), today()).filter((y) => y.to <= through);
+    if (!years.length) return;
+    const doc = state();
+    const owing = doc.customers.filter((c) => c && num(c.due) > 0);
+    const owed = doc.suppliers.filter((s) => s && num(s.due) > 0);
+    const stocked = doc.fabrics.filter((f) => f && num(f.yards) > 0);
+    const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ", "বছর শেষে অ্যাকাউন্ট"], previewRows(years))}</div><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
+    modal("বছর সমাপ্ত করুন", body, () => closeYears(years), void 0, {
+      submitText: "বছর সমাপ্ত করুন",
+      doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`
+    });
+  }
+  function progress(text) {
+    const line = $("#closeProgress");
+    if (line) line.textContent = text;
+  }
+  async function writeYearArchive(plan, range) {
+    for (let number = 1; number < 1e3; number += 1) {
+      plan.entry.archive = archiveName(range, number);
+      if (await writeArchive(plan.entry.archive, JSON.stringify(plan.archived))) return;
+    }
+    throw new Error("আর্কাইভের নাম পাওয়া যায়নি");
+  }
+  async function closeYears(years) {
+    const closedOn = today();
+    for (const [i, range] of years.entries()) {
+      const step = `(${numText(i + 1)}/${numText(years.length)})`;
+      progress(`${yearLabel(range)}: হিসাব তৈরি হচ্ছে… ${step}`);
+      await costBookSoon();
+      const plan = await planClose(range, archiveName(range), closedOn);
+      progress(`${yearLabel(range)}: আর্কাইভ লেখা হচ্ছে… ${step}`);
+      await nextTask();
+      await writeYearArchive(plan, range);
+      replaceState(plan.working);
+    }
+    progress("খাতা সংরক্ষণ হচ্ছে…");
+  }
+  function askReopen() {
+    const latest = closedYears(state()).sort((a, b) => a.to < b.to ? 1 : -1)[0];
+    if (!latest) return;
+    modal(
+      "বছর আবার খুলুন",
+      `<p class="full">${esc(yearLabel(latest))}-এর সব হিসাব আর্কাইভ থেকে খাতায় ফিরে আসবে এবং সেই বছরের লক উঠে যাবে।</p>`,
+      async () => {
+        const archived = await readArchive(latest.archive);
+        replaceState(reopened(state(), archived));
+      },
+      void 0,
+      { submitText: "আবার খুলুন", doneText: `${yearLabel(latest)} আবার খোলা হয়েছে` }
+    );
+  }
+
   // client/src/pages/settings.js
   function settingsInput(label, name, value, type, cls) {
     const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
@@ -3789,13 +4285,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function renderSettings(el) {
     const s = state().settings;
-    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + backupCard();
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + yearCloseCard() + backupCard();
     $("#settingsForm").onsubmit = (event) => {
       event.preventDefault();
       saveSettings(new FormData(event.target));
     };
     $("#resetBtn").onclick = () => resetToSample();
     bindAccountsCard(el);
+    bindYearCloseCard(el);
     $("#emptyBooksBtn").onclick = () => startEmptyBooks();
     showBackupList();
   }

@@ -11,9 +11,10 @@ export function uid(prefix) {
   return `${prefix}-${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 7)}`;
 }
 
-// The next invoice number for a list: prefix, this local year, length + 100.
-export function nextInvoice(prefix, list) {
-  const count = (list ? list.length : 0) + 100;
+// The next invoice number of a list of `bills` bills: prefix, this local
+// year, the count + 100.
+export function nextInvoice(prefix, bills) {
+  const count = (Number(bills) || 0) + 100;
   return `${prefix}-${new Date().getFullYear()}-${String(count).padStart(3, '0')}`;
 }
 

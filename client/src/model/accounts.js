@@ -13,6 +13,7 @@ import { uid } from '../core/helpers.js';
 import { num, sum, toPaisa } from '../core/numbers.js';
 import { ACCOUNT_KINDS, CASH } from './account-list.js';
 import { checkFigures } from './limits.js';
+import { carriedSums, checkOpenDate, closedThrough } from './years.js';
 
 // The account a record names, the cash drawer for one that names none.
 export function accountOf(record) {
@@ -105,10 +106,15 @@ function counts(account, date) {
   return !account.openingDate || date >= account.openingDate;
 }
 
+// What the closed years moved through an account, for a balance after them.
+function closedMoved(doc, accountId, day) {
+  return !day || day > closedThrough(doc) ? carriedSums(doc, 'accounts').get(accountId) || 0 : 0;
+}
+
 // An account's balance at the close of `day` (of every day, without one).
 export function accountBalance(doc, account, day, movements = moneyMovements(doc)) {
   if (day && account.openingDate && day < account.openingDate) return 0;
-  return toPaisa(num(account.opening) + sum(movements.filter((m) => m.accountId === account.id &&
+  return toPaisa(num(account.opening) + closedMoved(doc, account.id, day) + sum(movements.filter((m) => m.accountId === account.id &&
     counts(account, m.date) && (!day || m.date <= day)), (m) => m.amount));
 }
 
@@ -117,7 +123,8 @@ export function accountBalance(doc, account, day, movements = moneyMovements(doc
 export function accountDay(doc, accountId, day) {
   const account = accountById(doc, accountId) || { id: accountId, opening: 0, openingDate: '' };
   const movements = moneyMovements(doc).filter((m) => m.accountId === accountId && counts(account, m.date));
-  const opening = account.openingDate && day < account.openingDate ? 0 : toPaisa(num(account.opening) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
+  const opening = account.openingDate && day < account.openingDate ? 0
+    : toPaisa(num(account.opening) + closedMoved(doc, accountId, day) + sum(movements.filter((m) => m.date < day), (m) => m.amount));
   const ofDay = movements.filter((m) => m.date === day);
   const ins = ofDay.filter((m) => m.amount > 0);
   const outs = ofDay.filter((m) => m.amount < 0).map((m) => ({ ...m, amount: -m.amount }));
@@ -130,7 +137,13 @@ export function accountDay(doc, accountId, day) {
 // no bound), for every account that is listed or moved.
 export function periodByAccount(doc, from, to) {
   const rows = new Map((doc.accounts || []).filter(Boolean).map((a) => [a.id, { id: a.id, name: accountName(doc, a.id), in: 0, out: 0 }]));
-  for (const m of moneyMovements(doc)) {
+  // From the start, past the closed years: what they moved counts too.
+  const closed = !from && (!to || to > closedThrough(doc));
+  const moved = closed ? [
+    ...[...carriedSums(doc, 'accountsIn')].map(([accountId, amount]) => ({ accountId, amount })),
+    ...[...carriedSums(doc, 'accountsOut')].map(([accountId, amount]) => ({ accountId, amount: -amount })),
+  ] : [];
+  for (const m of moved.concat(moneyMovements(doc))) {
     if ((from && m.date < from) || (to && m.date > to)) continue;
     if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
     const row = rows.get(m.accountId);
@@ -207,6 +220,7 @@ export function recordTransfer(doc, data) {
   if (!(amount > 0)) throw new Error('সঠিক পরিমাণ দিন');
   checkFigures([['পরিমাণ', amount, 'taka'], ['চার্জ', fee, 'taka']]);
   const date = data.get('date');
+  checkOpenDate(doc, date);
   const note = String(data.get('note') ?? '').trim();
   const transfer = { id: uid('TR'), date, from, to, amount, fee, note };
   if (fee > 0) {

@@ -11,6 +11,7 @@ import { CASH } from './account-list.js';
 import { accountOf, tradeShare } from './accounts.js';
 import { state } from './document.js';
 import { refundType } from './ledger.js';
+import { carriedCount } from './years.js';
 
 // The kept count of a day, if any.
 export function cashDayRecord(day) {
@@ -48,7 +49,9 @@ export function cashFigures(day, opening) {
     opening = num(kept.opening);
     source = 'kept';
   } else {
+    const closed = carriedCount(state());
     const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
+      .concat(closed && closed.date < day ? [closed] : [])
       .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
     opening = before ? num(before.counted) : 0;
     source = before ? before.date : '';

@@ -15,6 +15,7 @@ import { num, sum } from '../core/numbers.js';
 import { state } from './document.js';
 import { productLabel } from './labels.js';
 import { returnSourceId } from './returns.js';
+import { carriedCosts, carriedTotals } from './years.js';
 
 // The rate at which the stock entered with the product form is valued; kept
 // once, just before the first purchase of the product replaces its buy rate.
@@ -79,7 +80,7 @@ function* productEventSteps(books) {
   const returns = books.returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
     const r = returns[i];
-    const source = r && sources.get(returnSourceId(r));
+    const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf));
     if (!source) continue;
     add(source.key, {
       date: r.date || '', rank: source.kind === 'sale' ? 3 : 1, kind: `${source.kind}Return`,
@@ -97,6 +98,14 @@ function* productEventSteps(books) {
     }
   }
   return groups;
+}
+
+// A return whose bill went into a closed year's archive keeps a copy of that
+// bill's record (`closedSource`, with a sale's cost) for its cost and party.
+function closedSourceOf(r, keyOf) {
+  const record = r.closedSource;
+  if (!record || typeof record !== 'object') return undefined;
+  return { kind: r.type === 'purchase' ? 'purchase' : 'sale', key: keyOf(record), record };
 }
 
 // The moment a record was made, from an id as uid() makes it (prefix, the
@@ -136,10 +145,12 @@ function orderDaysByMoment(list) {
   }
 }
 
-// Replays one product's events (all of them, or those up to and including
-// the day `upto`). Gives the average cost at the end, each sale's cost and
-// each sale return's cost (its units at the unit cost of the sale it undoes).
-function replayCosts(product, events, upto) {
+// Where a product's replay starts: the units held, their value and the
+// average cost at the end of the last closed year when one is closed (its
+// records are in the archive); else the stock held before the first
+// recorded event, at the opening rate.
+function replayStart(product, events, carried) {
+  if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
   let held = num(product && product.yards);
   for (const e of events) {
     if (e.kind === 'purchase' || e.kind === 'saleReturn') held -= e.units;
@@ -151,9 +162,16 @@ function replayCosts(product, events, upto) {
     const first = events.find((e) => e.kind === 'purchase');
     openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
   }
-  let units = Math.max(0, held);
-  let value = units * openingRate;
-  let average = openingRate;
+  const units = Math.max(0, held);
+  return { units, value: units * openingRate, average: openingRate };
+}
+
+// Replays one product's events (all of them, or those up to and including
+// the day `upto`). Gives the average cost at the end, each sale's cost and
+// each sale return's cost (its units at the unit cost of the sale it undoes),
+// and the units and value held at the end.
+function replayCosts(product, events, upto, carried) {
+  let { units, value, average } = replayStart(product, events, carried);
   const soldCost = new Map();
   const returnCost = new Map();
   for (const e of events) {
@@ -176,7 +194,8 @@ function replayCosts(product, events, upto) {
       value = units > 0 ? value - e.units * average : 0;
     } else if (e.kind === 'saleReturn') {
       const soldUnits = num(e.source.yards);
-      const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : soldUnits * average) / soldUnits : average;
+      const closedCost = e.source === e.record.closedSource && typeof e.source.cost === 'number' ? e.source.cost : undefined;
+      const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : closedCost ?? soldUnits * average) / soldUnits : average;
       returnCost.set(e.record, e.units * unitCost);
       units += e.units;
       value += e.units * unitCost;
@@ -186,7 +205,7 @@ function replayCosts(product, events, upto) {
       value = units > 0 ? value - e.units * average : 0;
     }
   }
-  return { average, soldCost, returnCost };
+  return { average, soldCost, returnCost, units, value };
 }
 
 // The cost of selling `units` of a product on `day`: at its average cost then.
@@ -195,7 +214,7 @@ export function saleCost(product, units, day) {
   const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
   const books = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
   const events = productEvents(books).get(product.id) || [];
-  return units * replayCosts(product, events, day).average;
+  return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
 }
 
 let costCache = null;
@@ -205,6 +224,7 @@ let costCache = null;
 // them (records added, stock or buy rates edited).
 function costBookKey() {
   return [state().sales.length, state().purchases.length, (state().returns || []).length, state().fabrics.length,
+    (state().closedYears || []).length,
     sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
 }
 
@@ -222,11 +242,12 @@ function* costBookSteps() {
   const doc = state();
   const key = costBookKey();
   const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+  const carried = carriedCosts(doc);
   const saleCostMap = new Map();
   const returnCostMap = new Map();
   let replayed = 0;
   for (const [id, events] of yield* productEventSteps(doc)) {
-    const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events);
+    const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events, undefined, carried.get(id));
     for (const [k, v] of sc) saleCostMap.set(k, v);
     for (const [k, v] of rc) returnCostMap.set(k, v);
     replayed += events.length;
@@ -250,6 +271,33 @@ export async function costBookSoon() {
   }
 }
 
+// Each product's units, value and average cost at the close of `day`, by the
+// key its events are grouped under, worked out in steps (a task each) so
+// that the page stays free: where a year being closed hands over to the next.
+export async function costStatesThrough(day) {
+  const doc = state();
+  const steps = productEventSteps(doc);
+  let step = steps.next();
+  while (!step.done) {
+    await nextTask();
+    step = steps.next();
+  }
+  const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+  const carried = carriedCosts(doc);
+  const states = new Map();
+  let replayed = 0;
+  for (const [id, events] of step.value) {
+    const { units, value, average } = replayCosts(products.get(id), events, day, carried.get(id));
+    states.set(id, { units, value, average });
+    replayed += events.length;
+    if (replayed >= COST_STEP) {
+      replayed = 0;
+      await nextTask();
+    }
+  }
+  return states;
+}
+
 // The figures of profit on cost for the records of a period (`books`, the
 // document's lists narrowed to it): sales, sale returns, the cost of the
 // goods sold (sales' cost less the cost of the goods returned), gross profit
@@ -257,19 +305,24 @@ export async function costBookSoon() {
 export function profitFigures(books) {
   const costs = costBook();
   const saleIds = new Set(state().sales.map((s) => s && s.id));
-  const saleReturns = (books.returns || []).filter((r) => r && saleIds.has(returnSourceId(r)));
+  const saleReturns = (books.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || (r.type === 'sale' && r.closedSource)));
   const sales = sum(books.sales, (s) => s.total);
   const returned = sum(saleReturns, (r) => r.amount);
   const cost = sum(books.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
-  const gross = sales - returned - cost;
-  const expenses = sum(books.expenses, (e) => e.amount);
-  return { sales, returned, cost, gross, expenses, net: gross - expenses, saleReturns };
+  const closed = books === state() ? carriedTotals(books) : null;
+  const all = closed ? {
+    sales: sales + closed.sales, returned: returned + closed.returned, cost: cost + closed.cost,
+    expenses: sum(books.expenses, (e) => e.amount) + closed.expenses,
+  } : { sales, returned, cost, expenses: sum(books.expenses, (e) => e.amount) };
+  const gross = all.sales - all.returned - all.cost;
+  return { ...all, gross, net: gross - all.expenses, saleReturns };
 }
 
 // Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return
 // counts with the sale it undoes (by product, by customer), or with its own
-// day (by month, `returnKeyOf`).
-export function profitBy(books, keyOf, returnKeyOf) {
+// day (by month, `returnKeyOf`). `closedRows`, for all time: closed years'
+// rows ({ sales, returned, cost } with the fields `keyOf` reads).
+export function profitBy(books, keyOf, returnKeyOf, closedRows) {
   const costs = costBook();
   const rows = new Map();
   const row = (key) => {
@@ -285,11 +338,17 @@ export function profitBy(books, keyOf, returnKeyOf) {
   }
   const sales = new Map(state().sales.map((s) => [s && s.id, s]));
   for (const ret of books.returns || []) {
-    const sale = ret && sales.get(returnSourceId(ret));
+    const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === 'sale' ? ret.closedSource : undefined));
     if (!sale) continue;
     const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
     r.returned += num(ret.amount);
     r.cost -= costs.saleReturn.get(ret) ?? 0;
+  }
+  for (const c of closedRows || []) {
+    const r = row(keyOf(c));
+    r.sales += num(c.sales);
+    r.returned += num(c.returned);
+    r.cost += num(c.cost);
   }
   for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
   return Array.from(rows.values());

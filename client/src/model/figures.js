@@ -5,6 +5,7 @@ import { today } from '../core/dates.js';
 import { num, sum } from '../core/numbers.js';
 import { state } from './document.js';
 import { returnsOf } from './returns.js';
+import { carriedTotals } from './years.js';
 
 // The sum of the amounts per category, the categories in the order in which
 // they are first met in the list (so by each one's newest record). Only the
@@ -20,6 +21,12 @@ export function expenseTotals(expenses = state().expenses) {
 // Sales and purchases count net of their returns: a return's amount comes off
 // the total, and what was paid back of it off the money received or paid.
 export function shopFigures(books = state()) {
+  const f = periodFigures(books);
+  // All time takes in the closed years' totals.
+  return books === state() ? withClosedYears(f, carriedTotals(books)) : f;
+}
+
+function periodFigures(books) {
   const saleReturns = (books.returns || []).filter((r) => r && r.type === 'sale');
   const purchaseReturns = (books.returns || []).filter((r) => r && r.type === 'purchase');
   const salesTotal = sum(books.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
@@ -36,6 +43,18 @@ export function shopFigures(books = state()) {
     customerDues: sum(state().customers, (c) => c.due),
     supplierDues: sum(state().suppliers, (s) => s.due),
     stockValue: sum(state().fabrics, (f) => num(f.yards) * num(f.buyRate)),
+    margin: salesTotal - purchasesTotal - expensesTotal,
+  };
+}
+
+function withClosedYears(f, closed) {
+  const salesTotal = f.salesTotal + closed.salesTotal;
+  const purchasesTotal = f.purchasesTotal + closed.purchasesTotal;
+  const expensesTotal = f.expensesTotal + closed.expensesTotal;
+  return {
+    ...f, salesTotal, purchasesTotal, expensesTotal,
+    salesReceived: f.salesReceived + closed.salesReceived,
+    purchasesPaid: f.purchasesPaid + closed.purchasesPaid,
     margin: salesTotal - purchasesTotal - expensesTotal,
   };
 }

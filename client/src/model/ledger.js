@@ -13,6 +13,7 @@ import { num } from '../core/numbers.js';
 import { accountsNote } from './accounts.js';
 import { state } from './document.js';
 import { returnSourceId } from './returns.js';
+import { carriedRests } from './years.js';
 
 export const LEDGERS = {
   customer: {
@@ -80,7 +81,10 @@ function partyMovements(type, party) {
   const returns = state().returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
     const r = returns[i];
-    if (!r || !mine.has(returnSourceId(r))) continue;
+    // A return whose bill is in a closed year's archive keeps a copy of it.
+    const closedMine = r && r.closedSource && r.type === (type === 'customer' ? 'sale' : 'purchase') &&
+      belongsTo(r.closedSource, kind.idKey, kind.nameKey, party);
+    if (!r || !(mine.has(returnSourceId(r)) || closedMine)) continue;
     const reason = r.reason ? ` (${r.reason})` : '';
     lines.push({
       date: r.date || '', rank: 1, seq: lines.length, invoice: r.invoice,
@@ -143,11 +147,14 @@ export function dueSinceMap() {
     if (!byId.has(c.id)) byId.set(c.id, c);
     if (!byName.has(c.name)) byName.set(c.name, c);
   }
-  for (const s of state().sales) {
-    if (!s) continue;
+  const add = (s) => {
     const c = s.customerId !== undefined && s.customerId !== null && s.customerId !== '' ? byId.get(s.customerId) : byName.get(s.customer);
     if (c) salesOf.get(c).push(s);
-  }
+  };
+  for (const s of state().sales) if (s) add(s);
+  // The closed years' unpaid rests (and each customer's first sale there,
+  // with nothing unpaid), older than every working sale.
+  for (const r of carriedRests(state())) if (r) add({ customerId: r.customerId, customer: r.customer, date: r.date, total: r.rest, paid: 0 });
   const result = new Map();
   for (const c of owing) {
     // Newest first by date; on one day, as the list has them (newest first).

@@ -13,6 +13,7 @@ import { paidFrom } from './accounts.js';
 import { state } from './document.js';
 import { TRADES } from './trades.js';
 import { recordWithId } from './records.js';
+import { checkOpenDate } from './years.js';
 
 export const RETURN_KIND = 'ফেরত';
 export const CANCEL_KIND = 'বাতিল';
@@ -98,6 +99,7 @@ export function recordReturn(type, id, data) {
   const { lowered, refund } = returnSplit(party, amount);
   const account = refund > 0 ? paidFrom(state(), data) : {};
   const date = data.get('date');
+  checkOpenDate(state(), date);
   if (product) moveStock(product, trade.stockIn ? units : -units);
   party.due = toPaisa(num(party.due) - lowered);
   party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);

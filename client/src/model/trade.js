@@ -5,6 +5,7 @@
 import { nextInvoice, uid } from '../core/helpers.js';
 import { num, sum, toPaisa } from '../core/numbers.js';
 import { billPayment } from './accounts.js';
+import { carriedBills, checkOpenDate } from './years.js';
 import { billHeads, billRecord, checkBill, splitBill } from './bills.js';
 import { keepOpeningRate, saleCost } from './costs.js';
 import { state } from './document.js';
@@ -93,7 +94,8 @@ export function recordTrade(type, data) {
   const { party, items, entered, discount, payment } = checkedTrade(type, data);
   const costs = trade.takesStock ? items.map((item) => saleCost(item.product, item.units, data.get('date'))) : null;
   const shares = splitBill(items.map((i) => i.amount), discount, entered);
-  const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]));
+  checkOpenDate(state(), data.get('date'));
+  const invoice = nextInvoice(trade.invoicePrefix, billHeads(state()[trade.list]).length + carriedBills(state(), trade.list));
   const invoiceId = uid('B');
   const date = data.get('date');
   const records = items.map((item, i) => {

@@ -8,6 +8,7 @@ import { esc, uid } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { cashDayRecord, cashFigures } from '../model/cash.js';
 import { state } from '../model/document.js';
+import { checkOpenDate } from '../model/years.js';
 import { field, modal } from '../ui/dialog.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
@@ -60,6 +61,7 @@ function cashCountForm(day) {
     field('প্রারম্ভিক ক্যাশ', 'opening', f.opening, 'number') +
       field('গণনাকৃত ক্যাশ', 'counted', kept ? kept.counted : '', 'number'),
     (data) => {
+      checkOpenDate(state(), day);
       const opening = num(data.get('opening'));
       const counted = num(data.get('counted'));
       const now = cashFigures(day, opening);

@@ -11,6 +11,7 @@ import { state } from '../model/document.js';
 import { dueSinceMap } from '../model/ledger.js';
 import { checkFigures } from '../model/limits.js';
 import { recordWithId } from '../model/records.js';
+import { checkOpenDate } from '../model/years.js';
 import { paidFrom } from '../model/accounts.js';
 import { copyReminder, dueAgeText, openLedger } from './ledger.js';
 import { accountFields, bindAccountFields } from '../ui/account-field.js';
@@ -178,6 +179,7 @@ function paymentForm(type, id) {
       const current = recordWithId(kind.list, id);
       if (!current || !(amount > 0) || amount > num(current.due)) throw new Error('সঠিক পরিমাণ দিন');
       checkFigures([[kind.amountLabel, amount, 'taka']]);
+      checkOpenDate(state(), data.get('date'));
       const account = paidFrom(state(), data);
       current.due = toPaisa(num(current.due) - amount);
       state().payments.unshift({

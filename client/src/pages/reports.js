@@ -9,6 +9,7 @@ import { num } from '../core/numbers.js';
 import { costBookSoon, profitBy, profitFigures } from '../model/costs.js';
 import { state } from '../model/document.js';
 import { expenseTotals, periodBooks, shopFigures } from '../model/figures.js';
+import { carriedRows, carriedSums } from '../model/years.js';
 import { accountsReportCard, openAccountBook } from './accounts.js';
 import { openCashbook } from './cashbook.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
@@ -40,16 +41,20 @@ function renderReports(el) {
   $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
   $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
   const books = periodBooks(periodBounds());
+  const allTime = books === state();
   const f = shopFigures(books);
-  // Each product's sales, summed in list order in one pass over the sales.
-  const salesByProduct = new Map();
+  // Each product's sales, summed in list order in one pass over the sales
+  // (for all time, from the closed years' totals on).
+  const salesByProduct = allTime ? carriedSums(books, 'productSales') : new Map();
   for (const s of books.sales) salesByProduct.set(s.fabricId, (salesByProduct.get(s.fabricId) ?? 0) + num(s.total));
   for (const r of books.returns || []) {
     if (r && r.type === 'sale') salesByProduct.set(r.fabricId, (salesByProduct.get(r.fabricId) ?? 0) - num(r.amount));
   }
   const productLines = reportBlocks(state().fabrics.map((p) => reportLine(`${esc(p.name)} (${esc(p.color)})`,
     money(salesByProduct.get(p.id) ?? 0))));
-  const expenseLines = Array.from(expenseTotals(books.expenses), ([category, total]) => reportLine(esc(category), money(total))).join('');
+  const expenses = expenseTotals(books.expenses);
+  if (allTime) for (const [category, total] of carriedSums(books, 'expenseCategories')) expenses.set(category, (expenses.get(category) || 0) + total);
+  const expenseLines = Array.from(expenses, ([category, total]) => reportLine(esc(category), money(total))).join('');
   el.innerHTML = periodBar() + '<div class="grid g3">' +
     reportCard('বিক্রয় সারাংশ', reportLine('মোট বিক্রয়', money(f.salesTotal)) +
       reportLine('আদায়', money(f.salesReceived)) + reportLine('পার্টির বাকি', money(f.customerDues))) +
@@ -182,12 +187,13 @@ function profitReports(books) {
     reportLine('খরচ', money(p.expenses), 'var(--red)') +
     reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
   const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
-  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''))
+  const closed = (grouping) => (books === state() ? carriedRows(books, grouping) : []);
+  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''), null, closed('product'))
     .sort((a, b) => b.sales - a.sales);
   const customerNames = new Map(state().customers.map((c) => [c && c.id, c && c.name]));
-  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''))
+  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''), null, closed('customer'))
     .sort((a, b) => b.sales - a.sales);
-  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7))
+  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7), closed('month'))
     .sort((a, b) => (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
   const monthName = (key) => (/^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(new Date(`${key}-01T00:00:00Z`)) : key);
   const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];

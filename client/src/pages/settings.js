@@ -14,6 +14,7 @@ import { COLLECTIONS, normalize, replaceState, state } from '../model/document.j
 import { demoBooks } from '../model/sample.js';
 import { accountsCard, bindAccountsCard } from './accounts.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
+import { bindYearCloseCard, yearCloseCard } from './year-close.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
 import { listBackups, readBackup } from '../storage/copies.js';
@@ -44,13 +45,14 @@ function renderSettings(el) {
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    accountsCard() + backupCard();
+    accountsCard() + yearCloseCard() + backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
   bindAccountsCard(el);
+  bindYearCloseCard(el);
   $('#emptyBooksBtn').onclick = () => startEmptyBooks();
   showBackupList();
 }

@@ -7,13 +7,15 @@ export const DB_STORE = 'app';
 // every save in the same transaction that writes the document. A document
 // stored without one (by an earlier version) counts as revision 0.
 export const DB_REVISION = 'revision';
-const DB_VERSION = 2;
+const DB_VERSION = 3;
 export const BACKUP_STORE = 'backups';
+// Closed years' archives, by their names ({ bytes, text }).
+export const ARCHIVE_STORE = 'archives';
 // Lists the copies' names and sizes without reading the copies themselves.
 export const BACKUP_SIZE_INDEX = 'bytes';
 
-// The browser database, version 2: the object store "app" (version 1) and
-// "backups", the automatic copies, added beside it.
+// The browser database, version 3: the object store "app" (version 1),
+// "backups", the automatic copies (version 2), and "archives" (version 3).
 export function openDB() {
   return new Promise((resolve, reject) => {
     let request;
@@ -30,6 +32,7 @@ export function openDB() {
       if (!db.objectStoreNames.contains(BACKUP_STORE)) {
         db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, 'bytes');
       }
+      if (!db.objectStoreNames.contains(ARCHIVE_STORE)) db.createObjectStore(ARCHIVE_STORE);
     };
     request.onsuccess = () => resolve(request.result);
     request.onerror = () => reject(request.error);

@@ -2,7 +2,9 @@
 
 import { $, $$, toast } from '../core/dom.js';
 import { errText, esc, uid } from '../core/helpers.js';
+import { state } from '../model/document.js';
 import { recordWithId, upsert } from '../model/records.js';
+import { checkOpenDate } from '../model/years.js';
 import { halted } from '../storage/halts.js';
 import { commit, savedToast } from '../storage/store.js';
 import { renderPage } from './frame.js';
@@ -255,6 +257,9 @@ export function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read
   const start = stored || defaults;
   modal(stored ? titles[1] : titles[0], fields(start), (data) => {
     const base = stored ? recordWithId(key, id) || stored : start;
-    upsert(key, { id: stored ? base.id : uid(prefix), ...base, ...read(data) });
+    const next = { id: stored ? base.id : uid(prefix), ...base, ...read(data) };
+    if (stored) checkOpenDate(state(), base.date);
+    checkOpenDate(state(), next.date);
+    upsert(key, next);
   });
 }

@@ -1,0 +1,199 @@
+// Closing a year: its records move into an archive of their own, and the
+// working document keeps, in `closedYears`, what its figures need of them:
+// the year's range, counts and totals, the profit rows and category totals of
+// the reports' all-time view, what moved through each money account, the last
+// cash count, the unpaid rests that customers' dues still stand on (for the
+// due's age), each product's units, value and average cost at the year's end
+// (for the cost of later sales), and how many bills it holds (so invoice
+// numbers go on). Parties, products and stores stay. A return of a later
+// year whose bill goes into the archive keeps a copy of that bill's record
+// (`closedSource`, with a sale's cost). Reopening the latest closed year
+// brings its records back and forgets what it carried.
+
+import { num, toPaisa } from '../core/numbers.js';
+import { accountById, moneyMovements } from './accounts.js';
+import { billHeads } from './bills.js';
+import { costBook, costStatesThrough, profitBy, profitFigures } from './costs.js';
+import { state } from './document.js';
+import { expenseTotals, shopFigures } from './figures.js';
+import { returnSourceId } from './returns.js';
+import { DATED_LISTS, closedYears } from './years.js';
+
+const inside = (range) => (r) => r && typeof r.date === 'string' && r.date >= range.from && r.date <= range.to;
+
+// The year's records and the working document's, list by list.
+function splitBooks(doc, range) {
+  const closed = {};
+  const open = {};
+  const within = inside(range);
+  for (const key of DATED_LISTS) {
+    const list = doc[key] || [];
+    closed[key] = list.filter(within);
+    open[key] = list.filter((r) => !within(r));
+  }
+  return { closed, open };
+}
+
+// Profit rows of one grouping as records that the reports' grouping reads:
+// `fields` names the fields the grouping's key is made of.
+function profitRows(books, fields, keyOf, returnKeyOf) {
+  const rows = profitBy(books, keyOf, returnKeyOf);
+  return rows.map((r) => ({ ...Object.fromEntries(JSON.parse(r.key).map((v, i) => [fields[i], v])), sales: r.sales, returned: r.returned, cost: r.cost }));
+}
+
+// Each product's sales less its sales returns, as the reports show them.
+function productSales(books) {
+  const totals = new Map();
+  for (const s of books.sales) if (s && s.fabricId) totals.set(s.fabricId, (totals.get(s.fabricId) ?? 0) + num(s.total));
+  for (const r of books.returns) {
+    if (r && r.type === 'sale' && r.fabricId) totals.set(r.fabricId, (totals.get(r.fabricId) ?? 0) - num(r.amount));
+  }
+  return [...totals];
+}
+
+// What moved through each account in the year, as its balance counts it:
+// in less out, in, and out, each as [account, amount] pairs.
+function accountsMoved(doc, books) {
+  const moved = new Map();
+  for (const m of moneyMovements({ ...books, accounts: doc.accounts })) {
+    const account = accountById(doc, m.accountId);
+    if (account && account.openingDate && m.date < account.openingDate) continue;
+    const row = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+    row.net = toPaisa(row.net + m.amount);
+    if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
+    else row.out = toPaisa(row.out - m.amount);
+    moved.set(m.accountId, row);
+  }
+  const pairs = (key) => [...moved].map(([id, row]) => [id, row[key]]);
+  return { accounts: pairs('net'), accountsIn: pairs('in'), accountsOut: pairs('out') };
+}
+
+// The year's latest cash count.
+function lastCount(books) {
+  const counted = books.cashDays.filter((d) => d && d.counted !== undefined && d.date)
+    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
+  return counted ? { date: counted.date, counted: num(counted.counted) } : null;
+}
+
+// The customer a sale is with, as the due's age finds it.
+function customerOf(sale, byId, byName) {
+  const id = sale.customerId;
+  return id !== undefined && id !== null && id !== '' ? byId.get(id) : byName.get(sale.customer);
+}
+
+// For each owing customer whose due the working sales' unpaid rests do not
+// cover: the year's unpaid rests, newest first, until they do, and the
+// year's first sale with nothing unpaid (the due's age falls back on it).
+function carriedRestsOf(doc, closedSales, openSales) {
+  const owing = doc.customers.filter((c) => c && num(c.due) > 0);
+  const byId = new Map();
+  const byName = new Map();
+  for (const c of owing) {
+    if (!byId.has(c.id)) byId.set(c.id, c);
+    if (!byName.has(c.name)) byName.set(c.name, c);
+  }
+  const left = new Map(owing.map((c) => [c, num(c.due)]));
+  for (const s of openSales) {
+    const c = s && customerOf(s, byId, byName);
+    if (c) left.set(c, left.get(c) - Math.max(0, num(s.total) - num(s.paid)));
+  }
+  const salesOf = new Map();
+  for (const s of closedSales) {
+    const c = s && customerOf(s, byId, byName);
+    if (!c) continue;
+    if (!salesOf.has(c)) salesOf.set(c, []);
+    salesOf.get(c).push(s);
+  }
+  const rests = [];
+  for (const [c, sales] of salesOf) {
+    let owed = left.get(c);
+    if (owed < 0.005) continue;
+    sales.sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+    const who = { customerId: c.id, customer: c.name };
+    for (const s of sales) {
+      const rest = Math.max(0, num(s.total) - num(s.paid));
+      if (!rest) continue;
+      rests.push({ ...who, date: s.date, rest });
+      owed -= rest;
+      if (owed < 0.005) break;
+    }
+    if (owed >= 0.005) rests.push({ ...who, date: sales[sales.length - 1].date, rest: 0 });
+  }
+  return rests;
+}
+
+// Returns of the working books whose bill goes into the archive, each with
+// a copy of that bill's record (a sale's with its cost).
+function stampedReturns(openReturns, closed, costs) {
+  const sources = new Map();
+  for (const s of closed.sales) if (s) sources.set(s.id, s);
+  for (const p of closed.purchases) if (p) sources.set(p.id, p);
+  return openReturns.map((r) => {
+    const source = r && sources.get(returnSourceId(r));
+    if (!source) return r;
+    const copy = { ...source };
+    if (r.type === 'sale' && typeof copy.cost !== 'number') copy.cost = costs.sale.get(source) ?? 0;
+    return { ...r, closedSource: copy };
+  });
+}
+
+const COUNTED = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers'];
+
+// Works out the close of one year of the document as it stands: the
+// archive's document and the working document after the close (neither put
+// in place). The year must be the oldest open one. Costs are worked out in
+// steps so that the page stays free.
+export async function planClose(range, archive, closedOn) {
+  const doc = state();
+  const costs = costBook();
+  const { closed, open } = splitBooks(doc, range);
+  const books = { ...doc, ...closed };
+  const f = shopFigures(books);
+  const p = profitFigures(books);
+  const states = await costStatesThrough(range.to);
+  const entry = {
+    from: range.from, to: range.to, archive, closedOn,
+    counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
+    bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
+    totals: {
+      salesTotal: f.salesTotal, salesReceived: f.salesReceived, purchasesTotal: f.purchasesTotal,
+      purchasesPaid: f.purchasesPaid, expensesTotal: f.expensesTotal,
+      sales: p.sales, returned: p.returned, cost: p.cost, expenses: p.expenses,
+    },
+    productSales: productSales(books),
+    expenseCategories: [...expenseTotals(closed.expenses)],
+    profitRows: {
+      product: profitRows(books, ['fabricId', 'fabric'], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
+      customer: profitRows(books, ['customerId', 'customer'], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
+      month: profitRows(books, ['date'], (s) => JSON.stringify([`${(s.date || '').slice(0, 7)}-01`]),
+        (r) => JSON.stringify([`${(r.date || '').slice(0, 7)}-01`])),
+    },
+    ...accountsMoved(doc, books),
+    lastCount: lastCount(closed),
+    rests: carriedRestsOf(doc, closed.sales, open.sales),
+    costs: [...states],
+  };
+  const archived = { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed };
+  const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
+  return { entry, archived, working };
+}
+
+// The working document with the latest closed year's archive brought back:
+// its records in their lists (after the working ones, being older), returns
+// whose bill is back without their copy of it, and the year forgotten.
+export function reopened(doc, archived) {
+  const latest = closedYears(doc).sort((a, b) => (a.to < b.to ? 1 : -1))[0];
+  if (!latest || archived.from !== latest.from || archived.to !== latest.to) {
+    throw new Error('শুধু সর্বশেষ বন্ধ করা বছরটি আবার খোলা যায়');
+  }
+  const next = { ...doc, closedYears: closedYears(doc).filter((y) => y !== latest) };
+  for (const key of DATED_LISTS) next[key] = (doc[key] || []).concat(Array.isArray(archived[key]) ? archived[key] : []);
+  const back = new Set([...next.sales, ...next.purchases].map((r) => r && r.id));
+  next.returns = next.returns.map((r) => {
+    if (!r || !r.closedSource || !back.has(returnSourceId(r))) return r;
+    const rest = { ...r };
+    delete rest.closedSource;
+    return rest;
+  });
+  return next;
+}
