@@ -182,10 +182,10 @@
     return closedYears(doc).find((y) => day && day >= y.from && day <= y.to);
   }
   function checkOpenDate(doc, day) {
-    const year = closedYearOf(doc, String(day || ""));
-    if (year) {
-      throw new Error(`${fmtDate(day)} তারিখটি বন্ধ করা বছরের (${yearLabel(year)}); সেই বছরের হিসাব আর বদলানো যায় না`);
-    }
+    const text = String(day || "");
+    if (!text || text > closedThrough(doc)) return;
+    const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
+    throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
   var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
   function firstRecordDay(doc) {

@@ -61,12 +61,13 @@ export function closedYearOf(doc, day) {
   return closedYears(doc).find((y) => day && day >= y.from && day <= y.to);
 }
 
-// Refuses a record dated in a closed year, naming the year.
+// Refuses a record dated in a closed year, naming the year; a day before
+// every closed year is as closed as they are (the years close oldest first).
 export function checkOpenDate(doc, day) {
-  const year = closedYearOf(doc, String(day || ''));
-  if (year) {
-    throw new Error(`${fmtDate(day)} তারিখটি বন্ধ করা বছরের (${yearLabel(year)}); সেই বছরের হিসাব আর বদলানো যায় না`);
-  }
+  const text = String(day || '');
+  if (!text || text > closedThrough(doc)) return;
+  const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => (a.from < b.from ? -1 : 1))[0];
+  throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? '' : ' আগের'} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
 }
 
 // The lists whose records belong to the day they are dated.
