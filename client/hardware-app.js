@@ -4435,9 +4435,31 @@ ${describe(o.value) || ""}`.toLowerCase()));
       "খালি খাতা শুরু হয়েছে"
     );
   }
-  function backup() {
-    downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(state(), null, 2), "application/json");
+  async function backup() {
+    const names = closedYears(state()).map((y) => y.archive).filter(Boolean);
+    let doc = state();
+    if (names.length) {
+      try {
+        const archives = {};
+        for (const name of names) archives[name] = await readArchive(name);
+        doc = { ...doc, closedArchives: archives };
+      } catch (error) {
+        toast(`বন্ধ বছরের আর্কাইভ পড়া যায়নি, তাই ব্যাকআপ হয়নি: ${errText(error)}`, true);
+        return;
+      }
+    }
+    downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(doc, null, 2), "application/json");
     toast("ব্যাকআপ ডাউনলোড হয়েছে");
+  }
+  async function restoreArchives(doc) {
+    const archives = doc.closedArchives;
+    delete doc.closedArchives;
+    if (!archives || typeof archives !== "object") return;
+    for (const [name, archived] of Object.entries(archives)) {
+      if (!await writeArchive(name, JSON.stringify(archived))) {
+        throw new Error(`"${name}" নামের আর্কাইভে আগে থেকেই অন্য হিসাব আছে, তাই রিস্টোর হয়নি`);
+      }
+    }
   }
   async function restoreBackup(event) {
     const input = event && event.target;
@@ -4448,12 +4470,21 @@ ${describe(o.value) || ""}`.toLowerCase()));
       text = await file.text();
     } catch (error) {
     }
-    await commitAndShow(() => {
+    await commitAndShow(async () => {
       const doc = text === null ? null : JSON.parse(text);
       if (!doc || typeof doc !== "object" || !Array.isArray(doc.fabrics)) throw new Error("not a backup");
+      try {
+        await restoreArchives(doc);
+      } catch (error) {
+        throw Object.assign(error, { archive: true });
+      }
       replaceState(doc);
       normalize();
-    }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawStored, failure: () => "ব্যাকআপ ফাইল সঠিক নয়" });
+    }, RESTORED_FROM_FILE, {
+      commit: { restore: true },
+      after: redrawStored,
+      failure: (error) => error && error.archive ? errText(error) : "ব্যাকআপ ফাইল সঠিক নয়"
+    });
     input.value = "";
   }
   var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };

@@ -5,6 +5,7 @@
 // Browser mode, on 22 September 2026 (income years from July).
 import type { Page } from '@playwright/test';
 import { test, expect, openMenu } from './fixtures';
+import { chooseRestoreFile, downloaded } from './books-helpers';
 import { start, stored } from './trade-helpers';
 import { smallShop, label, shownDay, PIPE, HINGE, JAMAL, KARIM, DHAKA } from './small-shop';
 
@@ -163,4 +164,32 @@ test('closing two years keeps every figure, locks their days, and reopening brin
   await closeThrough(page, 'জুলাই ২০২৫ — জুন ২০২৬');
   expect((await stored(page)).closedYears.map((y: any) => y.archive)).toEqual(['books-2024-07_2025-06.json', 'books-2025-07_2026-06.json']);
   expect(await figures(page)).toEqual(before);
+});
+
+test('the backup file carries the closed years\' archives, and restored in another browser the history is whole again', async ({ page, web, browser }) => {
+  await start(page, web.url, { doc: books(), day: DAY });
+  const before = await figures(page);
+  await closeThrough(page, 'জুলাই ২০২৫ — জুন ২০২৬');
+  const { bytes } = await downloaded(page, () => page.locator('#backupBtn').click());
+  const file = JSON.parse(bytes.toString('utf8'));
+  expect(Object.keys(file.closedArchives)).toEqual(['books-2024-07_2025-06.json', 'books-2025-07_2026-06.json']);
+  expect(file.closedArchives['books-2024-07_2025-06.json'].sales.map((s: any) => s.id)).toEqual(['a1']);
+
+  const other = await browser.newContext();
+  try {
+    const fresh = await other.newPage();
+    await start(fresh, web.url, { day: DAY });
+    await chooseRestoreFile(fresh, 'backup.json', bytes);
+    await expect(fresh.locator('#toast')).toContainText('রিস্টোর সম্পন্ন');
+    expect(await figures(fresh)).toEqual(before);
+    // The restored books reopen from the archive the file brought.
+    await openMenu(fresh, 'সেটিংস');
+    await fresh.locator('#yearCloseCard').getByRole('button', { name: 'আবার খুলুন' }).click();
+    await fresh.locator('#modalForm').getByRole('button', { name: 'আবার খুলুন' }).click();
+    await expect(fresh.locator('#modal')).toBeHidden();
+    expect((await stored(fresh)).sales.map((s: any) => s.id).sort()).toEqual(['b1', 'b2', 'w1']);
+    expect(await figures(fresh)).toEqual(before);
+  } finally {
+    await other.close();
+  }
 });

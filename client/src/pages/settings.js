@@ -13,10 +13,12 @@ import { billHeads } from '../model/bills.js';
 import { COLLECTIONS, normalize, replaceState, state } from '../model/document.js';
 import { demoBooks } from '../model/sample.js';
 import { accountsCard, bindAccountsCard } from './accounts.js';
+import { closedYears } from '../model/years.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
 import { bindYearCloseCard, yearCloseCard } from './year-close.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
+import { readArchive, writeArchive } from '../storage/archives.js';
 import { listBackups, readBackup } from '../storage/copies.js';
 import { parseBackupName } from '../storage/copy-names.js';
 import { commitAndShow, field, modal } from '../ui/dialog.js';
@@ -225,10 +227,37 @@ function startEmptyBooks() {
 }
 
 // The whole document in memory as hardware-shop-backup-<today>.json: two-space
-// indented JSON in UTF-8, no final line end. Nothing is read or saved first.
-export function backup() {
-  downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(state(), null, 2), 'application/json');
+// indented JSON in UTF-8, no final line end. With closed years, their
+// archives go along in `closedArchives` (by name), so that one file holds
+// the shop's whole history. Nothing is saved.
+export async function backup() {
+  const names = closedYears(state()).map((y) => y.archive).filter(Boolean);
+  let doc = state();
+  if (names.length) {
+    try {
+      const archives = {};
+      for (const name of names) archives[name] = await readArchive(name);
+      doc = { ...doc, closedArchives: archives };
+    } catch (error) {
+      toast(`বন্ধ বছরের আর্কাইভ পড়া যায়নি, তাই ব্যাকআপ হয়নি: ${errText(error)}`, true);
+      return;
+    }
+  }
+  downloadText(`hardware-shop-backup-${today()}.json`, JSON.stringify(doc, null, 2), 'application/json');
   toast('ব্যাকআপ ডাউনলোড হয়েছে');
+}
+
+// A backup file's closed years' archives, written before the books that
+// name them; an archive of that name holding other books refuses the restore.
+async function restoreArchives(doc) {
+  const archives = doc.closedArchives;
+  delete doc.closedArchives;
+  if (!archives || typeof archives !== 'object') return;
+  for (const [name, archived] of Object.entries(archives)) {
+    if (!(await writeArchive(name, JSON.stringify(archived)))) {
+      throw new Error(`"${name}" নামের আর্কাইভে আগে থেকেই অন্য হিসাব আছে, তাই রিস্টোর হয়নি`);
+    }
+  }
 }
 
 // Replaces the whole document with the chosen backup file: any JSON object
@@ -246,12 +275,20 @@ export async function restoreBackup(event) {
   } catch (error) {
     // unreadable: refused below like any other file that is not a backup
   }
-  await commitAndShow(() => {
+  await commitAndShow(async () => {
     const doc = text === null ? null : JSON.parse(text);
     if (!doc || typeof doc !== 'object' || !Array.isArray(doc.fabrics)) throw new Error('not a backup');
+    try {
+      await restoreArchives(doc);
+    } catch (error) {
+      throw Object.assign(error, { archive: true });
+    }
     replaceState(doc);
     normalize();
-  }, RESTORED_FROM_FILE, { commit: { restore: true }, after: redrawStored, failure: () => 'ব্যাকআপ ফাইল সঠিক নয়' });
+  }, RESTORED_FROM_FILE, {
+    commit: { restore: true }, after: redrawStored,
+    failure: (error) => (error && error.archive ? errText(error) : 'ব্যাকআপ ফাইল সঠিক নয়'),
+  });
   input.value = '';
 }
 
