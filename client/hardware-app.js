@@ -1429,17 +1429,24 @@
       bills: new Set(sold.map((s) => s.invoiceId || s.id)).size
     };
   }
-  function periodBooks(bounds) {
+  function periodBooks(bounds, archives = []) {
     if (!bounds) return state();
     const inside2 = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
+    const books2 = withArchives(state(), archives);
     return {
-      ...state(),
-      purchases: state().purchases.filter(inside2),
-      sales: state().sales.filter(inside2),
-      payments: state().payments.filter(inside2),
-      expenses: state().expenses.filter(inside2),
-      returns: (state().returns || []).filter(inside2)
+      ...books2,
+      purchases: books2.purchases.filter(inside2),
+      sales: books2.sales.filter(inside2),
+      payments: books2.payments.filter(inside2),
+      expenses: books2.expenses.filter(inside2),
+      returns: (books2.returns || []).filter(inside2)
     };
+  }
+  function withArchives(doc, archives) {
+    if (!archives.length) return doc;
+    const books2 = { ...doc, closedYears: [] };
+    for (const key of DATED_LISTS) books2[key] = archives.reduce((list, a) => list.concat(Array.isArray(a[key]) ? a[key] : []), doc[key] || []);
+    return books2;
   }
 
   // client/src/ui/markup.js
@@ -1887,12 +1894,12 @@
     event.preventDefault();
     hideModal();
   }
-  function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read) {
+  function ledgerRecordForm(key, prefix, id, titles, defaults, fields, read2) {
     const stored = id === void 0 ? void 0 : recordWithId(key, id);
     const start = stored || defaults;
     modal(stored ? titles[1] : titles[0], fields(start), (data) => {
       const base = stored ? recordWithId(key, id) || stored : start;
-      const next = { id: stored ? base.id : uid(prefix), ...base, ...read(data) };
+      const next = { id: stored ? base.id : uid(prefix), ...base, ...read2(data) };
       if (stored) checkOpenDate(state(), base.date);
       checkOpenDate(state(), next.date);
       upsert(key, next);
@@ -1979,8 +1986,8 @@
       }
     );
   }
-  function accountsReportCard(bounds) {
-    const rows = periodByAccount(state(), bounds ? bounds.from : "", bounds ? bounds.to : "").filter((r) => r.in || r.out || !isArchived(accountById(state(), r.id)));
+  function accountsReportCard(bounds, books2 = state()) {
+    const rows = periodByAccount(books2, bounds ? bounds.from : "", bounds ? bounds.to : "").filter((r) => r.in || r.out || !isArchived(accountById(state(), r.id)));
     return reportCard("অ্যাকাউন্ট অনুযায়ী টাকা", rows.map((r) => reportLine(
       esc(r.name),
       `<span style="color:var(--green)">+${money(r.in)}</span> / <span style="color:var(--red)">−${money(r.out)}</span>`
@@ -2023,12 +2030,12 @@
     const note = accountsNote(state(), records);
     return note ? ` (${note})` : "";
   }
-  function partyMovements(type, party) {
+  function partyMovements(type, party, books2) {
     const kind = LEDGERS[type];
     const lines = [];
     const bills = /* @__PURE__ */ new Map();
     const mine = /* @__PURE__ */ new Set();
-    const trades = state()[kind.trades] || [];
+    const trades = books2[kind.trades] || [];
     for (let i = trades.length - 1; i >= 0; i--) {
       const t = trades[i];
       if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
@@ -2050,7 +2057,7 @@
       line.text += throughAccounts(line.records);
       delete line.records;
     }
-    const returns = state().returns || [];
+    const returns = books2.returns || [];
     for (let i = returns.length - 1; i >= 0; i--) {
       const r = returns[i];
       const closedMine = r && r.closedSource && r.type === (type === "customer" ? "sale" : "purchase") && belongsTo(r.closedSource, kind.idKey, kind.nameKey, party);
@@ -2066,7 +2073,7 @@
         credit: num(r.amount)
       });
     }
-    const payments = state().payments || [];
+    const payments = books2.payments || [];
     for (let i = payments.length - 1; i >= 0; i--) {
       const p = payments[i];
       if (!p || !belongsTo(p, "partyId", "party", party)) continue;
@@ -2096,8 +2103,8 @@
     lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
     return lines;
   }
-  function partyLedger(type, party, from, to) {
-    const movements = partyMovements(type, party);
+  function partyLedger(type, party, from, to, books2 = state()) {
+    const movements = partyMovements(type, party, books2);
     const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
     let opening = adjustment;
     const lines = [];
@@ -2756,11 +2763,11 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   function profitFigures(books2) {
     const costs = costBook();
-    const saleIds = new Set(state().sales.map((s) => s && s.id));
+    const saleIds = new Set([...state().sales, ...books2.sales].map((s) => s && s.id));
     const saleReturns = (books2.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
     const sales = sum(books2.sales, (s) => s.total);
     const returned = sum(saleReturns, (r) => r.amount);
-    const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
+    const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
     const closed = books2 === state() ? carriedTotals(books2) : null;
     const all = closed ? {
       sales: sales + closed.sales,
@@ -2783,15 +2790,15 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       if (!s) continue;
       const r = row(keyOf(s));
       r.sales += num(s.total);
-      r.cost += costs.sale.get(s) ?? 0;
+      r.cost += num(costs.sale.get(s) ?? s.cost);
     }
-    const sales = new Map(state().sales.map((s) => [s && s.id, s]));
+    const sales = new Map([...state().sales, ...books2.sales].map((s) => [s && s.id, s]));
     for (const ret of books2.returns || []) {
       const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
       const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
       r.returned += num(ret.amount);
-      r.cost -= costs.saleReturn.get(ret) ?? 0;
+      r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
     }
     for (const c of closedRows || []) {
       const r = row(keyOf(c));
@@ -3284,7 +3291,93 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
 
+  // client/src/storage/archives.js
+  async function inArchiveStore(mode, work) {
+    const db = await openDB();
+    try {
+      return await new Promise((resolve, reject) => {
+        const tx = db.transaction(ARCHIVE_STORE, mode);
+        let result;
+        work(tx.objectStore(ARCHIVE_STORE), (value) => {
+          result = value;
+        });
+        tx.oncomplete = () => resolve(result);
+        tx.onerror = () => reject(tx.error);
+        tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
+      });
+    } finally {
+      db.close();
+    }
+  }
+  async function writeArchive(name, text) {
+    if (IS_DESKTOP) {
+      try {
+        await request(`/api/archives/${encodeURIComponent(name)}`, {
+          method: "POST",
+          headers: { "Content-Type": "application/json" },
+          body: text
+        });
+        return true;
+      } catch (error) {
+        if (error.status === 409) return false;
+        throw error;
+      }
+    }
+    return inArchiveStore("readwrite", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => {
+        if (get.result) {
+          done(get.result.text === text);
+          return;
+        }
+        store.put({ bytes: new Blob([text]).size, text }, name);
+        done(true);
+      };
+    });
+  }
+  async function readArchive(name) {
+    if (IS_DESKTOP) return api(`/api/archives/${encodeURIComponent(name)}`, { cache: "no-store" });
+    const record = await inArchiveStore("readonly", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => done(get.result);
+    });
+    if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
+    return JSON.parse(record.text);
+  }
+
+  // client/src/ui/closed-books.js
+  var read = /* @__PURE__ */ new Map();
+  var reading = /* @__PURE__ */ new Set();
+  function yearsReached(from, to) {
+    return closedYears(state()).filter((y) => y.archive && (!to || y.from <= to) && (!from || y.to >= from));
+  }
+  function archivesFor(from, to) {
+    const years = yearsReached(from, to);
+    const missing = years.filter((y) => !read.has(y.archive));
+    if (!missing.length) return years.map((y) => read.get(y.archive));
+    for (const year of missing) {
+      if (reading.has(year.archive)) continue;
+      reading.add(year.archive);
+      readArchive(year.archive).then((doc) => {
+        read.set(year.archive, doc);
+        reading.delete(year.archive);
+        if (!reading.size) renderPage();
+      }, (error) => {
+        reading.delete(year.archive);
+        read.set(year.archive, {});
+        toast(`বন্ধ বছরের আর্কাইভ পড়া যায়নি: ${errText(error)}`, true);
+        if (!reading.size) renderPage();
+      });
+    }
+    return null;
+  }
+  var ARCHIVE_WAIT = '<div class="empty">বন্ধ বছরের আর্কাইভ থেকে হিসাব পড়া হচ্ছে…</div>';
+
   // client/src/pages/ledger.js
+  function ledgerBooks(view) {
+    const archives = archivesFor(view.from, "");
+    return archives && withArchives(state(), archives);
+  }
   var ledgerView = null;
   function openLedger(type, id) {
     const day = today();
@@ -3303,7 +3396,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return;
     }
     $('#pageActions [data-act="statement"]').onclick = () => printStatement();
-    const ledger = partyLedger(view.type, party, view.from, view.to);
+    const books2 = ledgerBooks(view);
+    if (!books2) {
+      el.innerHTML = ARCHIVE_WAIT;
+      return;
+    }
+    const ledger = partyLedger(view.type, party, view.from, view.to, books2);
     const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` + ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td><td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ""}</td><td>${l.credit ? money(l.credit) : ""}</td><td><b>${money(l.balance)}</b></td></tr>`).join("") + `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
     const note = ledger.adjustment ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>` : "";
     const since = view.type === "customer" ? dueSinceMap().get(party.id) : void 0;
@@ -3331,7 +3429,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return;
     }
     const shop = state().settings;
-    const ledger = partyLedger(view.type, party, view.from, view.to);
+    const books2 = ledgerBooks(view);
+    if (!books2) return;
+    const ledger = partyLedger(view.type, party, view.from, view.to, books2);
     const receipt = view.paper === "80mm";
     const style = receipt ? "@page{size:80mm 120mm;margin:4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;color:#000;overflow-wrap:anywhere}h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right;padding-left:2mm;white-space:nowrap}" : "body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}";
     const period = `${fmtDate(view.from) || "শুরু"} — ${fmtDate(view.to) || "আজ"}`;
@@ -3805,7 +3905,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $("#csvBtn").onclick = () => exportCSV();
     $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
     $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
-    const books2 = periodBooks(periodBounds());
+    const bounds = periodBounds();
+    const archives = bounds ? archivesFor(bounds.from, bounds.to) : [];
+    if (!archives) {
+      el.innerHTML = periodBar() + ARCHIVE_WAIT;
+      bindPeriodBar();
+      return;
+    }
+    const books2 = periodBooks(bounds, archives);
     const allTime = books2 === state();
     const f = shopFigures(books2);
     const salesByProduct = allTime ? carriedSums(books2, "productSales") : /* @__PURE__ */ new Map();
@@ -3820,7 +3927,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const expenses = expenseTotals(books2.expenses);
     if (allTime) for (const [category, total] of carriedSums(books2, "expenseCategories")) expenses.set(category, (expenses.get(category) || 0) + total);
     const expenseLines = Array.from(expenses, ([category, total]) => reportLine(esc(category), money(total))).join("");
-    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books2);
+    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds(), books2)}</div>` + profitSection(books2);
     bindPeriodBar();
   }
   function plainNumber(n) {
@@ -3940,7 +4047,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
       if (breakdownOpen.has(name)) breakdownOpen.delete(name);
       else breakdownOpen.add(name);
       const holder = $("#profitReports");
-      holder.innerHTML = profitReports(periodBooks(periodBounds()));
+      const bounds = periodBounds();
+      holder.innerHTML = profitReports(periodBooks(bounds, bounds && archivesFor(bounds.from, bounds.to) || []));
       bindProfitReports(holder);
     });
   }
@@ -4073,6 +4181,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return { ...r, closedSource: copy };
     });
   }
+  function withCosts(closed, costs) {
+    const sales = closed.sales.map((s) => s && typeof s.cost !== "number" && costs.sale.has(s) ? { ...s, cost: costs.sale.get(s) } : s);
+    const returns = closed.returns.map((r) => r && costs.saleReturn.has(r) ? { ...r, cost: costs.saleReturn.get(r) } : r);
+    return { sales, returns };
+  }
   var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
   async function planClose(range, archive, closedOn) {
     const doc = state();
@@ -4117,7 +4230,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       rests: carriedRestsOf(doc, closed.sales, open.sales),
       costs: [...states]
     };
-    const archived = { kind: "closed-year", from: range.from, to: range.to, closedOn, entry, ...closed };
+    const archived = { kind: "closed-year", from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) };
     const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
     return { entry, archived, working };
   }
@@ -4136,60 +4249,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return rest;
     });
     return next;
-  }
-
-  // client/src/storage/archives.js
-  async function inArchiveStore(mode, work) {
-    const db = await openDB();
-    try {
-      return await new Promise((resolve, reject) => {
-        const tx = db.transaction(ARCHIVE_STORE, mode);
-        let result;
-        work(tx.objectStore(ARCHIVE_STORE), (value) => {
-          result = value;
-        });
-        tx.oncomplete = () => resolve(result);
-        tx.onerror = () => reject(tx.error);
-        tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
-      });
-    } finally {
-      db.close();
-    }
-  }
-  async function writeArchive(name, text) {
-    if (IS_DESKTOP) {
-      try {
-        await request(`/api/archives/${encodeURIComponent(name)}`, {
-          method: "POST",
-          headers: { "Content-Type": "application/json" },
-          body: text
-        });
-        return true;
-      } catch (error) {
-        if (error.status === 409) return false;
-        throw error;
-      }
-    }
-    return inArchiveStore("readwrite", (store, done) => {
-      const get = store.get(name);
-      get.onsuccess = () => {
-        if (get.result) {
-          done(get.result.text === text);
-          return;
-        }
-        store.put({ bytes: new Blob([text]).size, text }, name);
-        done(true);
-      };
-    });
-  }
-  async function readArchive(name) {
-    if (IS_DESKTOP) return api(`/api/archives/${encodeURIComponent(name)}`, { cache: "no-store" });
-    const record = await inArchiveStore("readonly", (store, done) => {
-      const get = store.get(name);
-      get.onsuccess = () => done(get.result);
-    });
-    if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
-    return JSON.parse(record.text);
   }
 
   // client/src/pages/year-close.js

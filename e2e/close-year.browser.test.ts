@@ -84,11 +84,25 @@ async function figures(page: Page): Promise<Record<string, string>> {
     if (await more.count()) await more.click();
   }
   seen.reports = await page.locator('#content').innerText();
+  // A period that reaches into the closed years reads their archives.
+  await page.getByLabel('সময়কাল').selectOption({ label: 'নির্দিষ্ট সময়' });
+  await page.getByLabel('শুরুর তারিখ').fill('2025-03-01');
+  await page.getByLabel('শুরুর তারিখ').dispatchEvent('change');
+  await page.getByLabel('শেষ তারিখ').fill('2026-09-21');
+  await page.getByLabel('শেষ তারিখ').dispatchEvent('change');
+  await expect(page.getByRole('heading', { name: 'লাভ-ক্ষতি (ক্রয়মূল্যে)' })).toBeVisible();
+  seen.reportsRange = await page.locator('#content').innerText();
+  await page.getByLabel('সময়কাল').selectOption({ label: 'সব সময়' });
   await openMenu(page, 'গ্রাহক/ক্রেতা');
   seen.customers = await page.locator('#content tbody').innerText();
   await page.locator('#content tbody tr').filter({ hasText: JAMAL.name }).getByRole('button', { name: 'খতিয়ান' }).click();
   seen.ledgerHead = await page.locator('#content .card .small').first().innerText();
   seen.ledgerClosing = await page.locator('#content tbody tr').last().locator('td').last().innerText();
+  // From March 2025 on, the ledger reads the closed years' records.
+  await page.getByLabel('শুরুর তারিখ').fill('2025-03-01');
+  await page.getByLabel('শুরুর তারিখ').dispatchEvent('change');
+  await expect(page.locator('#content tbody')).toContainText('শেষ জের');
+  seen.ledgerFromMarch2025 = await page.locator('#content tbody').innerText();
   await openMenu(page, 'রিপোর্ট');
   await page.getByRole('button', { name: 'ক্যাশ বই' }).click();
   await page.getByLabel('তারিখ').fill('2026-09-21');
@@ -117,6 +131,7 @@ test('closing two years keeps every figure, locks their days, and reopening brin
   const before = await figures(page);
   // The hand-worked due age: Jamal's due dates from his sale of 5 March 2025.
   expect(before.customers).toContain(await shownDay(page, '2025-03-05'));
+  expect(before.ledgerFromMarch2025).toContain('INV-a1');
 
   await openMenu(page, 'সেটিংস');
   const card = page.locator('#yearCloseCard');

@@ -137,6 +137,14 @@ function stampedReturns(openReturns, closed, costs) {
   });
 }
 
+// The year's sales and sale returns with their cost kept on them, so that a
+// period of the closed year shows its profit from the archive alone.
+function withCosts(closed, costs) {
+  const sales = closed.sales.map((s) => (s && typeof s.cost !== 'number' && costs.sale.has(s) ? { ...s, cost: costs.sale.get(s) } : s));
+  const returns = closed.returns.map((r) => (r && costs.saleReturn.has(r) ? { ...r, cost: costs.saleReturn.get(r) } : r));
+  return { sales, returns };
+}
+
 const COUNTED = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers'];
 
 // Works out the close of one year of the document as it stands: the
@@ -173,7 +181,7 @@ export async function planClose(range, archive, closedOn) {
     rests: carriedRestsOf(doc, closed.sales, open.sales),
     costs: [...states],
   };
-  const archived = { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed };
+  const archived = { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) };
   const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
   return { entry, archived, working };
 }

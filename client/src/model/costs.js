@@ -304,11 +304,12 @@ export async function costStatesThrough(day) {
 // and, less the expenses, net profit.
 export function profitFigures(books) {
   const costs = costBook();
-  const saleIds = new Set(state().sales.map((s) => s && s.id));
+  const saleIds = new Set([...state().sales, ...books.sales].map((s) => s && s.id));
   const saleReturns = (books.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || (r.type === 'sale' && r.closedSource)));
   const sales = sum(books.sales, (s) => s.total);
   const returned = sum(saleReturns, (r) => r.amount);
-  const cost = sum(books.sales, (s) => costs.sale.get(s) ?? 0) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? 0);
+  // A closed year's records (read from its archive) keep their cost.
+  const cost = sum(books.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
   const closed = books === state() ? carriedTotals(books) : null;
   const all = closed ? {
     sales: sales + closed.sales, returned: returned + closed.returned, cost: cost + closed.cost,
@@ -334,15 +335,15 @@ export function profitBy(books, keyOf, returnKeyOf, closedRows) {
     if (!s) continue;
     const r = row(keyOf(s));
     r.sales += num(s.total);
-    r.cost += costs.sale.get(s) ?? 0;
+    r.cost += num(costs.sale.get(s) ?? s.cost);
   }
-  const sales = new Map(state().sales.map((s) => [s && s.id, s]));
+  const sales = new Map([...state().sales, ...books.sales].map((s) => [s && s.id, s]));
   for (const ret of books.returns || []) {
     const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === 'sale' ? ret.closedSource : undefined));
     if (!sale) continue;
     const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
     r.returned += num(ret.amount);
-    r.cost -= costs.saleReturn.get(ret) ?? 0;
+    r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
   }
   for (const c of closedRows || []) {
     const r = row(keyOf(c));

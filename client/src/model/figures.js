@@ -5,7 +5,7 @@ import { today } from '../core/dates.js';
 import { num, sum } from '../core/numbers.js';
 import { state } from './document.js';
 import { returnsOf } from './returns.js';
-import { carriedTotals } from './years.js';
+import { DATED_LISTS, carriedTotals } from './years.js';
 
 // The sum of the amounts per category, the categories in the order in which
 // they are first met in the list (so by each one's newest record). Only the
@@ -72,16 +72,28 @@ export function todaysSales() {
 }
 
 // The document with its dated lists narrowed to the period (the document
-// itself for all time). Parties, products and stores stay whole.
-export function periodBooks(bounds) {
+// itself for all time). Parties, products and stores stay whole. The
+// archives of closed years the period reaches (`archives`, as read) add
+// their records.
+export function periodBooks(bounds, archives = []) {
   if (!bounds) return state();
   const inside = (r) => r && (!bounds.from || (r.date || '') >= bounds.from) && (!bounds.to || (r.date || '') <= bounds.to);
+  const books = withArchives(state(), archives);
   return {
-    ...state(),
-    purchases: state().purchases.filter(inside),
-    sales: state().sales.filter(inside),
-    payments: state().payments.filter(inside),
-    expenses: state().expenses.filter(inside),
-    returns: (state().returns || []).filter(inside),
+    ...books,
+    purchases: books.purchases.filter(inside),
+    sales: books.sales.filter(inside),
+    payments: books.payments.filter(inside),
+    expenses: books.expenses.filter(inside),
+    returns: (books.returns || []).filter(inside),
   };
+}
+
+// The working document with the records of closed years' archives in its
+// lists, and no closed years to carry (their records are there).
+export function withArchives(doc, archives) {
+  if (!archives.length) return doc;
+  const books = { ...doc, closedYears: [] };
+  for (const key of DATED_LISTS) books[key] = archives.reduce((list, a) => list.concat(Array.isArray(a[key]) ? a[key] : []), doc[key] || []);
+  return books;
 }

@@ -51,12 +51,12 @@ function throughAccounts(records) {
 // Every movement of the party's balance, oldest first: a bill (one line per
 // invoice, its items together), a return, a payment or a refund. `debit`
 // raises what the party owes (or is owed, for a supplier), `credit` lowers it.
-function partyMovements(type, party) {
+function partyMovements(type, party, books) {
   const kind = LEDGERS[type];
   const lines = [];
   const bills = new Map();
   const mine = new Set();
-  const trades = state()[kind.trades] || [];
+  const trades = books[kind.trades] || [];
   for (let i = trades.length - 1; i >= 0; i--) {
     const t = trades[i];
     if (!t || !belongsTo(t, kind.idKey, kind.nameKey, party)) continue;
@@ -78,7 +78,7 @@ function partyMovements(type, party) {
     line.text += throughAccounts(line.records);
     delete line.records;
   }
-  const returns = state().returns || [];
+  const returns = books.returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
     const r = returns[i];
     // A return whose bill is in a closed year's archive keeps a copy of it.
@@ -91,7 +91,7 @@ function partyMovements(type, party) {
       text: `${r.kind === 'cancel' ? 'বাতিল' : 'ফেরত'}: ${r.fabric ?? ''}${reason}`, debit: 0, credit: num(r.amount),
     });
   }
-  const payments = state().payments || [];
+  const payments = books.payments || [];
   for (let i = payments.length - 1; i >= 0; i--) {
     const p = payments[i];
     if (!p || !belongsTo(p, 'partyId', 'party', party)) continue;
@@ -111,9 +111,11 @@ function partyMovements(type, party) {
 // The ledger of a party between two days (either may be empty: no bound):
 // the balance brought forward, the lines of the period with their running
 // balance, the closing balance, and the adjustment that ties the records to
-// the stored due.
-export function partyLedger(type, party, from, to) {
-  const movements = partyMovements(type, party);
+// the stored due. `books` may hold closed years' records too (read from
+// their archives): what comes before the period is in the balance brought
+// forward either way.
+export function partyLedger(type, party, from, to, books = state()) {
+  const movements = partyMovements(type, party, books);
   const adjustment = num(party.due) - movements.reduce((t, m) => t + m.debit - m.credit, 0);
   let opening = adjustment;
   const lines = [];

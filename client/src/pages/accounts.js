@@ -131,8 +131,8 @@ function transferForm() {
 }
 
 // The reports page's card: money in and out of each account in the period.
-export function accountsReportCard(bounds) {
-  const rows = periodByAccount(state(), bounds ? bounds.from : '', bounds ? bounds.to : '')
+export function accountsReportCard(bounds, books = state()) {
+  const rows = periodByAccount(books, bounds ? bounds.from : '', bounds ? bounds.to : '')
     .filter((r) => r.in || r.out || !isArchived(accountById(state(), r.id)));
   return reportCard('অ্যাকাউন্ট অনুযায়ী টাকা', rows.map((r) => reportLine(esc(r.name),
     `<span style="color:var(--green)">+${money(r.in)}</span> / <span style="color:var(--red)">−${money(r.out)}</span>`)).join(''));

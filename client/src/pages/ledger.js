@@ -8,10 +8,19 @@ import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { state } from '../model/document.js';
 import { LEDGERS, dueSinceMap, partyLedger, reminderText } from '../model/ledger.js';
+import { withArchives } from '../model/figures.js';
 import { recordWithId } from '../model/records.js';
+import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { ledgerTable } from '../ui/markup.js';
 import { rollPrint } from './invoice.js';
+
+// The books a ledger from `view.from` on reads: the working ones, with the
+// archives of the closed years from that day on (null until they are read).
+function ledgerBooks(view) {
+  const archives = archivesFor(view.from, '');
+  return archives && withArchives(state(), archives);
+}
 
 // The ledger on show: { type, id, from, to, paper }.
 let ledgerView = null;
@@ -36,7 +45,12 @@ function renderLedger(el) {
     return;
   }
   $('#pageActions [data-act="statement"]').onclick = () => printStatement();
-  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const books = ledgerBooks(view);
+  if (!books) {
+    el.innerHTML = ARCHIVE_WAIT;
+    return;
+  }
+  const ledger = partyLedger(view.type, party, view.from, view.to, books);
   const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` +
     ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td>` +
       `<td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ''}</td>` +
@@ -75,7 +89,9 @@ function printStatement() {
     return;
   }
   const shop = state().settings;
-  const ledger = partyLedger(view.type, party, view.from, view.to);
+  const books = ledgerBooks(view);
+  if (!books) return;
+  const ledger = partyLedger(view.type, party, view.from, view.to, books);
   const receipt = view.paper === '80mm';
   const style = receipt
     ? '@page{size:80mm 120mm;margin:4mm}html,body{margin:0;padding:0;background:#fff}' +

@@ -13,6 +13,7 @@ import { carriedRows, carriedSums } from '../model/years.js';
 import { accountsReportCard, openAccountBook } from './accounts.js';
 import { openCashbook } from './cashbook.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
+import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { bindRowButtons, downloadText, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
 
 // Report lines in blocks of REPORT_BLOCK that the browser lays out and
@@ -40,7 +41,14 @@ function renderReports(el) {
   $('#csvBtn').onclick = () => exportCSV();
   $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
   $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
-  const books = periodBooks(periodBounds());
+  const bounds = periodBounds();
+  const archives = bounds ? archivesFor(bounds.from, bounds.to) : [];
+  if (!archives) {
+    el.innerHTML = periodBar() + ARCHIVE_WAIT;
+    bindPeriodBar();
+    return;
+  }
+  const books = periodBooks(bounds, archives);
   const allTime = books === state();
   const f = shopFigures(books);
   // Each product's sales, summed in list order in one pass over the sales
@@ -65,7 +73,7 @@ function renderReports(el) {
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +
-    `</div><div class="accounts-report">${accountsReportCard(periodBounds())}</div>` + profitSection(books);
+    `</div><div class="accounts-report">${accountsReportCard(periodBounds(), books)}</div>` + profitSection(books);
   bindPeriodBar();
 }
 
@@ -232,7 +240,8 @@ function bindProfitReports(el) {
     if (breakdownOpen.has(name)) breakdownOpen.delete(name);
     else breakdownOpen.add(name);
     const holder = $('#profitReports');
-    holder.innerHTML = profitReports(periodBooks(periodBounds()));
+    const bounds = periodBounds();
+    holder.innerHTML = profitReports(periodBooks(bounds, (bounds && archivesFor(bounds.from, bounds.to)) || []));
     bindProfitReports(holder);
   });
 }
