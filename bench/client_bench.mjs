@@ -24,6 +24,9 @@ import hostLauncher from '../e2e/host-launcher.cjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const CHROMIUM = process.env.VESKO_CHROMIUM || '/usr/bin/chromium';
+// The last day of the years the benchmark closes: the generated five years
+// run from October 2021 to September 2026, so this closes four years.
+const CLOSE_THROUGH = '2025-06-30';
 
 function parseArgs() {
   const args = process.argv.slice(2);
@@ -161,11 +164,13 @@ async function main() {
   const pages = ['dashboard', 'godowns', 'fabrics', 'purchases', 'sales', 'customers', 'suppliers', 'payments',
     'expenses', 'reports', 'settings'];
   const drawRuns = opts.quick ? 1 : opts.runs;
-  const taskList = [
-    ...Array.from({ length: opts.runs }, () => ({ kind: 'startUp' })),
-    { kind: 'work', runs: opts.runs },
-    ...pages.map((page) => ({ kind: 'draw', page, runs: drawRuns })),
+  // The same again once the first four years (to June 2025) are closed.
+  const phase = (tag) => [
+    ...Array.from({ length: opts.runs }, () => ({ kind: 'startUp', phase: tag })),
+    { kind: 'work', runs: opts.runs, phase: tag },
+    ...pages.map((page) => ({ kind: 'draw', page, runs: drawRuns, phase: tag })),
   ];
+  const taskList = [...phase('open'), { kind: 'close', through: CLOSE_THROUGH, phase: 'close' }, ...phase('closed')];
   const collector = await startCollector(taskList);
   const browser = startChromium(`${host.url}#bench=${collector.port}`);
   stopBrowser = browser.stop;
@@ -187,6 +192,24 @@ async function main() {
     await host.stop();
   }
 
+  report(answers.filter((a) => a.task.phase === 'open'), pages, docBytes);
+  const close = answers.find((a) => a.task.kind === 'close');
+  const closedWork = answers.find((a) => a.task.phase === 'closed' && a.task.kind === 'work').figures;
+  console.log('');
+  console.log(`With the first four years closed (to ${CLOSE_THROUGH}; the working document ${(closedWork.bytes / 1e6).toFixed(1)} MB):`);
+  console.log('');
+  console.log('| figure | value | floor (same run) | ratio | target | verdict |');
+  console.log('| --- | --- | --- | --- | --- | --- |');
+  row('closing four years: the question drawn', ms(close.figures.asked), '', '', '', '');
+  row('closing four years: from the question\'s submit to the toast (four archives and the working books saved)',
+    ms(close.figures.closed), '', '', '<= 10 s', verdict(close.figures.closed <= 10000));
+  row('closing four years: longest task on the page\'s thread', ms(close.longest), '', '', '<= 2000 ms', verdict(close.longest <= 2000));
+  report(answers.filter((a) => a.task.phase === 'closed'), pages, closedWork.bytes, { startUp: 500, sale: 150 });
+}
+
+// The rows of one phase's figures; `targets` tightens the start-up's and
+// the sale's targets (ms).
+function report(answers, pages, docBytes, targets = {}) {
   const startUps = answers.filter((a) => a.task.kind === 'startUp').map((a) => a.figures);
   const work = answers.find((a) => a.task.kind === 'work').figures;
   const shown = median(startUps.map((f) => f.shown));
@@ -194,8 +217,9 @@ async function main() {
   const heap = median(startUps.map((f) => f.heap));
   const { parse, stringify } = work;
 
+  const startUpLimit = targets.startUp ?? 1000;
   row(`start-up until the dashboard is drawn (${(docBytes / 1e6).toFixed(1)} MB document)`, ms(shown),
-    `${ms(parse)} JSON.parse`, ratio(shown, parse), '<= 1 s', verdict(shown <= 1000));
+    `${ms(parse)} JSON.parse`, ratio(shown, parse), `<= ${startUpLimit} ms`, verdict(shown <= startUpLimit));
   const asked = median(startUps.map((f) => f.asked));
   const received = median(startUps.map((f) => f.received));
   const loaded = median(startUps.map((f) => f.loaded));
@@ -209,8 +233,9 @@ async function main() {
     verdict(work.backup <= 3 * stringify));
   row('CSV export of the sales', ms(work.exportCSV), `${ms(stringify)} JSON.stringify`, ratio(work.exportCSV, stringify),
     '<= 3 x', verdict(work.exportCSV <= 3 * stringify));
+  const saleLimit = targets.sale ?? 500;
   row('one sale from submit to the saved toast (on the dashboard)', ms(work.sale), `${ms(stringify)} JSON.stringify`,
-    ratio(work.sale, stringify), '<= 500 ms and <= 4 x', verdict(work.sale <= 500 && work.sale <= 4 * stringify));
+    ratio(work.sale, stringify), `<= ${saleLimit} ms and <= 4 x`, verdict(work.sale <= saleLimit && work.sale <= 4 * stringify));
   row('one sale from submit to the saved toast (on the sales list, redrawn)', ms(work.saleOnList),
     `${ms(stringify)} JSON.stringify`, ratio(work.saleOnList, stringify), '', '');
   row('sales search redrawn after the last keystroke (invoice, customer, month; typed a key at a time)',

@@ -188,6 +188,39 @@
       return out;
     },
 
+    // Closing the years up to the one ending on `through` from the settings'
+    // card: the question drawn, then from its submit until the toast says
+    // the years are closed (each year's archive and the working books saved).
+    async close({ through }) {
+      await startedUp();
+      openFromMenu('settings');
+      await painted();
+      const card = document.getElementById('yearCloseCard');
+      enter(card.querySelector('select[name="closeThrough"]'), through);
+      await painted();
+      longest = 0;
+      const t0 = performance.now();
+      card.querySelector('#closeYearBtn').click();
+      await painted();
+      const asked = performance.now() - t0;
+      const toastEl = document.getElementById('toast');
+      toastEl.textContent = '';
+      const closed = new Promise((resolve, reject) => {
+        const observer = new MutationObserver(() => {
+          if (!toastEl.textContent) return;
+          observer.disconnect();
+          if (toastEl.textContent.endsWith('বছর বন্ধ হয়েছে')) resolve(performance.now());
+          else reject(new Error(`the years were not closed: ${toastEl.textContent}`));
+        });
+        observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
+      });
+      const t1 = performance.now();
+      document.querySelector('#modalForm [type="submit"]').click();
+      const t2 = await closed;
+      await painted();
+      return { asked, closed: t2 - t1 };
+    },
+
     // One page drawn `runs` times, each until painted.
     async draw({ page, runs }) {
       await startedUp();
