@@ -4294,7 +4294,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ", "বছর শেষে অ্যাকাউন্ট"], previewRows(years))}</div><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
     modal("বছর সমাপ্ত করুন", body, () => closeYears(years), void 0, {
       submitText: "বছর সমাপ্ত করুন",
-      doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`
+      doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`,
+      // The books as they stood before the close are kept as a copy.
+      commit: { restore: true }
     });
   }
   function progress(text) {
@@ -4333,7 +4335,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         replaceState(reopened(state(), archived));
       },
       void 0,
-      { submitText: "আবার খুলুন", doneText: `${yearLabel(latest)} আবার খোলা হয়েছে` }
+      { submitText: "আবার খুলুন", doneText: `${yearLabel(latest)} আবার খোলা হয়েছে`, commit: { restore: true } }
     );
   }
 

@@ -85,6 +85,8 @@ function askClose(through) {
     '<p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>';
   modal('বছর সমাপ্ত করুন', body, () => closeYears(years), undefined, {
     submitText: 'বছর সমাপ্ত করুন', doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`,
+    // The books as they stood before the close are kept as a copy.
+    commit: { restore: true },
   });
 }
 
@@ -127,5 +129,5 @@ function askReopen() {
     async () => {
       const archived = await readArchive(latest.archive);
       replaceState(reopened(state(), archived));
-    }, undefined, { submitText: 'আবার খুলুন', doneText: `${yearLabel(latest)} আবার খোলা হয়েছে` });
+    }, undefined, { submitText: 'আবার খুলুন', doneText: `${yearLabel(latest)} আবার খোলা হয়েছে`, commit: { restore: true } });
 }
