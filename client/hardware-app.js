@@ -4280,9 +4280,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const books2 = { ...doc };
       for (const key of DATED_LISTS) books2[key] = (doc[key] || []).filter(within);
       const f = shopFigures(books2);
-      const accounts = (doc.accounts || []).filter((a) => a && !a.retired).map((a) => `${esc(a.name)} ${money(accountBalance(doc, a, y.to))}`).join(", ");
-      return `<tr><td>${esc(yearLabel(y))}</td><td>${numText(billHeads(books2.sales).length)}</td><td>${numText(billHeads(books2.purchases).length)}</td><td>${numText(books2.payments.length + books2.expenses.length + books2.returns.length)}</td><td>${money(f.salesTotal)}</td><td>${money(f.purchasesTotal)}</td><td>${money(f.expensesTotal)}</td><td>${accounts}</td></tr>`;
+      return `<tr><td>${esc(yearLabel(y))}</td><td>${numText(billHeads(books2.sales).length)}</td><td>${numText(billHeads(books2.purchases).length)}</td><td>${numText(books2.payments.length + books2.expenses.length + books2.returns.length)}</td><td>${money(f.salesTotal)}</td><td>${money(f.purchasesTotal)}</td><td>${money(f.expensesTotal)}</td></tr>`;
     }).join("");
+  }
+  function accountsAt(day) {
+    const doc = state();
+    return (doc.accounts || []).filter((a) => a && !a.archived).map((a) => `${esc(a.name)} ${money(accountBalance(doc, a, day))}`).join(", ");
   }
   function askClose(through) {
     const years = closableYears(state(), today()).filter((y) => y.to <= through);
@@ -4291,7 +4294,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const owing = doc.customers.filter((c) => c && num(c.due) > 0);
     const owed = doc.suppliers.filter((s) => s && num(s.due) > 0);
     const stocked = doc.fabrics.filter((f) => f && num(f.yards) > 0);
-    const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ", "বছর শেষে অ্যাকাউন্ট"], previewRows(years))}</div><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
+    const last = years[years.length - 1];
+    const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ"], previewRows(years))}</div><p>${esc(yearLabel(last))} শেষে অ্যাকাউন্টের জের: ${accountsAt(last.to)}।</p><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
     modal("বছর সমাপ্ত করুন", body, () => closeYears(years), void 0, {
       submitText: "বছর সমাপ্ত করুন",
       doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`,

@@ -63,12 +63,17 @@ function previewRows(years) {
     const books = { ...doc };
     for (const key of DATED_LISTS) books[key] = (doc[key] || []).filter(within);
     const f = shopFigures(books);
-    const accounts = (doc.accounts || []).filter((a) => a && !a.retired)
-      .map((a) => `${esc(a.name)} ${money(accountBalance(doc, a, y.to))}`).join(', ');
     return `<tr><td>${esc(yearLabel(y))}</td><td>${numText(billHeads(books.sales).length)}</td>` +
       `<td>${numText(billHeads(books.purchases).length)}</td><td>${numText(books.payments.length + books.expenses.length + books.returns.length)}</td>` +
-      `<td>${money(f.salesTotal)}</td><td>${money(f.purchasesTotal)}</td><td>${money(f.expensesTotal)}</td><td>${accounts}</td></tr>`;
+      `<td>${money(f.salesTotal)}</td><td>${money(f.purchasesTotal)}</td><td>${money(f.expensesTotal)}</td></tr>`;
   }).join('');
+}
+
+// Each account's balance at the close of a day, in a line.
+function accountsAt(day) {
+  const doc = state();
+  return (doc.accounts || []).filter((a) => a && !a.archived)
+    .map((a) => `${esc(a.name)} ${money(accountBalance(doc, a, day))}`).join(', ');
 }
 
 function askClose(through) {
@@ -78,8 +83,10 @@ function askClose(through) {
   const owing = doc.customers.filter((c) => c && num(c.due) > 0);
   const owed = doc.suppliers.filter((s) => s && num(s.due) > 0);
   const stocked = doc.fabrics.filter((f) => f && num(f.yards) > 0);
+  const last = years[years.length - 1];
   const body = '<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p>' +
-    `<div class="tablewrap">${ledgerTable(['বছর', 'বিক্রয় চালান', 'ক্রয় চালান', 'অন্যান্য লেনদেন', 'মোট বিক্রয়', 'মোট ক্রয়', 'খরচ', 'বছর শেষে অ্যাকাউন্ট'], previewRows(years))}</div>` +
+    `<div class="tablewrap">${ledgerTable(['বছর', 'বিক্রয় চালান', 'ক্রয় চালান', 'অন্যান্য লেনদেন', 'মোট বিক্রয়', 'মোট ক্রয়', 'খরচ'], previewRows(years))}</div>` +
+    `<p>${esc(yearLabel(last))} শেষে অ্যাকাউন্টের জের: ${accountsAt(last.to)}।</p>` +
     `<p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ` +
     `${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p>` +
     '<p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>';
