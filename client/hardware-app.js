@@ -2738,8 +2738,9 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       while (state() === doc && !steps.next().done) await nextTask();
     }
   }
-  async function costStatesThrough(day) {
+  async function costStatesAt(days) {
     const doc = state();
+    const key = costBookKey();
     const steps = productEventSteps(doc);
     let step = steps.next();
     while (!step.done) {
@@ -2748,23 +2749,40 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     }
     const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
     const carried = carriedCosts(doc);
-    const states = /* @__PURE__ */ new Map();
+    const states = days.map(() => /* @__PURE__ */ new Map());
+    const book = costBookFresh() ? null : { state: doc, key, sale: /* @__PURE__ */ new Map(), saleReturn: /* @__PURE__ */ new Map() };
     let replayed = 0;
     for (const [id, events] of step.value) {
-      const { units, value, average } = replayCosts(products.get(id), events, day, carried.get(id));
-      states.set(id, { units, value, average });
-      replayed += events.length;
+      const product = products.get(id);
+      days.forEach((day, i) => {
+        const { units, value, average } = replayCosts(product, events, day, carried.get(id));
+        states[i].set(id, { units, value, average });
+      });
+      if (book) {
+        const { soldCost, returnCost } = replayCosts(product, events, void 0, carried.get(id));
+        for (const [k, v] of soldCost) book.sale.set(k, v);
+        for (const [k, v] of returnCost) book.saleReturn.set(k, v);
+      }
+      replayed += events.length * (days.length + 1);
       if (replayed >= COST_STEP) {
         replayed = 0;
         await nextTask();
       }
     }
+    if (book && state() === doc) costCache = book;
     return states;
   }
-  function profitFigures(books2) {
+  function salesLookup(books2) {
+    const byId = /* @__PURE__ */ new Map();
+    for (const s of state().sales) if (s) byId.set(s.id, s);
+    if (books2 !== state()) {
+      for (const s of books2.sales) if (s && !byId.has(s.id)) byId.set(s.id, s);
+    }
+    return byId;
+  }
+  function profitFigures(books2, salesById = salesLookup(books2)) {
     const costs = costBook();
-    const saleIds = new Set([...state().sales, ...books2.sales].map((s) => s && s.id));
-    const saleReturns = (books2.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
+    const saleReturns = (books2.returns || []).filter((r) => r && (salesById.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
     const sales = sum(books2.sales, (s) => s.total);
     const returned = sum(saleReturns, (r) => r.amount);
     const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
@@ -2778,7 +2796,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const gross = all.sales - all.returned - all.cost;
     return { ...all, gross, net: gross - all.expenses, saleReturns };
   }
-  function profitBy(books2, keyOf, returnKeyOf, closedRows) {
+  function profitBy(books2, keyOf, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
     const costs = costBook();
     const rows = /* @__PURE__ */ new Map();
     const row = (key) => {
@@ -2792,7 +2810,6 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       r.sales += num(s.total);
       r.cost += num(costs.sale.get(s) ?? s.cost);
     }
-    const sales = new Map([...state().sales, ...books2.sales].map((s) => [s && s.id, s]));
     for (const ret of books2.returns || []) {
       const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
@@ -2800,7 +2817,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       r.returned += num(ret.amount);
       r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
     }
-    for (const c of closedRows || []) {
+    for (const c of closedRows) {
       const r = row(keyOf(c));
       r.sales += num(c.sales);
       r.returned += num(c.returned);
@@ -4013,17 +4030,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var MONTH_FORMAT = new Intl.DateTimeFormat("bn-BD", { month: "long", year: "numeric", timeZone: "UTC" });
   function profitReports(books2) {
-    const p = profitFigures(books2);
+    const sales = salesLookup(books2);
+    const p = profitFigures(books2, sales);
     const card = reportCard(
       "লাভ-ক্ষতি (ক্রয়মূল্যে)",
       reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
     );
     const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
     const closed = (grouping) => books2 === state() ? carriedRows(books2, grouping) : [];
-    const byProduct = profitBy(books2, (s) => s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? "", null, closed("product")).sort((a, b) => b.sales - a.sales);
+    const byProduct = profitBy(books2, (s) => s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? "", null, { closedRows: closed("product"), sales }).sort((a, b) => b.sales - a.sales);
     const customerNames = new Map(state().customers.map((c) => [c && c.id, c && c.name]));
-    const byCustomer = profitBy(books2, (s) => s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? "", null, closed("customer")).sort((a, b) => b.sales - a.sales);
-    const byMonth = profitBy(books2, (s) => (s.date || "").slice(0, 7), (r) => (r.date || "").slice(0, 7), closed("month")).sort((a, b) => a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
+    const byCustomer = profitBy(books2, (s) => s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? "", null, { closedRows: closed("customer"), sales }).sort((a, b) => b.sales - a.sales);
+    const byMonth = profitBy(books2, (s) => (s.date || "").slice(0, 7), (r) => (r.date || "").slice(0, 7), { closedRows: closed("month"), sales }).sort((a, b) => a.key < b.key ? -1 : a.key > b.key ? 1 : 0);
     const monthName = (key) => /^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(/* @__PURE__ */ new Date(`${key}-01T00:00:00Z`)) : key;
     const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];
     const heads = ["বিক্রয়", "ফেরত", "ক্রয়মূল্য", "লাভ"];
@@ -4098,8 +4116,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     return { closed, open };
   }
-  function profitRows(books2, fields, keyOf, returnKeyOf) {
-    const rows = profitBy(books2, keyOf, returnKeyOf);
+  function profitRows(books2, sales, fields, keyOf, returnKeyOf) {
+    const rows = profitBy(books2, keyOf, returnKeyOf, { sales });
     return rows.map((r) => ({ ...Object.fromEntries(JSON.parse(r.key).map((v, i) => [fields[i], v])), sales: r.sales, returned: r.returned, cost: r.cost }));
   }
   function productSales(books2) {
@@ -4116,12 +4134,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const account = accountById(doc, m.accountId);
       if (account && account.openingDate && m.date < account.openingDate) continue;
       const row = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-      row.net = toPaisa(row.net + m.amount);
-      if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
-      else row.out = toPaisa(row.out - m.amount);
+      row.net += m.amount;
+      if (m.amount > 0) row.in += m.amount;
+      else row.out -= m.amount;
       moved.set(m.accountId, row);
     }
-    const pairs = (key) => [...moved].map(([id, row]) => [id, row[key]]);
+    const pairs = (key) => [...moved].map(([id, row]) => [id, toPaisa(row[key])]);
     return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
   }
   function lastCount(books2) {
@@ -4187,18 +4205,39 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return { sales, returns };
   }
   var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
-  async function planClose(range, archive, closedOn) {
+  async function planCloses(ranges, closedOn) {
     const doc = state();
+    const states = await costStatesAt(ranges.map((r) => r.to));
     const costs = costBook();
-    const { closed, open } = splitBooks(doc, range);
+    const sales = salesLookup(doc);
+    const last = ranges[ranges.length - 1];
+    const within = inside({ from: ranges[0].from, to: last.to });
+    const plans = [];
+    for (const [i, range] of ranges.entries()) {
+      const { closed } = splitBooks(doc, range);
+      const later = doc.sales.filter((s) => s && typeof s.date === "string" && s.date > range.to);
+      const entry = yearEntry(doc, sales, range, closed, later, states[i], closedOn);
+      plans.push({ entry, archived: { kind: "closed-year", from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) } });
+      await nextTask();
+    }
+    const all = { sales: [], purchases: [] };
+    const working = { ...doc, closedYears: [...closedYears(doc), ...plans.map((p) => p.entry)] };
+    for (const key of DATED_LISTS) {
+      const list = doc[key] || [];
+      working[key] = list.filter((r) => !within(r));
+      if (all[key]) all[key] = list.filter(within);
+    }
+    working.returns = stampedReturns(working.returns, all, costs);
+    return { plans, working };
+  }
+  function yearEntry(doc, sales, range, closed, later, costStates, closedOn) {
     const books2 = { ...doc, ...closed };
     const f = shopFigures(books2);
-    const p = profitFigures(books2);
-    const states = await costStatesThrough(range.to);
-    const entry = {
+    const p = profitFigures(books2, sales);
+    return {
       from: range.from,
       to: range.to,
-      archive,
+      archive: archiveName(range),
       closedOn,
       counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
       bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
@@ -4216,10 +4255,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
       productSales: productSales(books2),
       expenseCategories: [...expenseTotals(closed.expenses)],
       profitRows: {
-        product: profitRows(books2, ["fabricId", "fabric"], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
-        customer: profitRows(books2, ["customerId", "customer"], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
+        product: profitRows(books2, sales, ["fabricId", "fabric"], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
+        customer: profitRows(books2, sales, ["customerId", "customer"], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
         month: profitRows(
           books2,
+          sales,
           ["date"],
           (s) => JSON.stringify([`${(s.date || "").slice(0, 7)}-01`]),
           (r) => JSON.stringify([`${(r.date || "").slice(0, 7)}-01`])
@@ -4227,12 +4267,10 @@ ${describe(o.value) || ""}`.toLowerCase()));
       },
       ...accountsMoved(doc, books2),
       lastCount: lastCount(closed),
-      rests: carriedRestsOf(doc, closed.sales, open.sales),
-      costs: [...states]
+      rests: carriedRestsOf(doc, closed.sales, later),
+      // By key, so that the same year closed again gives the same archive.
+      costs: [...costStates].sort((a, b) => String(a[0]) < String(b[0]) ? -1 : String(a[0]) > String(b[0]) ? 1 : 0)
     };
-    const archived = { kind: "closed-year", from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) };
-    const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
-    return { entry, archived, working };
   }
   function reopened(doc, archived) {
     const latest = closedYears(doc).sort((a, b) => a.to < b.to ? 1 : -1)[0];
@@ -4315,17 +4353,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     throw new Error("আর্কাইভের নাম পাওয়া যায়নি");
   }
   async function closeYears(years) {
-    const closedOn = today();
-    for (const [i, range] of years.entries()) {
-      const step = `(${numText(i + 1)}/${numText(years.length)})`;
-      progress(`${yearLabel(range)}: হিসাব তৈরি হচ্ছে… ${step}`);
-      await costBookSoon();
-      const plan = await planClose(range, archiveName(range), closedOn);
-      progress(`${yearLabel(range)}: আর্কাইভ লেখা হচ্ছে… ${step}`);
+    progress("হিসাব তৈরি হচ্ছে…");
+    const { plans, working } = await planCloses(years, today());
+    for (const [i, plan] of plans.entries()) {
+      progress(`${yearLabel(years[i])}: আর্কাইভ লেখা হচ্ছে… (${numText(i + 1)}/${numText(plans.length)})`);
       await nextTask();
-      await writeYearArchive(plan, range);
-      replaceState(plan.working);
+      await writeYearArchive(plan, years[i]);
     }
+    replaceState(working);
     progress("খাতা সংরক্ষণ হচ্ছে…");
   }
   function askReopen() {

@@ -10,14 +10,15 @@
 // (`closedSource`, with a sale's cost). Reopening the latest closed year
 // brings its records back and forgets what it carried.
 
+import { nextTask } from '../core/helpers.js';
 import { num, toPaisa } from '../core/numbers.js';
 import { accountById, moneyMovements } from './accounts.js';
 import { billHeads } from './bills.js';
-import { costBook, costStatesThrough, profitBy, profitFigures } from './costs.js';
+import { costBook, costStatesAt, profitBy, profitFigures, salesLookup } from './costs.js';
 import { state } from './document.js';
 import { expenseTotals, shopFigures } from './figures.js';
 import { returnSourceId } from './returns.js';
-import { DATED_LISTS, closedYears } from './years.js';
+import { DATED_LISTS, archiveName, closedYears } from './years.js';
 
 const inside = (range) => (r) => r && typeof r.date === 'string' && r.date >= range.from && r.date <= range.to;
 
@@ -36,8 +37,8 @@ function splitBooks(doc, range) {
 
 // Profit rows of one grouping as records that the reports' grouping reads:
 // `fields` names the fields the grouping's key is made of.
-function profitRows(books, fields, keyOf, returnKeyOf) {
-  const rows = profitBy(books, keyOf, returnKeyOf);
+function profitRows(books, sales, fields, keyOf, returnKeyOf) {
+  const rows = profitBy(books, keyOf, returnKeyOf, { sales });
   return rows.map((r) => ({ ...Object.fromEntries(JSON.parse(r.key).map((v, i) => [fields[i], v])), sales: r.sales, returned: r.returned, cost: r.cost }));
 }
 
@@ -59,12 +60,12 @@ function accountsMoved(doc, books) {
     const account = accountById(doc, m.accountId);
     if (account && account.openingDate && m.date < account.openingDate) continue;
     const row = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-    row.net = toPaisa(row.net + m.amount);
-    if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
-    else row.out = toPaisa(row.out - m.amount);
+    row.net += m.amount;
+    if (m.amount > 0) row.in += m.amount;
+    else row.out -= m.amount;
     moved.set(m.accountId, row);
   }
-  const pairs = (key) => [...moved].map(([id, row]) => [id, row[key]]);
+  const pairs = (key) => [...moved].map(([id, row]) => [id, toPaisa(row[key])]);
   return { accounts: pairs('net'), accountsIn: pairs('in'), accountsOut: pairs('out') };
 }
 
@@ -147,20 +148,45 @@ function withCosts(closed, costs) {
 
 const COUNTED = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers'];
 
-// Works out the close of one year of the document as it stands: the
-// archive's document and the working document after the close (neither put
-// in place). The year must be the oldest open one. Costs are worked out in
-// steps so that the page stays free.
-export async function planClose(range, archive, closedOn) {
+// Works out the close of years of the document as it stands, oldest first,
+// the first of them the oldest open one: each year's entry and archive, and
+// the working document after them all (nothing put in place). Everything is
+// worked out once on the books as they are; costs in steps, so that the
+// page stays free between them.
+export async function planCloses(ranges, closedOn) {
   const doc = state();
+  const states = await costStatesAt(ranges.map((r) => r.to));
   const costs = costBook();
-  const { closed, open } = splitBooks(doc, range);
+  const sales = salesLookup(doc);
+  const last = ranges[ranges.length - 1];
+  const within = inside({ from: ranges[0].from, to: last.to });
+  const plans = [];
+  for (const [i, range] of ranges.entries()) {
+    const { closed } = splitBooks(doc, range);
+    const later = doc.sales.filter((s) => s && typeof s.date === 'string' && s.date > range.to);
+    const entry = yearEntry(doc, sales, range, closed, later, states[i], closedOn);
+    plans.push({ entry, archived: { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) } });
+    await nextTask();
+  }
+  const all = { sales: [], purchases: [] };
+  const working = { ...doc, closedYears: [...closedYears(doc), ...plans.map((p) => p.entry)] };
+  for (const key of DATED_LISTS) {
+    const list = doc[key] || [];
+    working[key] = list.filter((r) => !within(r));
+    if (all[key]) all[key] = list.filter(within);
+  }
+  working.returns = stampedReturns(working.returns, all, costs);
+  return { plans, working };
+}
+
+// One year's entry in `closedYears`: what the working books' figures need
+// of its records (`closed`); `later` are the sales after it.
+function yearEntry(doc, sales, range, closed, later, costStates, closedOn) {
   const books = { ...doc, ...closed };
   const f = shopFigures(books);
-  const p = profitFigures(books);
-  const states = await costStatesThrough(range.to);
-  const entry = {
-    from: range.from, to: range.to, archive, closedOn,
+  const p = profitFigures(books, sales);
+  return {
+    from: range.from, to: range.to, archive: archiveName(range), closedOn,
     counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
     bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
     totals: {
@@ -171,19 +197,24 @@ export async function planClose(range, archive, closedOn) {
     productSales: productSales(books),
     expenseCategories: [...expenseTotals(closed.expenses)],
     profitRows: {
-      product: profitRows(books, ['fabricId', 'fabric'], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
-      customer: profitRows(books, ['customerId', 'customer'], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
-      month: profitRows(books, ['date'], (s) => JSON.stringify([`${(s.date || '').slice(0, 7)}-01`]),
+      product: profitRows(books, sales, ['fabricId', 'fabric'], (s) => JSON.stringify([s.fabricId ?? null, s.fabric ?? null])),
+      customer: profitRows(books, sales, ['customerId', 'customer'], (s) => JSON.stringify([s.customerId ?? null, s.customer ?? null])),
+      month: profitRows(books, sales, ['date'], (s) => JSON.stringify([`${(s.date || '').slice(0, 7)}-01`]),
         (r) => JSON.stringify([`${(r.date || '').slice(0, 7)}-01`])),
     },
     ...accountsMoved(doc, books),
     lastCount: lastCount(closed),
-    rests: carriedRestsOf(doc, closed.sales, open.sales),
-    costs: [...states],
+    rests: carriedRestsOf(doc, closed.sales, later),
+    // By key, so that the same year closed again gives the same archive.
+    costs: [...costStates].sort((a, b) => (String(a[0]) < String(b[0]) ? -1 : String(a[0]) > String(b[0]) ? 1 : 0)),
   };
-  const archived = { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) };
-  const working = { ...doc, ...open, returns: stampedReturns(open.returns, closed, costs), closedYears: [...closedYears(doc), entry] };
-  return { entry, archived, working };
+}
+
+// The close of one year (see planCloses): its entry and archive, and the
+// working document after it.
+export async function planClose(range, closedOn) {
+  const { plans, working } = await planCloses([range], closedOn);
+  return { ...plans[0], working };
 }
 
 // The working document with the latest closed year's archive brought back:

@@ -1,6 +1,6 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { planClose, reopened } from './closing.js';
+import { planClose, planCloses, reopened } from './closing.js';
 import { costBook, profitFigures, saleCost } from './costs.js';
 import { normalize, replaceState, state } from './document.js';
 import { shopFigures } from './figures.js';
@@ -57,7 +57,7 @@ test('after a close every cost, profit, total, due age and invoice count is what
   const before = seen();
   assert.equal(before.secondSale, 1200);
   assert.equal(before.returnCost, 200);
-  const { working, archived } = await planClose({ from: '2024-07-01', to: '2025-06-30' }, 'books-2024-07_2025-06.json', '2026-09-22');
+  const { working, archived } = await planClose({ from: '2024-07-01', to: '2025-06-30' }, '2026-09-22');
   assert.deepEqual(archived.sales.map((s) => s.id), ['s1']);
   replaceState(working);
   assert.deepEqual(state().sales.map((s) => s.id), ['s2']);
@@ -72,6 +72,19 @@ test('after a close every cost, profit, total, due age and invoice count is what
 
 test('only the latest closed year reopens', async () => {
   shop();
-  const { working } = await planClose({ from: '2024-07-01', to: '2025-06-30' }, 'a.json', '2026-09-22');
+  const { working } = await planClose({ from: '2024-07-01', to: '2025-06-30' }, '2026-09-22');
   assert.throws(() => reopened(working, { from: '2023-07-01', to: '2024-06-30' }), /সর্বশেষ বন্ধ করা বছরটি/);
+});
+
+test('a year closed in one batch with the next, reopened and closed alone, gives the same archive', async () => {
+  const books = shop();
+  books.fabrics.push({ id: 'f2', name: 'কবজা', color: 'T', yards: 10, rolls: 1, buyRate: 40 });
+  books.purchases.unshift({ id: 'p3', date: '2026-05-05', fabricId: 'f2', yards: 10, rate: 40, total: 400, paid: 400 });
+  const first = { from: '2024-07-01', to: '2025-06-30' };
+  const second = { from: '2025-07-01', to: '2026-06-30' };
+  const { plans, working } = await planCloses([first, second], '2026-09-22');
+  const archived = JSON.stringify(plans[1].archived);
+  replaceState(working);
+  replaceState(reopened(state(), JSON.parse(archived)));
+  assert.equal(JSON.stringify((await planClose(second, '2026-09-22')).archived), archived);
 });

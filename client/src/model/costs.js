@@ -271,11 +271,13 @@ export async function costBookSoon() {
   }
 }
 
-// Each product's units, value and average cost at the close of `day`, by the
-// key its events are grouped under, worked out in steps (a task each) so
-// that the page stays free: where a year being closed hands over to the next.
-export async function costStatesThrough(day) {
+// Each product's units, value and average cost at the close of each of
+// `days`, by the key its events are grouped under (one Map per day),
+// worked out in steps (a task each) so that the page stays free: where the
+// years being closed hand over to the next.
+export async function costStatesAt(days) {
   const doc = state();
+  const key = costBookKey();
   const steps = productEventSteps(doc);
   let step = steps.next();
   while (!step.done) {
@@ -284,28 +286,48 @@ export async function costStatesThrough(day) {
   }
   const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
   const carried = carriedCosts(doc);
-  const states = new Map();
+  const states = days.map(() => new Map());
+  // The cost book comes out of the same replay when it is not known yet.
+  const book = costBookFresh() ? null : { state: doc, key, sale: new Map(), saleReturn: new Map() };
   let replayed = 0;
   for (const [id, events] of step.value) {
-    const { units, value, average } = replayCosts(products.get(id), events, day, carried.get(id));
-    states.set(id, { units, value, average });
-    replayed += events.length;
+    const product = products.get(id);
+    days.forEach((day, i) => {
+      const { units, value, average } = replayCosts(product, events, day, carried.get(id));
+      states[i].set(id, { units, value, average });
+    });
+    if (book) {
+      const { soldCost, returnCost } = replayCosts(product, events, undefined, carried.get(id));
+      for (const [k, v] of soldCost) book.sale.set(k, v);
+      for (const [k, v] of returnCost) book.saleReturn.set(k, v);
+    }
+    replayed += events.length * (days.length + 1);
     if (replayed >= COST_STEP) {
       replayed = 0;
       await nextTask();
     }
   }
+  if (book && state() === doc) costCache = book;
   return states;
+}
+
+// A lookup of sales by id over the document's sales and those of `books`
+// (a period's, which may hold a closed year's): built once per call of the
+// figures below, or handed in by whoever calls them many times.
+export function salesLookup(books) {
+  const byId = new Map();
+  for (const s of state().sales) if (s) byId.set(s.id, s);
+  if (books !== state()) for (const s of books.sales) if (s && !byId.has(s.id)) byId.set(s.id, s);
+  return byId;
 }
 
 // The figures of profit on cost for the records of a period (`books`, the
 // document's lists narrowed to it): sales, sale returns, the cost of the
 // goods sold (sales' cost less the cost of the goods returned), gross profit
 // and, less the expenses, net profit.
-export function profitFigures(books) {
+export function profitFigures(books, salesById = salesLookup(books)) {
   const costs = costBook();
-  const saleIds = new Set([...state().sales, ...books.sales].map((s) => s && s.id));
-  const saleReturns = (books.returns || []).filter((r) => r && (saleIds.has(returnSourceId(r)) || (r.type === 'sale' && r.closedSource)));
+  const saleReturns = (books.returns || []).filter((r) => r && (salesById.has(returnSourceId(r)) || (r.type === 'sale' && r.closedSource)));
   const sales = sum(books.sales, (s) => s.total);
   const returned = sum(saleReturns, (r) => r.amount);
   // A closed year's records (read from its archive) keep their cost.
@@ -322,8 +344,9 @@ export function profitFigures(books) {
 // Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return
 // counts with the sale it undoes (by product, by customer), or with its own
 // day (by month, `returnKeyOf`). `closedRows`, for all time: closed years'
-// rows ({ sales, returned, cost } with the fields `keyOf` reads).
-export function profitBy(books, keyOf, returnKeyOf, closedRows) {
+// rows ({ sales, returned, cost } with the fields `keyOf` reads); `sales`,
+// the lookup of sales by id (salesLookup).
+export function profitBy(books, keyOf, returnKeyOf, { closedRows = [], sales = salesLookup(books) } = {}) {
   const costs = costBook();
   const rows = new Map();
   const row = (key) => {
@@ -337,7 +360,6 @@ export function profitBy(books, keyOf, returnKeyOf, closedRows) {
     r.sales += num(s.total);
     r.cost += num(costs.sale.get(s) ?? s.cost);
   }
-  const sales = new Map([...state().sales, ...books.sales].map((s) => [s && s.id, s]));
   for (const ret of books.returns || []) {
     const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === 'sale' ? ret.closedSource : undefined));
     if (!sale) continue;
@@ -345,7 +367,7 @@ export function profitBy(books, keyOf, returnKeyOf, closedRows) {
     r.returned += num(ret.amount);
     r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
   }
-  for (const c of closedRows || []) {
+  for (const c of closedRows) {
     const r = row(keyOf(c));
     r.sales += num(c.sales);
     r.returned += num(c.returned);

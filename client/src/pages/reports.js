@@ -6,7 +6,7 @@ import { money, numText } from '../core/digits.js';
 import { $ } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
-import { costBookSoon, profitBy, profitFigures } from '../model/costs.js';
+import { costBookSoon, profitBy, profitFigures, salesLookup } from '../model/costs.js';
 import { state } from '../model/document.js';
 import { expenseTotals, periodBooks, shopFigures } from '../model/figures.js';
 import { carriedRows, carriedSums } from '../model/years.js';
@@ -186,7 +186,8 @@ const MONTH_FORMAT = new Intl.DateTimeFormat('bn-BD', { month: 'long', year: 'nu
 
 // The profit cards of the reports page for the period's records.
 function profitReports(books) {
-  const p = profitFigures(books);
+  const sales = salesLookup(books);
+  const p = profitFigures(books, sales);
   const card = reportCard('লাভ-ক্ষতি (ক্রয়মূল্যে)',
     reportLine('বিক্রয়', money(p.sales)) +
     reportLine('ফেরত', money(p.returned)) +
@@ -196,12 +197,12 @@ function profitReports(books) {
     reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
   const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
   const closed = (grouping) => (books === state() ? carriedRows(books, grouping) : []);
-  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''), null, closed('product'))
+  const byProduct = profitBy(books, (s) => (s.fabricId && labels.has(s.fabricId) ? labels.get(s.fabricId) : s.fabric ?? ''), null, { closedRows: closed('product'), sales })
     .sort((a, b) => b.sales - a.sales);
   const customerNames = new Map(state().customers.map((c) => [c && c.id, c && c.name]));
-  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''), null, closed('customer'))
+  const byCustomer = profitBy(books, (s) => (s.customerId && customerNames.has(s.customerId) ? customerNames.get(s.customerId) : s.customer ?? ''), null, { closedRows: closed('customer'), sales })
     .sort((a, b) => b.sales - a.sales);
-  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7), closed('month'))
+  const byMonth = profitBy(books, (s) => (s.date || '').slice(0, 7), (r) => (r.date || '').slice(0, 7), { closedRows: closed('month'), sales })
     .sort((a, b) => (a.key < b.key ? -1 : a.key > b.key ? 1 : 0));
   const monthName = (key) => (/^\d{4}-\d{2}$/.test(key) ? MONTH_FORMAT.format(new Date(`${key}-01T00:00:00Z`)) : key);
   const figures = (r) => [money(r.sales), money(r.returned), money(r.cost), `<b>${money(r.profit)}</b>`];

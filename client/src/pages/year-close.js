@@ -12,8 +12,7 @@ import { esc, nextTask } from '../core/helpers.js';
 import { num, sum } from '../core/numbers.js';
 import { accountBalance } from '../model/accounts.js';
 import { billHeads } from '../model/bills.js';
-import { planClose, reopened } from '../model/closing.js';
-import { costBookSoon } from '../model/costs.js';
+import { planCloses, reopened } from '../model/closing.js';
 import { replaceState, state } from '../model/document.js';
 import { shopFigures } from '../model/figures.js';
 import {
@@ -112,20 +111,17 @@ async function writeYearArchive(plan, range) {
   throw new Error('আর্কাইভের নাম পাওয়া যায়নি');
 }
 
-// Closes the years in turn, each on the books the one before left; every
-// archive is written before the working document is saved.
+// Closes the years: everything worked out on the books as they are, then
+// every year's archive written, then the working document saved.
 async function closeYears(years) {
-  const closedOn = today();
-  for (const [i, range] of years.entries()) {
-    const step = `(${numText(i + 1)}/${numText(years.length)})`;
-    progress(`${yearLabel(range)}: হিসাব তৈরি হচ্ছে… ${step}`);
-    await costBookSoon();
-    const plan = await planClose(range, archiveName(range), closedOn);
-    progress(`${yearLabel(range)}: আর্কাইভ লেখা হচ্ছে… ${step}`);
+  progress('হিসাব তৈরি হচ্ছে…');
+  const { plans, working } = await planCloses(years, today());
+  for (const [i, plan] of plans.entries()) {
+    progress(`${yearLabel(years[i])}: আর্কাইভ লেখা হচ্ছে… (${numText(i + 1)}/${numText(plans.length)})`);
     await nextTask();
-    await writeYearArchive(plan, range);
-    replaceState(plan.working);
+    await writeYearArchive(plan, years[i]);
   }
+  replaceState(working);
   progress('খাতা সংরক্ষণ হচ্ছে…');
 }
 
