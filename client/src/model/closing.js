@@ -123,19 +123,18 @@ function carriedRestsOf(doc, closedSales, openSales) {
   return rests;
 }
 
-// Returns of the working books whose bill goes into the archive, each with
-// a copy of that bill's record (a sale's with its cost).
-function stampedReturns(openReturns, closed, costs) {
-  const sources = new Map();
-  for (const s of closed.sales) if (s) sources.set(s.id, s);
-  for (const p of closed.purchases) if (p) sources.set(p.id, p);
-  return openReturns.map((r) => {
-    const source = r && sources.get(returnSourceId(r));
-    if (!source) return r;
-    const copy = { ...source };
-    if (r.type === 'sale' && typeof copy.cost !== 'number') copy.cost = costs.sale.get(source) ?? 0;
-    return { ...r, closedSource: copy };
-  });
+// A return whose bill goes into another year's archive than the return
+// itself (a later one, or the working books) keeps a copy of that bill's
+// record (a sale's with its cost), so that the return still counts with its
+// bill's party, product and cost wherever it is read. `sources` maps the
+// closing bills' ids to [record, year index]; `year` is the return's (none
+// for the working books).
+function stampedReturn(r, year, sources, costs) {
+  const found = r && !r.closedSource && sources.get(returnSourceId(r));
+  if (!found || found[1] === year) return r;
+  const copy = { ...found[0] };
+  if (r.type === 'sale' && typeof copy.cost !== 'number') copy.cost = costs.sale.get(found[0]) ?? 0;
+  return { ...r, closedSource: copy };
 }
 
 // The year's sales and sale returns with their cost kept on them, so that a
@@ -160,22 +159,24 @@ export async function planCloses(ranges, closedOn) {
   const sales = salesLookup(doc);
   const last = ranges[ranges.length - 1];
   const within = inside({ from: ranges[0].from, to: last.to });
+  const years = ranges.map((range) => splitBooks(doc, range).closed);
+  const sources = new Map();
+  years.forEach((closed, i) => {
+    for (const r of [...closed.sales, ...closed.purchases]) if (r) sources.set(r.id, [r, i]);
+  });
   const plans = [];
   for (const [i, range] of ranges.entries()) {
-    const { closed } = splitBooks(doc, range);
+    const closed = years[i];
     const later = doc.sales.filter((s) => s && typeof s.date === 'string' && s.date > range.to);
     const entry = yearEntry(doc, sales, range, closed, later, states[i], closedOn);
-    plans.push({ entry, archived: { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed, ...withCosts(closed, costs) } });
+    const kept = withCosts(closed, costs);
+    kept.returns = kept.returns.map((r) => stampedReturn(r, i, sources, costs));
+    plans.push({ entry, archived: { kind: 'closed-year', from: range.from, to: range.to, closedOn, entry, ...closed, ...kept } });
     await nextTask();
   }
-  const all = { sales: [], purchases: [] };
   const working = { ...doc, closedYears: [...closedYears(doc), ...plans.map((p) => p.entry)] };
-  for (const key of DATED_LISTS) {
-    const list = doc[key] || [];
-    working[key] = list.filter((r) => !within(r));
-    if (all[key]) all[key] = list.filter(within);
-  }
-  working.returns = stampedReturns(working.returns, all, costs);
+  for (const key of DATED_LISTS) working[key] = (doc[key] || []).filter((r) => !within(r));
+  working.returns = working.returns.map((r) => stampedReturn(r, -1, sources, costs));
   return { plans, working };
 }
 
