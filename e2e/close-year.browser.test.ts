@@ -127,6 +127,7 @@ async function closeThrough(page: Page, year: string): Promise<void> {
 }
 
 test('closing two years keeps every figure, locks their days, and reopening brings the latest year back', async ({ page, web }) => {
+  test.slow(); // every figure page three times over, and four closes and reopenings, each a real save
   await start(page, web.url, { doc: books(), day: DAY });
   const before = await figures(page);
   // The hand-worked due age: Jamal's due dates from his sale of 5 March 2025.
@@ -182,6 +183,7 @@ test('closing two years keeps every figure, locks their days, and reopening brin
 });
 
 test('the backup file carries the closed years\' archives, and restored in another browser the history is whole again', async ({ page, web, browser }) => {
+  test.slow(); // two browsers, every figure page twice, a close, a restore and a reopening
   await start(page, web.url, { doc: books(), day: DAY });
   const before = await figures(page);
   await closeThrough(page, 'জুলাই ২০২৫ — জুন ২০২৬');
