@@ -60,6 +60,15 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
 std::error_code replaceFile(const fs::path& from, const fs::path& to,
                             std::chrono::milliseconds patience = std::chrono::milliseconds(500),
                             bool besideReaders = false);
+// Renames a file to a name that nothing has yet, never replacing what has it
+// (a file, a link, a directory): std::errc::file_exists then, with both left
+// as they were. Two such renames to one name at the same moment: one wins,
+// the other finds the name taken. Durable as replaceFile (write-through on
+// Windows, retried while the file is held for up to `patience`; the
+// directory flushed on POSIX).
+std::error_code renameNoReplace(
+    const fs::path& from, const fs::path& to,
+    std::chrono::milliseconds patience = std::chrono::milliseconds(500));
 // Puts back the file that a replaceFile cut off between its two renames left
 // aside (a crash, a power cut) when `to` is missing, and removes the other
 // aside files that nobody holds. Call it where no replaceFile of `to` runs.

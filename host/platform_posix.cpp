@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <thread>
@@ -173,18 +174,40 @@ std::error_code writeFileDurable(const fs::path& file, std::string_view bytes, u
     return {};
 }
 
-std::error_code replaceFile(const fs::path& from, const fs::path& to, std::chrono::milliseconds,
-                            bool) {
-    if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
-    // Make the rename itself durable. The new file is in place either way, so
-    // a directory that cannot be flushed (some file systems refuse) is no error.
-    fs::path dir = to.parent_path();
+namespace {
+
+// Makes a rename into the file's directory durable. The file is in place
+// either way, so a directory that cannot be flushed (some file systems
+// refuse) is no error.
+void syncDirectoryOf(const fs::path& file) {
+    fs::path dir = file.parent_path();
     if (dir.empty()) dir = ".";
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         closeFd(fd);
     }
+}
+
+}  // namespace
+
+std::error_code replaceFile(const fs::path& from, const fs::path& to, std::chrono::milliseconds,
+                            bool) {
+    if (::rename(from.c_str(), to.c_str()) != 0) return lastError();
+    syncDirectoryOf(to);
+    return {};
+}
+
+std::error_code renameNoReplace(const fs::path& from, const fs::path& to,
+                                std::chrono::milliseconds) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) != 0) {
+        // A file system without the flag: a hard link fails as well on a
+        // taken name, and the temporary name is dropped once it holds.
+        if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return lastError();
+        if (::link(from.c_str(), to.c_str()) != 0) return lastError();
+        ::unlink(from.c_str());
+    }
+    syncDirectoryOf(to);
     return {};
 }
 

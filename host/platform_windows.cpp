@@ -284,6 +284,18 @@ std::error_code replaceFile(const fs::path& from, const fs::path& to,
     }));
 }
 
+std::error_code renameNoReplace(const fs::path& from, const fs::path& to,
+                                std::chrono::milliseconds patience) {
+    // Without MOVEFILE_REPLACE_EXISTING the move fails on any taken name.
+    DWORD error = whileHeld(patience, [&]() -> DWORD {
+        return ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH) ? 0
+                                                                               : ::GetLastError();
+    });
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return std::make_error_code(std::errc::file_exists);
+    return systemError(error);
+}
+
 std::error_code copyFile(const fs::path& from, const fs::path& to, unsigned mode) {
     HANDLE in = ::CreateFileW(from.c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "archives.hpp"
 #include "assets.hpp"
 #include "backups.hpp"
 #include "file_body.hpp"
@@ -248,6 +249,90 @@ Response handleBackups(const Request& req, const fs::path& dataDir) {
     return res;
 }
 
+constexpr std::string_view kArchivesRoute = "/api/archives";
+
+// The archive name that a path below "/api/archives/" names, as it is (it
+// may be no archive name at all).
+std::string_view archiveNameOf(const Request& req) {
+    return std::string_view(req.path).substr(kArchivesRoute.size() + 1);
+}
+
+// The write of an archive as the answer to its POST.
+Response answerOf(ArchiveResult result) {
+    Response res = jsonResponse();
+    switch (result) {
+        case ArchiveResult::Written:
+            res.status = 201;
+            break;
+        case ArchiveResult::AlreadyThere:
+            break;
+        case ArchiveResult::Taken:
+            // Written once and never replaced.
+            res.status = 409;
+            res.body = R"({"ok":false,"error":"ARCHIVE_EXISTS"})";
+            return res;
+        case ArchiveResult::NotWellFormed:
+            return errorResponse(400, "INVALID_JSON");
+        case ArchiveResult::SaveFailed:
+            return errorResponse(500, "SAVE_FAILED");
+        case ArchiveResult::DiskFull:
+            return errorResponse(507, "DISK_FULL");
+    }
+    res.body = R"({"ok":true})";
+    return res;
+}
+
+// A POST's body to "/api/archives/<name>", on its way to an ArchiveUpload.
+class ArchiveSink : public BodySink {
+  public:
+    ArchiveSink(const Request& head, const fs::path& dataDir)
+        : upload_(dataDir, archiveNameOf(head)) {}
+    void inspect(std::string_view piece) override { upload_.inspect(piece); }
+    void take(std::string_view piece) override { upload_.take(piece); }
+    Response finish(bool bodyReadFailed) override {
+        return answerOf(upload_.finish(bodyReadFailed));
+    }
+
+  private:
+    ArchiveUpload upload_;
+};
+
+// Only a POST to an archive name is read; any other body is dropped.
+std::unique_ptr<BodySink> receiveArchive(const Request& head, const fs::path& dataDir) {
+    if (head.method != "POST" || !isArchiveName(archiveNameOf(head))) return nullptr;
+    return std::make_unique<ArchiveSink>(head, dataDir);
+}
+
+// Routes "/api/archives" (GET: the listing, by name) and
+// "/api/archives/<name>" (GET: that archive's bytes as JSON; POST: writes it
+// once, see ArchiveUpload). A name that is no archive name, or no archive to
+// read, is 404; other methods 405.
+Response handleArchives(const Request& req, const fs::path& dataDir) {
+    fs::path dir = archivesDir(dataDir);
+    if (req.path == kArchivesRoute) {
+        if (req.method != "GET") return errorResponse(405, "METHOD_NOT_ALLOWED");
+        Response res = jsonResponse();
+        res.body = archiveListingJson(listArchives(dir));
+        return res;
+    }
+    std::string_view name = archiveNameOf(req);
+    if (!isArchiveName(name)) return errorResponse(404, "NOT_FOUND");
+    if (req.method == "POST") {
+        // A body read whole (the server streams it through receiveArchive).
+        ArchiveUpload upload(dataDir, name);
+        upload.inspect(req.body);
+        upload.take(req.body);
+        return answerOf(upload.finish(req.bodyReadFailed));
+    }
+    if (req.method != "GET") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    if (!holdsArchive(dir, name)) return errorResponse(404, "NOT_FOUND");
+    Response res = jsonResponse();
+    if (auto ec = sendFile(dir / platform::fromUtf8(name), res))
+        return platform::isMissing(ec) ? errorResponse(404, "NOT_FOUND")
+                                       : errorResponse(500, "READ_FAILED");
+    return res;
+}
+
 Response handleAssetAnywhere(const Request& req, const fs::path&) {
     return handleAsset(req);
 }
@@ -274,6 +359,8 @@ const Route kRoutes[] = {
     {"/api/heartbeat", handleHeartbeat, nullptr, heartbeatAtOnce, true, true},
     {"/api/backups", handleBackups, nullptr, nullptr, true, false},
     {"/api/backups/", handleBackups, nullptr, nullptr, true, false},
+    {"/api/archives", handleArchives, nullptr, nullptr, true, true},
+    {"/api/archives/", handleArchives, receiveArchive, nullptr, true, true},
     {"", handleAssetAnywhere, nullptr, nullptr, false, false},
 };
 

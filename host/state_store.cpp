@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "archives.hpp"
 #include "backups.hpp"
 #include "json_check.hpp"
 #include "platform.hpp"
@@ -145,6 +146,41 @@ std::string uniqueSuffix() {
     return tagOf(random()).substr(1, 16);
 }
 
+// Reads until `room` bytes are in or the file ends; `got` says how many came.
+std::error_code readFull(platform::File& in, char* into, std::size_t room, std::size_t& got) {
+    got = 0;
+    while (got < room) {
+        std::size_t n = 0;
+        if (auto ec = in.read(into + got, room - got, n)) return ec;
+        if (n == 0) break;
+        got += n;
+    }
+    return {};
+}
+
+// Whether two files hold exactly the same bytes; neither is followed when it
+// is a link (the error of opening it then).
+std::error_code sameBytes(const fs::path& a, const fs::path& b, bool& same) {
+    same = false;
+    platform::File inA, inB;
+    platform::FileIdentity idA, idB;
+    if (auto ec = platform::openForReadingNoLink(a, inA)) return ec;
+    if (auto ec = platform::openForReadingNoLink(b, inB)) return ec;
+    if (auto ec = inA.identity(idA)) return ec;
+    if (auto ec = inB.identity(idB)) return ec;
+    if (idA.size != idB.size) return {};
+    std::string pieceA(kReadPiece, '\0'), pieceB(kReadPiece, '\0');
+    for (;;) {
+        std::size_t gotA = 0, gotB = 0;
+        if (auto ec = readFull(inA, pieceA.data(), kReadPiece, gotA)) return ec;
+        if (auto ec = readFull(inB, pieceB.data(), kReadPiece, gotB)) return ec;
+        if (gotA != gotB || pieceA.compare(0, gotA, pieceB, 0, gotB) != 0) return {};
+        if (gotA == 0) break;
+    }
+    same = true;
+    return {};
+}
+
 bool isTemporaryName(std::string_view name, std::string_view file) {
     return name.size() >= file.size() + 4 && name.compare(0, file.size(), file) == 0 &&
            name[file.size()] == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0;
@@ -192,7 +228,10 @@ std::optional<std::string> knownCurrentTag(const fs::path& dir) {
     return knownTag(file, id);
 }
 
-FileSave::FileSave(fs::path dir, std::string_view name) : name_(name), dir_(std::move(dir)) {}
+FileSave::FileSave(fs::path dir, std::string_view name, fs::path lock)
+    : name_(name),
+      dir_(std::move(dir)),
+      lock_(lock.empty() ? lockFileOf(dir_ / platform::fromUtf8(name_)) : std::move(lock)) {}
 
 FileSave::~FileSave() {
     discard();
@@ -209,11 +248,10 @@ void FileSave::discard() {
 std::error_code FileSave::begin() {
     // The data directory is made again should it have gone meanwhile.
     platform::createDirectories(dir_);
-    fs::path final = dir_ / platform::fromUtf8(name_);
     // Created under the lock, so that a host starting meanwhile (which
     // removes the temporary files nobody holds) finds this one held.
     platform::FileLock lock;
-    if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience))) return error_;
+    if ((error_ = platform::lockFile(lock_, lock, kReplacePatience))) return error_;
     for (int attempt = 0; attempt < 4; ++attempt) {
         fs::path candidate = dir_ / platform::fromUtf8(name_ + "." + uniqueSuffix() + ".tmp");
         error_ = platform::createExclusive(candidate, 0600, file_, kReplacePatience);
@@ -251,8 +289,7 @@ SaveResult FileSave::commit(const AcceptedVersions& accepted, std::string& tag,
     if ((error_ = file_.sync())) return failed();
     fs::path final = dir_ / platform::fromUtf8(name_);
     platform::FileLock lock;
-    if ((error_ = platform::lockFile(lockFileOf(final), lock, kReplacePatience)))
-        return SaveResult::SaveFailed;
+    if ((error_ = platform::lockFile(lock_, lock, kReplacePatience))) return SaveResult::SaveFailed;
     if (accepted) {
         std::string current;
         if ((error_ = tagOfFile(final, current))) return SaveResult::ReadFailed;
@@ -270,6 +307,26 @@ SaveResult FileSave::commit(const AcceptedVersions& accepted, std::string& tag,
     return SaveResult::Stored;
 }
 
+NewFileResult FileSave::commitNew() {
+    auto failedNew = [this] {
+        return failed() == SaveResult::DiskFull ? NewFileResult::DiskFull
+                                                : NewFileResult::SaveFailed;
+    };
+    if (error_ || !file_.isOpen()) return failedNew();
+    if ((error_ = file_.sync()) || (error_ = file_.close())) return failedNew();
+    fs::path final = dir_ / platform::fromUtf8(name_);
+    // No lock: of two writes of one name, the rename of the one decides.
+    error_ = platform::renameNoReplace(temporary_, final, kReplacePatience);
+    if (!error_) {
+        committed_ = true;
+        return NewFileResult::Created;
+    }
+    if (error_ != std::errc::file_exists) return failedNew();
+    bool same = false;
+    if (sameBytes(temporary_, final, same)) return NewFileResult::SaveFailed;
+    return same ? NewFileResult::AlreadyThere : NewFileResult::Taken;
+}
+
 void removeStaleTemporaryFiles(const fs::path& dir) {
     fs::path file = stateFile(dir);
     platform::FileLock lock;
@@ -279,19 +336,27 @@ void removeStaleTemporaryFiles(const fs::path& dir) {
         if (isTemporaryName(name, "state.json"))
             platform::removeUnheld(dir / platform::fromUtf8(name));
     removeCopyLeftovers(dir / "backups");
+    removeArchiveLeftovers(archivesDir(dir));
 }
 
-StateUpload::StateUpload(fs::path dir, AcceptedVersions accepted, bool restore)
-    : dir_(std::move(dir)),
-      accepted_(std::move(accepted)),
-      restore_(restore),
-      save_(dir_, "state.json") {}
+CheckedBody::CheckedBody(fs::path dir, std::string_view name, bool objectOnly, fs::path lock)
+    : save_(std::move(dir), name, std::move(lock)), objectOnly_(objectOnly) {}
 
-void StateUpload::inspect(std::string_view piece) {
-    if (!refused_.load() && !check_.feed(piece)) refused_ = true;
+void CheckedBody::inspect(std::string_view piece) {
+    if (refused_.load()) return;
+    if (!check_.feed(piece)) {
+        refused_ = true;
+        return;
+    }
+    // Well-formed so far: its first character tells the value's kind.
+    if (!objectOnly_ || started_) return;
+    std::size_t first = piece.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return;
+    started_ = true;
+    if (piece[first] != '{') refused_ = true;
 }
 
-void StateUpload::take(std::string_view piece) {
+void CheckedBody::take(std::string_view piece) {
     if (refused_.load()) {
         // Refused: the rest is not written, and the temporary file goes at once.
         save_.discard();
@@ -304,10 +369,21 @@ void StateUpload::take(std::string_view piece) {
     save_.append(piece);
 }
 
+bool CheckedBody::complete(bool bodyBroken) {
+    if (!bodyBroken && !refused_.load() && check_.finish()) return true;
+    save_.discard();
+    return false;
+}
+
+StateUpload::StateUpload(fs::path dir, AcceptedVersions accepted, bool restore)
+    : dir_(std::move(dir)),
+      accepted_(std::move(accepted)),
+      restore_(restore),
+      body_(dir_, "state.json") {}
+
 SaveOutcome StateUpload::finish(bool bodyBroken) {
     SaveOutcome outcome;
-    if (bodyBroken || refused_.load() || !check_.finish()) {
-        save_.discard();
+    if (!body_.complete(bodyBroken)) {
         outcome.result = SaveResult::NotWellFormed;
         return outcome;
     }
@@ -319,10 +395,30 @@ SaveOutcome StateUpload::finish(bool bodyBroken) {
         BackupTime now{t.year, t.month, t.day, t.hour, t.minute, t.second};
         outcome.backupFailed = !keepBackup(dir_, now, restore_);
     };
-    outcome.result = save_.commit(accepted_, outcome.tag, keepCopy);
+    outcome.result = body_.save().commit(accepted_, outcome.tag, keepCopy);
     if (outcome.result == SaveResult::DiskFull) {
         platform::LocalTime t = platform::localTimeNow();
         outcome.copiesToday = bytesOfCopiesOf(dir_, {t.year, t.month, t.day});
     }
     return outcome;
+}
+
+ArchiveUpload::ArchiveUpload(const fs::path& dataDir, std::string_view name)
+    : body_(archivesDir(dataDir), name, true, lockFileOf(stateFile(dataDir))) {}
+
+ArchiveResult ArchiveUpload::finish(bool bodyBroken) {
+    if (!body_.complete(bodyBroken)) return ArchiveResult::NotWellFormed;
+    switch (body_.save().commitNew()) {
+        case NewFileResult::Created:
+            return ArchiveResult::Written;
+        case NewFileResult::AlreadyThere:
+            return ArchiveResult::AlreadyThere;
+        case NewFileResult::Taken:
+            return ArchiveResult::Taken;
+        case NewFileResult::DiskFull:
+            return ArchiveResult::DiskFull;
+        case NewFileResult::SaveFailed:
+            break;
+    }
+    return ArchiveResult::SaveFailed;
 }

@@ -68,15 +68,25 @@ enum class SaveResult {
     DiskFull,       // ...because it is full
 };
 
+// How a save of a file written once ended (FileSave::commitNew).
+enum class NewFileResult {
+    Created,
+    AlreadyThere,  // the file was there with exactly the bytes written
+    Taken,         // the file was there with other bytes, and stays so
+    SaveFailed,    // the disk refused the save, or what has the name is no file to compare
+    DiskFull,      // ...because it is full
+};
+
 // One save of a file in the data directory. The bytes go to a temporary file
 // of the save's own ("<name>.<random>.tmp", 0600, created exclusively and never
 // through a link) as they come; commit flushes it to the disk and then, under
 // the lock that every host process on this data directory shares, checks the
 // tag and renames it over the file. A save that is not committed removes its
-// temporary file.
+// temporary file. The lock is "<dir>/<name>.lock" unless `lock` names
+// another lock file.
 class FileSave {
   public:
-    FileSave(std::filesystem::path dir, std::string_view name);
+    FileSave(std::filesystem::path dir, std::string_view name, std::filesystem::path lock = {});
     ~FileSave();
     FileSave(const FileSave&) = delete;
     FileSave& operator=(const FileSave&) = delete;
@@ -93,11 +103,15 @@ class FileSave {
     // receives the new document's tag.
     SaveResult commit(const AcceptedVersions& accepted, std::string& tag,
                       const std::function<void()>& beforeReplace = {});
+    // Flushes the file and puts it in place only where nothing has its name
+    // yet, never replacing what is there (a file written once); when the
+    // name is taken, the file there is compared with the bytes written.
+    NewFileResult commitNew();
 
   private:
     SaveResult failed() const;
     std::string name_;
-    std::filesystem::path dir_, temporary_;
+    std::filesystem::path dir_, lock_, temporary_;
     platform::File file_;
     ContentHash hash_;
     std::error_code error_;
@@ -113,6 +127,31 @@ struct SaveOutcome {
     std::uintmax_t copiesToday = 0;  // bytes of the day's automatic copies (kept for DiskFull)
 };
 
+// A body on its way to a FileSave while it arrives: each piece is checked for
+// well-formedness (inspect, overlapping the write of the piece before) and
+// written to the save's temporary file (take), which is created with the
+// first piece. A refused piece stops the writing and removes the temporary
+// file at once. With `objectOnly`, a value other than an object is refused.
+class CheckedBody {
+  public:
+    CheckedBody(std::filesystem::path dir, std::string_view name, bool objectOnly = false,
+                std::filesystem::path lock = {});
+    void inspect(std::string_view piece);
+    void take(std::string_view piece);
+    // True when the body came whole and was accepted; otherwise the save is
+    // given up and its temporary file removed.
+    bool complete(bool bodyBroken);
+    FileSave& save() { return save_; }
+
+  private:
+    FileSave save_;
+    JsonCheck check_;
+    bool objectOnly_;
+    bool started_ = false;              // the value's first character was seen (inspect's)
+    std::atomic<bool> refused_{false};  // a piece was refused
+    bool begun_ = false;                // the temporary file was created (take's)
+};
+
 // A save of the document while its body arrives: each piece is checked for
 // well-formedness, hashed and written to the save's temporary file; once the
 // body is complete and well-formed, the tag check and the rename follow under
@@ -122,22 +161,45 @@ struct SaveOutcome {
 class StateUpload {
   public:
     StateUpload(std::filesystem::path dir, AcceptedVersions accepted, bool restore);
-    // The well-formedness check, overlapping the write of the piece before.
-    void inspect(std::string_view piece);
-    void take(std::string_view piece);
+    void inspect(std::string_view piece) { body_.inspect(piece); }
+    void take(std::string_view piece) { body_.take(piece); }
     SaveOutcome finish(bool bodyBroken);
 
   private:
     std::filesystem::path dir_;
     AcceptedVersions accepted_;
     bool restore_;
-    FileSave save_;
-    JsonCheck check_;
-    std::atomic<bool> refused_{false};  // a piece was not well-formed
-    bool begun_ = false;
+    CheckedBody body_;
 };
 
-// Removes the temporary files that a save or a backup copy of an earlier
-// process left behind in `dir` (a crash, a power cut); those of saves still
-// running are kept.
+// How the write of an archive ended.
+enum class ArchiveResult {
+    Written,        // a new archive
+    AlreadyThere,   // the archive was there with exactly these bytes (a close run again)
+    Taken,          // the archive was there with other bytes, and stays so
+    NotWellFormed,  // the body is not one JSON object, or it was broken off
+    SaveFailed,
+    DiskFull,
+};
+
+// The write of a closed year's archive `name` (an archive name, see
+// archives.hpp) into the data directory's folder "archives" while its body
+// arrives: checked and written as a save of the document is, then put in
+// place without replacing anything (created with the folder if missing).
+// The temporary file is created under the data directory's lock, so that a
+// host starting meanwhile never takes it for a leftover.
+class ArchiveUpload {
+  public:
+    ArchiveUpload(const std::filesystem::path& dataDir, std::string_view name);
+    void inspect(std::string_view piece) { body_.inspect(piece); }
+    void take(std::string_view piece) { body_.take(piece); }
+    ArchiveResult finish(bool bodyBroken);
+
+  private:
+    CheckedBody body_;
+};
+
+// Removes the temporary files that a save, a backup copy or the write of an
+// archive of an earlier process left behind in `dir` (a crash, a power cut);
+// those of saves still running are kept.
 void removeStaleTemporaryFiles(const std::filesystem::path& dir);

@@ -3,7 +3,8 @@
 # Smoke test: started as its install copy in a data directory whose path holds
 # Bengali letters and an apostrophe, it serves the page, stores a document and
 # returns it byte for byte, and the document lands as state.json there; the
-# next saves keep the automatic copies in backups\ and the host lists them.
+# next saves keep the automatic copies in backups\ and the host lists them;
+# an archive of a closed year is written once into archives\ and never replaced.
 # Revisioned saves: the tag, the conflict answer, two executables saving the
 # same version at once under the shared lock (one wins, the other is told),
 # no temporary file left, READ_FAILED while another program holds state.json
@@ -240,6 +241,31 @@ timed=$(ls "$install_dir/backups" | grep -v -x -F "$daily" || true)
 [[ $timed =~ ^state-$(date +%F)-[0-9]{6}\.json$ ]] || fail "no timed copy before a replacement: $timed"
 [ "$(cat "$install_dir/backups/$timed")" = '{"next":1}' ] || fail "the timed copy is not the replaced document"
 
+# An archive of a closed year goes into archives\ beside state.json through
+# the rename that never replaces a file; listed and served byte for byte. The
+# same bytes again are no change; other bytes never replace it.
+archive="books-2024-07_2025-06.json"
+printf '{ "sales":[{"customer":"দোকান"}],\n\t"year":"2024-25" }' >"$work/archive.json"
+post_archive() {
+    curl -sS -o "$work/answer.txt" -w '%{http_code} ' -X POST --data-binary "$1" "$base/api/archives/$archive"
+    cat "$work/answer.txt"
+}
+answer=$(post_archive "@$work/archive.json")
+[ "$answer" = '201 {"ok":true}' ] || fail "a new archive was answered: $answer"
+cmp -s "$work/archive.json" "$install_dir/archives/$archive" || fail "the archive's file is not the bytes sent"
+listing=$(curl -sS "$base/api/archives")
+[ "$listing" = "[{\"name\":\"$archive\",\"bytes\":$(stat -c %s "$work/archive.json")}]" ] ||
+    fail "GET /api/archives answered: $listing"
+curl -sS -o "$work/archive-back.json" "$base/api/archives/$archive"
+cmp -s "$work/archive.json" "$work/archive-back.json" || fail "GET /api/archives/$archive did not return the archive's bytes"
+answer=$(post_archive "@$work/archive.json")
+[ "$answer" = '200 {"ok":true}' ] || fail "the same archive again was answered: $answer"
+answer=$(post_archive '{"other":1}')
+[ "$answer" = '409 {"ok":false,"error":"ARCHIVE_EXISTS"}' ] || fail "another archive under a taken name was answered: $answer"
+cmp -s "$work/archive.json" "$install_dir/archives/$archive" || fail "a refused archive changed the file"
+[ "$(ls "$install_dir/archives")" = "$archive" ] || fail "archives holds: $(ls "$install_dir/archives" | tr '\n' ' ')"
+echo "test-windows: an archive written once, listed, served, and never replaced"
+
 # A rebound name is refused.
 status=$(curl -sS -o /dev/null -w '%{http_code}' -H "Host: evil.example:$port" "$base/api/state")
 [ "$status" = 403 ] || fail "a foreign Host header got $status"
@@ -381,18 +407,19 @@ stop_hosts
 printf 'half a save' >"$install_dir/state.json.0123456789abcdef.tmp"
 printf '{"half":' >"$install_dir/backups/state-2020-01-01.json.tmp"
 printf '{"half":' >"$install_dir/backups/state-$(date +%F).json.tmp"
+printf '{"half":' >"$install_dir/archives/books-2023-07_2024-06.json.0123456789abcdef.tmp"
 port=$(start_host 0) || fail "the executable did not listen again"
 for _ in $(seq 1 50); do [ -e "$install_dir/state.json.0123456789abcdef.tmp" ] || break; sleep 0.1; done
 [ ! -e "$install_dir/state.json.0123456789abcdef.tmp" ] || fail "a temporary file of a crash was left at start-up"
-leftovers=$(find "$install_dir/backups" -name '*.tmp')
-[ -z "$leftovers" ] || fail "backup copies cut off half-way were left at start-up: $leftovers"
+leftovers=$(find "$install_dir/backups" "$install_dir/archives" -name '*.tmp')
+[ -z "$leftovers" ] || fail "backup copies or archives cut off half-way were left at start-up: $leftovers"
 base="http://127.0.0.1:$port"
 # One cut off while the host runs goes with the next copy.
 printf '[1,' >"$install_dir/backups/state-2020-01-02.json.tmp"
 curl -sS -X POST -H 'X-Restore: 1' --data-binary '{"after":1}' "$base/api/state" >/dev/null
 leftovers=$(find "$install_dir/backups" -name '*.tmp')
 [ -z "$leftovers" ] || fail "a backup copy cut off half-way was left after the next copy: $leftovers"
-echo "test-windows: leftovers of saves and backup copies removed at start-up and by the next copy"
+echo "test-windows: leftovers of saves, backup copies and archives removed at start-up, of copies by the next copy"
 stop_hosts
 
 # ---- Installation: a first start from a downloads folder, with Chrome under

@@ -29,7 +29,8 @@ std::string readFileBytes(const fs::path& file) {
     return out.str();
 }
 
-HostProcess::HostProcess(const fs::path& binary) {
+HostProcess::HostProcess(const fs::path& binary, const std::string& localFolder)
+    : localFolder_(localFolder) {
     std::string pattern = (fs::temp_directory_path() / "vesko-host-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return;
     root_ = pattern;
@@ -49,7 +50,10 @@ HostProcess::HostProcess(const fs::path& binary) {
 }
 
 HostProcess::HostProcess(const HostProcess& first, SameDataDirectory)
-    : root_(first.root_), installCopy_(first.installCopy_), ownsRoot_(false) {}
+    : root_(first.root_),
+      localFolder_(first.localFolder_),
+      installCopy_(first.installCopy_),
+      ownsRoot_(false) {}
 
 HostProcess::~HostProcess() {
     stop();

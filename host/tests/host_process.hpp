@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 class HostProcess {
   public:
     // Copies the binary to <LOCALAPPDATA>/VeskoHardwareShop/VESKO-HARDWARE-SHOP.exe
-    // in a new temporary directory (HOME and XDG_CONFIG_HOME point into it too).
-    explicit HostProcess(const fs::path& binary);
+    // in a new temporary directory (HOME and XDG_CONFIG_HOME point into it too);
+    // LOCALAPPDATA is its folder `localFolder` (UTF-8; Bengali letters, say).
+    explicit HostProcess(const fs::path& binary, const std::string& localFolder = "local");
     // A second host process on the data directory and install copy of
     // `first` (as when the app is started twice); `first` owns the directory.
     struct SameDataDirectory {};
@@ -41,7 +42,7 @@ class HostProcess {
     std::uint16_t port() const { return port_; }
     pid_t pid() const { return pid_; }
     const fs::path& root() const { return root_; }
-    fs::path localAppData() const { return root_ / "local"; }
+    fs::path localAppData() const { return root_ / localFolder_; }
     fs::path dataDir() const { return localAppData() / "VeskoHardwareShop"; }
     const fs::path& installCopy() const { return installCopy_; }
     // Stand-ins, first on the host's PATH, for every program that it opens its
@@ -54,6 +55,7 @@ class HostProcess {
 
   private:
     fs::path root_;
+    std::string localFolder_;
     fs::path installCopy_;
     pid_t pid_ = -1;
     std::uint16_t port_ = 0;

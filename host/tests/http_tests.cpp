@@ -1493,4 +1493,24 @@ TEST(DiskFull, ASaveThatFindsTheDiskFullAnswers507AndKeepsTheStoredDocumentWhole
     }
 }
 
+TEST(DiskFull, AnArchiveThatFindsTheDiskFullAnswers507AndLeavesNoFile) {
+    const std::string name = "books-2024-07_2025-06.json";
+    HostProcess host(HOST_BINARY);
+    SmallDisk disk(host, 1u << 20);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    std::string why;
+    ASSERT_TRUE(host.start(&why)) << why;
+    fs::path archives = host.dataDir() / "archives";
+    HttpReply r =
+        exchange(host.port(), "POST", "/api/archives/" + name, {}, documentOfSize(2u << 20));
+    expectError(r, 507, "DISK_FULL");
+    EXPECT_FALSE(fs::exists(archives / name));
+    EXPECT_TRUE(temporaryFiles(archives).empty());
+    // The room is back once the refused write has gone: a smaller year fits.
+    r = exchange(host.port(), "POST", "/api/archives/" + name, {}, std::string(R"({"small":1})"));
+    EXPECT_EQ(r.status, 201);
+    EXPECT_EQ(readFileBytes(archives / name), R"({"small":1})");
+    host.stop();
+}
+
 }  // namespace
