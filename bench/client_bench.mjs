@@ -241,7 +241,7 @@ function report(answers, pages, docBytes, targets = {}) {
   row('sales search redrawn after the last keystroke (invoice, customer, month; typed a key at a time)',
     `${ms(work.search)} (${work.searches.map((t) => t.toFixed(0)).join(', ')})`, '', '', '<= 100 ms',
     verdict(work.search <= 100));
-  row('sales list: "more" draws the next 200', ms(work.more), '', '', '', '');
+  row('sales list: "more" draws the next 200', work.more === null ? 'no "more" (a short list)' : ms(work.more), '', '', '', '');
   for (const page of pages) {
     const drawn = answers.find((a) => a.task.kind === 'draw' && a.task.page === page).figures.time;
     const limit = ['dashboard', 'reports'].includes(page) ? 150

@@ -146,11 +146,20 @@
       // The backup button of the frame, and the CSV button of the reports page.
       openFromMenu('reports');
       await painted();
+      // The backup says it is done in its toast (it reads the closed years'
+      // archives first, when there are any); the export is done on return.
+      const toastEl = document.getElementById('toast');
+      const backedUp = () => new Promise((resolve) => {
+        const check = () => (toastEl.textContent === 'ব্যাকআপ ডাউনলোড হয়েছে' ? resolve() : setTimeout(check, 1));
+        check();
+      });
       for (const [name, button] of [['backup', '#backupBtn'], ['exportCSV', '#csvBtn']]) {
         const times = [];
         for (let i = 0; i < runs; i++) {
+          toastEl.textContent = '';
           const t0 = performance.now();
           document.querySelector(button).click();
+          if (name === 'backup') await backedUp();
           times.push(performance.now() - t0);
           await painted();
         }
@@ -176,15 +185,17 @@
       }
       out.searches = searches;
       out.search = median(searches);
+      // A short list (a small shop's working year) has no "more" button.
       const more = [];
       for (let i = 0; i < runs; i++) {
         const button = document.querySelector('[data-list-more]');
+        if (!button) break;
         const t0 = performance.now();
         button.click();
         await painted();
         more.push(performance.now() - t0);
       }
-      out.more = median(more);
+      out.more = more.length ? median(more) : null;
       return out;
     },
 
