@@ -621,6 +621,61 @@
     return loaded !== null && loaded !== void 0 && Boolean(loaded.settings);
   }
 
+  // client/src/model/trades.js
+  var TRADES = {
+    sale: {
+      list: "sales",
+      key: "saleId",
+      parties: "customers",
+      partyId: "customerId",
+      party: "customer",
+      // Its return puts the units back into stock (`stockIn`), lowers the
+      // party's `partyTotal`, and pays any rest back as a `refund` payment.
+      partyTotal: "totalBuy",
+      refund: "customerRefund",
+      stockIn: true,
+      verb: "বিক্রি",
+      // The bill: units leave the stock (checked against it first), the boxes
+      // follow in proportion, each record keeps its cost, and the customer
+      // keeps the day of the last purchase. Its invoice is offered for printing.
+      rateKey: "saleRate",
+      idPrefix: "S",
+      invoicePrefix: "INV",
+      takesStock: true,
+      boxes: false,
+      offersInvoice: true,
+      title: "নতুন বিক্রয়",
+      partyLabel: "ক্রেতা",
+      paidLabel: "নগদ/পরিশোধ",
+      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক বিক্রয় তথ্য দিন"
+    },
+    purchase: {
+      list: "purchases",
+      key: "purchaseId",
+      parties: "suppliers",
+      partyId: "supplierId",
+      party: "supplier",
+      partyTotal: "totalPurchase",
+      refund: "supplierRefund",
+      stockIn: false,
+      verb: "ক্রয়",
+      // The bill: units and boxes come into the stock and the product's buy
+      // rate becomes the rate paid.
+      rateKey: "buyRate",
+      idPrefix: "P",
+      invoicePrefix: "PUR",
+      takesStock: false,
+      boxes: true,
+      offersInvoice: false,
+      title: "নতুন ক্রয়",
+      partyLabel: "সাপ্লায়ার",
+      paidLabel: "পরিশোধ",
+      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
+      wrong: "সঠিক ক্রয় তথ্য দিন"
+    }
+  };
+
   // client/src/model/records.js
   function upsert(key, value) {
     const list = state()[key];
@@ -636,6 +691,183 @@
   }
   function choosable(list) {
     return (list || []).filter((r) => r && !isArchived(r));
+  }
+
+  // client/src/model/returns.js
+  var RETURN_KIND = "ফেরত";
+  var CANCEL_KIND = "বাতিল";
+  function roundUnits(value) {
+    return Math.round(num(value) * 1e6) / 1e6;
+  }
+  function returnedByRecord(type) {
+    const key = TRADES[type].key;
+    const taken = /* @__PURE__ */ new Map();
+    for (const r of state().returns || []) {
+      if (!r || r.type !== type) continue;
+      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
+      t.yards = roundUnits(t.yards + num(r.yards));
+      t.amount = toPaisa(t.amount + num(r.amount));
+      taken.set(r[key], t);
+    }
+    return taken;
+  }
+  function returnedOf(type, id) {
+    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
+  }
+  function unitsLeft(record, taken) {
+    return roundUnits(num(record.yards) - taken.yards);
+  }
+  function returnValue(record, taken, units) {
+    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
+    const value = num(record.total) * units / num(record.yards);
+    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
+  }
+  function inWholeTaka(record) {
+    return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
+  }
+  function moveStock(product, units) {
+    const old = num(product.yards);
+    product.yards = roundUnits(old + units);
+    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+  }
+  function returnSplit(party, amount) {
+    const lowered = Math.min(amount, Math.max(0, num(party.due)));
+    return { lowered, refund: toPaisa(amount - lowered) };
+  }
+  function recordReturn(type, id, data) {
+    const trade = TRADES[type];
+    const record = recordWithId(trade.list, id);
+    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
+    const taken = returnedOf(type, id);
+    const left = unitsLeft(record, taken);
+    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
+    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
+    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
+    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
+    const reason = String(data.get("reason") ?? "").trim();
+    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
+    const party = recordWithId(trade.parties, record[trade.partyId]);
+    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
+    const product = recordWithId("fabrics", record.fabricId);
+    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
+    const amount = returnValue(record, taken, units);
+    const { lowered, refund } = returnSplit(party, amount);
+    const account = refund > 0 ? paidFrom(state(), data) : {};
+    const date = data.get("date");
+    checkOpenDate(state(), date);
+    if (product) moveStock(product, trade.stockIn ? units : -units);
+    party.due = toPaisa(num(party.due) - lowered);
+    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
+    const entry = {
+      id: uid("R"),
+      type,
+      kind,
+      date,
+      invoice: record.invoice,
+      [trade.key]: record.id,
+      partyId: party.id,
+      party: record[trade.party],
+      fabricId: record.fabricId,
+      fabric: record.fabric,
+      yards: units,
+      rate: record.rate,
+      amount,
+      refund,
+      reason
+    };
+    state().returns.unshift(entry);
+    if (refund > 0) {
+      state().payments.unshift({
+        id: uid("PAY"),
+        type: trade.refund,
+        partyId: party.id,
+        party: party.name,
+        date,
+        amount: refund,
+        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
+        returnId: entry.id,
+        ...account
+      });
+    }
+  }
+  function returnsOf(type) {
+    return (state().returns || []).filter((r) => r && r.type === type);
+  }
+  function returnSourceId(r) {
+    return r.saleId ?? r.purchaseId;
+  }
+
+  // client/src/model/figures.js
+  function expenseTotals(expenses = state().expenses) {
+    const totals = /* @__PURE__ */ new Map();
+    for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
+    return totals;
+  }
+  function shopFigures(books2 = state()) {
+    const f = periodFigures(books2);
+    return books2 === state() ? withClosedYears(f, carriedTotals(books2)) : f;
+  }
+  function periodFigures(books2) {
+    const saleReturns = (books2.returns || []).filter((r) => r && r.type === "sale");
+    const purchaseReturns = (books2.returns || []).filter((r) => r && r.type === "purchase");
+    const salesTotal = sum(books2.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
+    const purchasesTotal = sum(books2.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
+    const expensesTotal = sum(books2.expenses, (e) => e.amount);
+    return {
+      units: sum(state().fabrics, (f) => f.yards),
+      boxes: sum(state().fabrics, (f) => f.rolls),
+      salesTotal,
+      salesReceived: sum(books2.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
+      purchasesTotal,
+      purchasesPaid: sum(books2.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
+      expensesTotal,
+      customerDues: sum(state().customers, (c) => c.due),
+      supplierDues: sum(state().suppliers, (s) => s.due),
+      stockValue: sum(state().fabrics, (f) => num(f.yards) * num(f.buyRate)),
+      margin: salesTotal - purchasesTotal - expensesTotal
+    };
+  }
+  function withClosedYears(f, closed) {
+    const salesTotal = f.salesTotal + closed.salesTotal;
+    const purchasesTotal = f.purchasesTotal + closed.purchasesTotal;
+    const expensesTotal = f.expensesTotal + closed.expensesTotal;
+    return {
+      ...f,
+      salesTotal,
+      purchasesTotal,
+      expensesTotal,
+      salesReceived: f.salesReceived + closed.salesReceived,
+      purchasesPaid: f.purchasesPaid + closed.purchasesPaid,
+      margin: salesTotal - purchasesTotal - expensesTotal
+    };
+  }
+  function todaysSales() {
+    const day = today();
+    const sold = state().sales.filter((s) => s && s.date === day);
+    const back = returnsOf("sale").filter((r) => r.date === day);
+    return {
+      total: sum(sold, (s) => s.total) - sum(back, (r) => r.amount),
+      bills: new Set(sold.map((s) => s.invoiceId || s.id)).size
+    };
+  }
+  function periodBooks(bounds, archives = []) {
+    if (!bounds) return state();
+    const inside2 = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
+    const books2 = withArchives(state(), archives);
+    return {
+      ...books2,
+      purchases: books2.purchases.filter(inside2),
+      sales: books2.sales.filter(inside2),
+      payments: books2.payments.filter(inside2),
+      expenses: books2.expenses.filter(inside2),
+      returns: (books2.returns || []).filter(inside2)
+    };
+  }
+  function withArchives(doc, archives) {
+    if (!archives.length) return doc;
+    const books2 = { ...doc, closedYears: [] };
+    for (const key of DATED_LISTS) books2[key] = archives.reduce((list, a) => list.concat(Array.isArray(a[key]) ? a[key] : []), doc[key] || []);
+    return books2;
   }
 
   // client/src/storage/halts.js
@@ -736,6 +968,95 @@
     return answerBody(await request(path, options));
   }
 
+  // client/src/storage/database.js
+  var DB_KEY = "vesko_hardware_shop_local_v1";
+  var DB_NAME = "VeskoHardwareShopDB";
+  var DB_STORE = "app";
+  var DB_REVISION = "revision";
+  var DB_VERSION = 3;
+  var BACKUP_STORE = "backups";
+  var ARCHIVE_STORE = "archives";
+  var BACKUP_SIZE_INDEX = "bytes";
+  function openDB() {
+    return new Promise((resolve, reject) => {
+      let request2;
+      try {
+        if (!globalThis.indexedDB) throw new Error("IndexedDB unavailable");
+        request2 = indexedDB.open(DB_NAME, DB_VERSION);
+      } catch (error) {
+        reject(error);
+        return;
+      }
+      request2.onupgradeneeded = () => {
+        const db = request2.result;
+        if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
+        if (!db.objectStoreNames.contains(BACKUP_STORE)) {
+          db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, "bytes");
+        }
+        if (!db.objectStoreNames.contains(ARCHIVE_STORE)) db.createObjectStore(ARCHIVE_STORE);
+      };
+      request2.onsuccess = () => resolve(request2.result);
+      request2.onerror = () => reject(request2.error);
+    });
+  }
+  function revisionOf(value) {
+    return Number.isSafeInteger(value) && value > 0 ? value : 0;
+  }
+
+  // client/src/storage/archives.js
+  async function inArchiveStore(mode, work) {
+    const db = await openDB();
+    try {
+      return await new Promise((resolve, reject) => {
+        const tx = db.transaction(ARCHIVE_STORE, mode);
+        let result;
+        work(tx.objectStore(ARCHIVE_STORE), (value) => {
+          result = value;
+        });
+        tx.oncomplete = () => resolve(result);
+        tx.onerror = () => reject(tx.error);
+        tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
+      });
+    } finally {
+      db.close();
+    }
+  }
+  async function writeArchive(name, text) {
+    if (IS_DESKTOP) {
+      try {
+        await request(`/api/archives/${encodeURIComponent(name)}`, {
+          method: "POST",
+          headers: { "Content-Type": "application/json" },
+          body: text
+        });
+        return true;
+      } catch (error) {
+        if (error.status === 409) return false;
+        throw error;
+      }
+    }
+    return inArchiveStore("readwrite", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => {
+        if (get.result) {
+          done(get.result.text === text);
+          return;
+        }
+        store.put({ bytes: new Blob([text]).size, text }, name);
+        done(true);
+      };
+    });
+  }
+  async function readArchive(name) {
+    if (IS_DESKTOP) return api(`/api/archives/${encodeURIComponent(name)}`, { cache: "no-store" });
+    const record = await inArchiveStore("readonly", (store, done) => {
+      const get = store.get(name);
+      get.onsuccess = () => done(get.result);
+    });
+    if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
+    return JSON.parse(record.text);
+  }
+
   // client/src/storage/copy-names.js
   var BACKUP_DAYS = 30;
   var BACKUP_MONTHS = 12;
@@ -772,41 +1093,6 @@
       removed.push(name);
     }
     return removed;
-  }
-
-  // client/src/storage/database.js
-  var DB_KEY = "vesko_hardware_shop_local_v1";
-  var DB_NAME = "VeskoHardwareShopDB";
-  var DB_STORE = "app";
-  var DB_REVISION = "revision";
-  var DB_VERSION = 3;
-  var BACKUP_STORE = "backups";
-  var ARCHIVE_STORE = "archives";
-  var BACKUP_SIZE_INDEX = "bytes";
-  function openDB() {
-    return new Promise((resolve, reject) => {
-      let request2;
-      try {
-        if (!globalThis.indexedDB) throw new Error("IndexedDB unavailable");
-        request2 = indexedDB.open(DB_NAME, DB_VERSION);
-      } catch (error) {
-        reject(error);
-        return;
-      }
-      request2.onupgradeneeded = () => {
-        const db = request2.result;
-        if (!db.objectStoreNames.contains(DB_STORE)) db.createObjectStore(DB_STORE);
-        if (!db.objectStoreNames.contains(BACKUP_STORE)) {
-          db.createObjectStore(BACKUP_STORE).createIndex(BACKUP_SIZE_INDEX, "bytes");
-        }
-        if (!db.objectStoreNames.contains(ARCHIVE_STORE)) db.createObjectStore(ARCHIVE_STORE);
-      };
-      request2.onsuccess = () => resolve(request2.result);
-      request2.onerror = () => reject(request2.error);
-    });
-  }
-  function revisionOf(value) {
-    return Number.isSafeInteger(value) && value > 0 ? value : 0;
   }
 
   // client/src/storage/copies.js
@@ -1217,238 +1503,6 @@
     if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
   }
 
-  // client/src/model/trades.js
-  var TRADES = {
-    sale: {
-      list: "sales",
-      key: "saleId",
-      parties: "customers",
-      partyId: "customerId",
-      party: "customer",
-      // Its return puts the units back into stock (`stockIn`), lowers the
-      // party's `partyTotal`, and pays any rest back as a `refund` payment.
-      partyTotal: "totalBuy",
-      refund: "customerRefund",
-      stockIn: true,
-      verb: "বিক্রি",
-      // The bill: units leave the stock (checked against it first), the boxes
-      // follow in proportion, each record keeps its cost, and the customer
-      // keeps the day of the last purchase. Its invoice is offered for printing.
-      rateKey: "saleRate",
-      idPrefix: "S",
-      invoicePrefix: "INV",
-      takesStock: true,
-      boxes: false,
-      offersInvoice: true,
-      title: "নতুন বিক্রয়",
-      partyLabel: "ক্রেতা",
-      paidLabel: "নগদ/পরিশোধ",
-      needs: "আগে ক্রেতা ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক বিক্রয় তথ্য দিন"
-    },
-    purchase: {
-      list: "purchases",
-      key: "purchaseId",
-      parties: "suppliers",
-      partyId: "supplierId",
-      party: "supplier",
-      partyTotal: "totalPurchase",
-      refund: "supplierRefund",
-      stockIn: false,
-      verb: "ক্রয়",
-      // The bill: units and boxes come into the stock and the product's buy
-      // rate becomes the rate paid.
-      rateKey: "buyRate",
-      idPrefix: "P",
-      invoicePrefix: "PUR",
-      takesStock: false,
-      boxes: true,
-      offersInvoice: false,
-      title: "নতুন ক্রয়",
-      partyLabel: "সাপ্লায়ার",
-      paidLabel: "পরিশোধ",
-      needs: "আগে সাপ্লায়ার ও পণ্য স্টক যোগ করুন",
-      wrong: "সঠিক ক্রয় তথ্য দিন"
-    }
-  };
-
-  // client/src/model/returns.js
-  var RETURN_KIND = "ফেরত";
-  var CANCEL_KIND = "বাতিল";
-  function roundUnits(value) {
-    return Math.round(num(value) * 1e6) / 1e6;
-  }
-  function returnedByRecord(type) {
-    const key = TRADES[type].key;
-    const taken = /* @__PURE__ */ new Map();
-    for (const r of state().returns || []) {
-      if (!r || r.type !== type) continue;
-      const t = taken.get(r[key]) || { yards: 0, amount: 0 };
-      t.yards = roundUnits(t.yards + num(r.yards));
-      t.amount = toPaisa(t.amount + num(r.amount));
-      taken.set(r[key], t);
-    }
-    return taken;
-  }
-  function returnedOf(type, id) {
-    return returnedByRecord(type).get(id) || { yards: 0, amount: 0 };
-  }
-  function unitsLeft(record, taken) {
-    return roundUnits(num(record.yards) - taken.yards);
-  }
-  function returnValue(record, taken, units) {
-    if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-    const value = num(record.total) * units / num(record.yards);
-    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
-  }
-  function inWholeTaka(record) {
-    return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
-  }
-  function moveStock(product, units) {
-    const old = num(product.yards);
-    product.yards = roundUnits(old + units);
-    if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
-  }
-  function returnSplit(party, amount) {
-    const lowered = Math.min(amount, Math.max(0, num(party.due)));
-    return { lowered, refund: toPaisa(amount - lowered) };
-  }
-  function recordReturn(type, id, data) {
-    const trade = TRADES[type];
-    const record = recordWithId(trade.list, id);
-    if (!record) throw new Error("চালানটি আর পাওয়া যায়নি");
-    const taken = returnedOf(type, id);
-    const left = unitsLeft(record, taken);
-    if (!(left > 0)) throw new Error("এই চালানের সব পণ্য আগেই ফেরত হয়েছে");
-    const kind = data.get("kind") === CANCEL_KIND ? "cancel" : "return";
-    const units = kind === "cancel" ? left : roundUnits(data.get("yards"));
-    if (!(units > 0) || units > left) throw new Error(`সঠিক ফেরত পরিমাণ দিন (সর্বোচ্চ ${yard(left)})`);
-    const reason = String(data.get("reason") ?? "").trim();
-    if (!reason) throw new Error("ফেরত/বাতিলের কারণ লিখুন");
-    const party = recordWithId(trade.parties, record[trade.partyId]);
-    if (!party) throw new Error(type === "sale" ? "এই চালানের ক্রেতা আর তালিকায় নেই" : "এই চালানের সাপ্লায়ার আর তালিকায় নেই");
-    const product = recordWithId("fabrics", record.fabricId);
-    if (product && !trade.stockIn && units > num(product.yards)) throw new Error("পণ্যের স্টক পর্যাপ্ত নয়");
-    const amount = returnValue(record, taken, units);
-    const { lowered, refund } = returnSplit(party, amount);
-    const account = refund > 0 ? paidFrom(state(), data) : {};
-    const date = data.get("date");
-    checkOpenDate(state(), date);
-    if (product) moveStock(product, trade.stockIn ? units : -units);
-    party.due = toPaisa(num(party.due) - lowered);
-    party[trade.partyTotal] = toPaisa(num(party[trade.partyTotal]) - amount);
-    const entry = {
-      id: uid("R"),
-      type,
-      kind,
-      date,
-      invoice: record.invoice,
-      [trade.key]: record.id,
-      partyId: party.id,
-      party: record[trade.party],
-      fabricId: record.fabricId,
-      fabric: record.fabric,
-      yards: units,
-      rate: record.rate,
-      amount,
-      refund,
-      reason
-    };
-    state().returns.unshift(entry);
-    if (refund > 0) {
-      state().payments.unshift({
-        id: uid("PAY"),
-        type: trade.refund,
-        partyId: party.id,
-        party: party.name,
-        date,
-        amount: refund,
-        note: `${kind === "cancel" ? CANCEL_KIND : RETURN_KIND} ${record.invoice}`,
-        returnId: entry.id,
-        ...account
-      });
-    }
-  }
-  function returnsOf(type) {
-    return (state().returns || []).filter((r) => r && r.type === type);
-  }
-  function returnSourceId(r) {
-    return r.saleId ?? r.purchaseId;
-  }
-
-  // client/src/model/figures.js
-  function expenseTotals(expenses = state().expenses) {
-    const totals = /* @__PURE__ */ new Map();
-    for (const e of expenses) totals.set(e.category, (totals.get(e.category) || 0) + num(e.amount));
-    return totals;
-  }
-  function shopFigures(books2 = state()) {
-    const f = periodFigures(books2);
-    return books2 === state() ? withClosedYears(f, carriedTotals(books2)) : f;
-  }
-  function periodFigures(books2) {
-    const saleReturns = (books2.returns || []).filter((r) => r && r.type === "sale");
-    const purchaseReturns = (books2.returns || []).filter((r) => r && r.type === "purchase");
-    const salesTotal = sum(books2.sales, (s) => s.total) - sum(saleReturns, (r) => r.amount);
-    const purchasesTotal = sum(books2.purchases, (p) => p.total) - sum(purchaseReturns, (r) => r.amount);
-    const expensesTotal = sum(books2.expenses, (e) => e.amount);
-    return {
-      units: sum(state().fabrics, (f) => f.yards),
-      boxes: sum(state().fabrics, (f) => f.rolls),
-      salesTotal,
-      salesReceived: sum(books2.sales, (s) => s.paid) - sum(saleReturns, (r) => r.refund),
-      purchasesTotal,
-      purchasesPaid: sum(books2.purchases, (p) => p.paid) - sum(purchaseReturns, (r) => r.refund),
-      expensesTotal,
-      customerDues: sum(state().customers, (c) => c.due),
-      supplierDues: sum(state().suppliers, (s) => s.due),
-      stockValue: sum(state().fabrics, (f) => num(f.yards) * num(f.buyRate)),
-      margin: salesTotal - purchasesTotal - expensesTotal
-    };
-  }
-  function withClosedYears(f, closed) {
-    const salesTotal = f.salesTotal + closed.salesTotal;
-    const purchasesTotal = f.purchasesTotal + closed.purchasesTotal;
-    const expensesTotal = f.expensesTotal + closed.expensesTotal;
-    return {
-      ...f,
-      salesTotal,
-      purchasesTotal,
-      expensesTotal,
-      salesReceived: f.salesReceived + closed.salesReceived,
-      purchasesPaid: f.purchasesPaid + closed.purchasesPaid,
-      margin: salesTotal - purchasesTotal - expensesTotal
-    };
-  }
-  function todaysSales() {
-    const day = today();
-    const sold = state().sales.filter((s) => s && s.date === day);
-    const back = returnsOf("sale").filter((r) => r.date === day);
-    return {
-      total: sum(sold, (s) => s.total) - sum(back, (r) => r.amount),
-      bills: new Set(sold.map((s) => s.invoiceId || s.id)).size
-    };
-  }
-  function periodBooks(bounds, archives = []) {
-    if (!bounds) return state();
-    const inside2 = (r) => r && (!bounds.from || (r.date || "") >= bounds.from) && (!bounds.to || (r.date || "") <= bounds.to);
-    const books2 = withArchives(state(), archives);
-    return {
-      ...books2,
-      purchases: books2.purchases.filter(inside2),
-      sales: books2.sales.filter(inside2),
-      payments: books2.payments.filter(inside2),
-      expenses: books2.expenses.filter(inside2),
-      returns: (books2.returns || []).filter(inside2)
-    };
-  }
-  function withArchives(doc, archives) {
-    if (!archives.length) return doc;
-    const books2 = { ...doc, closedYears: [] };
-    for (const key of DATED_LISTS) books2[key] = archives.reduce((list, a) => list.concat(Array.isArray(a[key]) ? a[key] : []), doc[key] || []);
-    return books2;
-  }
-
   // client/src/ui/markup.js
   function stat(label, value, sub, color) {
     return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div><div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || "var(--purple)"}"></i></div></div>`;
@@ -1727,6 +1781,34 @@
     $("#clock").textContent = (/* @__PURE__ */ new Date()).toLocaleString("bn-BD", CLOCK_FORMAT);
   }
 
+  // client/src/ui/closed-books.js
+  var read = /* @__PURE__ */ new Map();
+  var reading = /* @__PURE__ */ new Set();
+  function yearsReached(from, to) {
+    return closedYears(state()).filter((y) => y.archive && (!to || y.from <= to) && (!from || y.to >= from));
+  }
+  function archivesFor(from, to) {
+    const years = yearsReached(from, to);
+    const missing = years.filter((y) => !read.has(y.archive));
+    if (!missing.length) return years.map((y) => read.get(y.archive));
+    for (const year of missing) {
+      if (reading.has(year.archive)) continue;
+      reading.add(year.archive);
+      readArchive(year.archive).then((doc) => {
+        read.set(year.archive, doc);
+        reading.delete(year.archive);
+        if (!reading.size) renderPage();
+      }, (error) => {
+        reading.delete(year.archive);
+        read.set(year.archive, {});
+        toast(`বন্ধ বছরের আর্কাইভ পড়া যায়নি: ${errText(error)}`, true);
+        if (!reading.size) renderPage();
+      });
+    }
+    return null;
+  }
+  var ARCHIVE_WAIT = '<div class="empty">বন্ধ বছরের আর্কাইভ থেকে হিসাব পড়া হচ্ছে…</div>';
+
   // client/src/ui/dialog.js
   var fieldSeq = 0;
   var modalSeq = 0;
@@ -1948,12 +2030,18 @@
     setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button><button type="button" class="primary" data-act="transfer">স্থানান্তর</button>');
     $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
     $('#pageActions [data-act="transfer"]').onclick = () => transferForm();
-    const movements = moneyMovements(state());
+    const archives = day <= closedThrough(state()) ? archivesFor("", day) : [];
+    if (!archives) {
+      el.innerHTML = ARCHIVE_WAIT;
+      return;
+    }
+    const books2 = withArchives(state(), archives);
+    const movements = moneyMovements(books2);
     const balances = state().accounts.filter(Boolean).map((a) => {
-      const balance = accountBalance(state(), a, day, movements);
+      const balance = accountBalance(books2, a, day, movements);
       return `<tr><td><button type="button" class="linkbtn" data-book-account="${esc(a.id)}">${esc(a.name)}</button>${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ""}</td><td>${esc(kindName(a.kind))}</td><td style="color:${figureColor(balance, "inherit")}">${money(balance)}</td></tr>`;
     }).join("");
-    const f = accountDay(state(), bookAccount, day);
+    const f = accountDay(books2, bookAccount, day);
     const options = state().accounts.filter(Boolean).map((a) => `<option value="${esc(a.id)}"${a.id === bookAccount ? " selected" : ""}>${esc(a.name)}</option>`).join("");
     el.innerHTML = `<div class="card" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="bookAccount">অ্যাকাউন্ট</label><select id="bookAccount">${options}</select></div><div class="field"><label for="bookDay">তারিখ</label><input id="bookDay" type="date" value="${esc(day)}"></div></div></div><div class="grid g3 account-book">` + reportCard("টাকা এসেছে", movementRows(f.ins) + reportLine("মোট এসেছে", money(f.totalIn), "var(--green)")) + reportCard("টাকা গেছে", movementRows(f.outs) + reportLine("মোট গেছে", money(f.totalOut), "var(--red)")) + reportCard(
       `${esc(accountName(state(), bookAccount))} — ${esc(fmtDate(day))}`,
@@ -2160,38 +2248,38 @@
   function cashDayRecord(day) {
     return state().cashDays.find((d) => d && d.date === day);
   }
-  function cashFigures(day, opening) {
+  function cashFigures(day, opening, books2 = state()) {
     const on = (r) => r && r.date === day;
     const inDrawer = (r) => on(r) && accountOf(r) === CASH;
-    const payments = state().payments.filter(inDrawer);
+    const payments = books2.payments.filter(inDrawer);
     const refunds = payments.filter((p) => refundType(p));
     const plain = payments.filter((p) => !refundType(p));
     const cashIn = [
-      ["বিক্রয়ে নগদ", sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
+      ["বিক্রয়ে নগদ", sum(books2.sales.filter(on), (s) => tradeShare(s, CASH))],
       ["বাকি আদায়", sum(plain.filter((p) => p.type === "customer"), (p) => p.amount)]
     ];
     const supplierRefunds = sum(refunds.filter((p) => refundType(p) === "supplier"), (p) => p.amount);
     if (supplierRefunds) cashIn.push(["সাপ্লায়ারের ফেরত টাকা", supplierRefunds]);
-    const transfers = (state().transfers || []).filter(on);
+    const transfers = (books2.transfers || []).filter(on);
     const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
     if (fromAccounts) cashIn.push(["অন্য অ্যাকাউন্ট থেকে", fromAccounts]);
     const cashOut = [
-      ["ক্রয়ে পরিশোধ", sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
+      ["ক্রয়ে পরিশোধ", sum(books2.purchases.filter(on), (p) => tradeShare(p, CASH))],
       ["সাপ্লায়ারকে পরিশোধ", sum(plain.filter((p) => p.type === "supplier"), (p) => p.amount)],
-      ["খরচ", sum(state().expenses.filter(inDrawer), (e) => e.amount)],
+      ["খরচ", sum(books2.expenses.filter(inDrawer), (e) => e.amount)],
       ["ফেরত প্রদান", sum(refunds.filter((p) => refundType(p) === "customer"), (p) => p.amount)]
     ];
     const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
     if (toAccounts) cashOut.push(["অন্য অ্যাকাউন্টে জমা", toAccounts]);
-    const kept = cashDayRecord(day);
+    const kept = books2.cashDays.find((d) => d && d.date === day);
     let source;
     if (opening !== void 0) source = "entered";
     else if (kept) {
       opening = num(kept.opening);
       source = "kept";
     } else {
-      const closed = carriedCount(state());
-      const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== void 0).concat(closed && closed.date < day ? [closed] : []).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
+      const closed = carriedCount(books2);
+      const before = books2.cashDays.filter((d) => d && d.date < day && d.counted !== void 0).concat(closed && closed.date < day ? [closed] : []).sort((a, b) => a.date < b.date ? 1 : a.date > b.date ? -1 : 0)[0];
       opening = before ? num(before.counted) : 0;
       source = before ? before.date : "";
     }
@@ -2223,7 +2311,12 @@
     setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button><button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
     $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
     $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
-    const f = cashFigures(day);
+    const archives = day <= closedThrough(state()) ? archivesFor("", day) : [];
+    if (!archives) {
+      el.innerHTML = ARCHIVE_WAIT;
+      return;
+    }
+    const f = cashFigures(day, void 0, withArchives(state(), archives));
     const openingNote = f.source === "kept" ? "এই দিনের গণনায় লেখা" : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : "আগের কোনো গণনা নেই";
     const diffColor = f.difference === void 0 ? "" : figureColor(f.difference, "var(--green)");
     const kept = state().cashDays.slice(0, 30).map((d) => `<tr><td>${esc(fmtDate(d.date))}</td><td>${money(d.opening)}</td><td>${money(d.expected)}</td><td>${money(d.counted)}</td><td>${money(d.difference)}</td></tr>`).join("");
@@ -3307,88 +3400,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindAccountFields($("#modalBody"));
   }
   var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
-
-  // client/src/storage/archives.js
-  async function inArchiveStore(mode, work) {
-    const db = await openDB();
-    try {
-      return await new Promise((resolve, reject) => {
-        const tx = db.transaction(ARCHIVE_STORE, mode);
-        let result;
-        work(tx.objectStore(ARCHIVE_STORE), (value) => {
-          result = value;
-        });
-        tx.oncomplete = () => resolve(result);
-        tx.onerror = () => reject(tx.error);
-        tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
-      });
-    } finally {
-      db.close();
-    }
-  }
-  async function writeArchive(name, text) {
-    if (IS_DESKTOP) {
-      try {
-        await request(`/api/archives/${encodeURIComponent(name)}`, {
-          method: "POST",
-          headers: { "Content-Type": "application/json" },
-          body: text
-        });
-        return true;
-      } catch (error) {
-        if (error.status === 409) return false;
-        throw error;
-      }
-    }
-    return inArchiveStore("readwrite", (store, done) => {
-      const get = store.get(name);
-      get.onsuccess = () => {
-        if (get.result) {
-          done(get.result.text === text);
-          return;
-        }
-        store.put({ bytes: new Blob([text]).size, text }, name);
-        done(true);
-      };
-    });
-  }
-  async function readArchive(name) {
-    if (IS_DESKTOP) return api(`/api/archives/${encodeURIComponent(name)}`, { cache: "no-store" });
-    const record = await inArchiveStore("readonly", (store, done) => {
-      const get = store.get(name);
-      get.onsuccess = () => done(get.result);
-    });
-    if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
-    return JSON.parse(record.text);
-  }
-
-  // client/src/ui/closed-books.js
-  var read = /* @__PURE__ */ new Map();
-  var reading = /* @__PURE__ */ new Set();
-  function yearsReached(from, to) {
-    return closedYears(state()).filter((y) => y.archive && (!to || y.from <= to) && (!from || y.to >= from));
-  }
-  function archivesFor(from, to) {
-    const years = yearsReached(from, to);
-    const missing = years.filter((y) => !read.has(y.archive));
-    if (!missing.length) return years.map((y) => read.get(y.archive));
-    for (const year of missing) {
-      if (reading.has(year.archive)) continue;
-      reading.add(year.archive);
-      readArchive(year.archive).then((doc) => {
-        read.set(year.archive, doc);
-        reading.delete(year.archive);
-        if (!reading.size) renderPage();
-      }, (error) => {
-        reading.delete(year.archive);
-        read.set(year.archive, {});
-        toast(`বন্ধ বছরের আর্কাইভ পড়া যায়নি: ${errText(error)}`, true);
-        if (!reading.size) renderPage();
-      });
-    }
-    return null;
-  }
-  var ARCHIVE_WAIT = '<div class="empty">বন্ধ বছরের আর্কাইভ থেকে হিসাব পড়া হচ্ছে…</div>';
 
   // client/src/pages/ledger.js
   function ledgerBooks(view) {

@@ -79,7 +79,8 @@ export async function figures(page: Page): Promise<Record<string, string>> {
     const more = page.locator(`[data-breakdown="${name}"]`);
     if (await more.count()) await more.click();
   }
-  seen.reports = await page.locator('#content').innerText();
+  // Text as the page holds it: report lines off screen are not laid out.
+  seen.reports = await page.locator('#content').textContent() ?? '';
   // A period that reaches into the closed years reads their archives.
   await page.getByLabel('সময়কাল').selectOption({ label: 'নির্দিষ্ট সময়' });
   await page.getByLabel('শুরুর তারিখ').fill('2025-03-01');
@@ -87,7 +88,7 @@ export async function figures(page: Page): Promise<Record<string, string>> {
   await page.getByLabel('শেষ তারিখ').fill('2026-09-21');
   await page.getByLabel('শেষ তারিখ').dispatchEvent('change');
   await expect(page.getByRole('heading', { name: 'লাভ-ক্ষতি (ক্রয়মূল্যে)' })).toBeVisible();
-  seen.reportsRange = await page.locator('#content').innerText();
+  seen.reportsRange = await page.locator('#content').textContent() ?? '';
   await page.getByLabel('সময়কাল').selectOption({ label: 'সব সময়' });
   await openMenu(page, 'গ্রাহক/ক্রেতা');
   seen.customers = await page.locator('#content tbody').innerText();
@@ -105,11 +106,20 @@ export async function figures(page: Page): Promise<Record<string, string>> {
   await page.getByLabel('তারিখ').dispatchEvent('change');
   // The figures of the day; the list of counted days below them lists records.
   seen.cashbook = (await page.locator('#content').innerText()).split('গণনা করা দিন')[0];
+  // A day of a closed year reads its archive.
+  await page.getByLabel('তারিখ').fill('2025-06-30');
+  await page.getByLabel('তারিখ').dispatchEvent('change');
+  await expect(page.locator('#content')).toContainText('প্রত্যাশিত সমাপনী ক্যাশ');
+  seen.cashbookClosedDay = (await page.locator('#content').innerText()).split('গণনা করা দিন')[0];
   await openMenu(page, 'রিপোর্ট');
   await page.getByRole('button', { name: 'অ্যাকাউন্টের হিসাব' }).click();
   await page.getByLabel('তারিখ').fill('2026-09-21');
   await page.getByLabel('তারিখ').dispatchEvent('change');
   seen.accountBook = await page.locator('#content').innerText();
+  await page.getByLabel('তারিখ').fill('2026-03-01');
+  await page.getByLabel('তারিখ').dispatchEvent('change');
+  await expect(page.locator('#content')).toContainText('দিনশেষে সব অ্যাকাউন্টের ব্যালেন্স');
+  seen.accountBookClosedDay = await page.locator('#content').innerText();
   return seen;
 }
 

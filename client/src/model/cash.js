@@ -19,38 +19,39 @@ export function cashDayRecord(day) {
 }
 
 // The day's cash figures; `opening` given overrides the derived one.
-export function cashFigures(day, opening) {
+// `books` may hold closed years' records (read from their archives).
+export function cashFigures(day, opening, books = state()) {
   const on = (r) => r && r.date === day;
   const inDrawer = (r) => on(r) && accountOf(r) === CASH;
-  const payments = state().payments.filter(inDrawer);
+  const payments = books.payments.filter(inDrawer);
   const refunds = payments.filter((p) => refundType(p));
   const plain = payments.filter((p) => !refundType(p));
   const cashIn = [
-    ['বিক্রয়ে নগদ', sum(state().sales.filter(on), (s) => tradeShare(s, CASH))],
+    ['বিক্রয়ে নগদ', sum(books.sales.filter(on), (s) => tradeShare(s, CASH))],
     ['বাকি আদায়', sum(plain.filter((p) => p.type === 'customer'), (p) => p.amount)],
   ];
   const supplierRefunds = sum(refunds.filter((p) => refundType(p) === 'supplier'), (p) => p.amount);
   if (supplierRefunds) cashIn.push(['সাপ্লায়ারের ফেরত টাকা', supplierRefunds]);
-  const transfers = (state().transfers || []).filter(on);
+  const transfers = (books.transfers || []).filter(on);
   const fromAccounts = sum(transfers.filter((t) => t.to === CASH), (t) => t.amount);
   if (fromAccounts) cashIn.push(['অন্য অ্যাকাউন্ট থেকে', fromAccounts]);
   const cashOut = [
-    ['ক্রয়ে পরিশোধ', sum(state().purchases.filter(on), (p) => tradeShare(p, CASH))],
+    ['ক্রয়ে পরিশোধ', sum(books.purchases.filter(on), (p) => tradeShare(p, CASH))],
     ['সাপ্লায়ারকে পরিশোধ', sum(plain.filter((p) => p.type === 'supplier'), (p) => p.amount)],
-    ['খরচ', sum(state().expenses.filter(inDrawer), (e) => e.amount)],
+    ['খরচ', sum(books.expenses.filter(inDrawer), (e) => e.amount)],
     ['ফেরত প্রদান', sum(refunds.filter((p) => refundType(p) === 'customer'), (p) => p.amount)],
   ];
   const toAccounts = sum(transfers.filter((t) => t.from === CASH), (t) => t.amount);
   if (toAccounts) cashOut.push(['অন্য অ্যাকাউন্টে জমা', toAccounts]);
-  const kept = cashDayRecord(day);
+  const kept = books.cashDays.find((d) => d && d.date === day);
   let source;
   if (opening !== undefined) source = 'entered';
   else if (kept) {
     opening = num(kept.opening);
     source = 'kept';
   } else {
-    const closed = carriedCount(state());
-    const before = state().cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
+    const closed = carriedCount(books);
+    const before = books.cashDays.filter((d) => d && d.date < day && d.counted !== undefined)
       .concat(closed && closed.date < day ? [closed] : [])
       .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0))[0];
     opening = before ? num(before.counted) : 0;

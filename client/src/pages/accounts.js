@@ -10,7 +10,10 @@ import { esc } from '../core/helpers.js';
 import { ACCOUNT_KINDS, CASH } from '../model/account-list.js';
 import { accountBalance, accountById, accountDay, accountName, moneyMovements, periodByAccount, recordTransfer, retireAccount, saveAccount } from '../model/accounts.js';
 import { state } from '../model/document.js';
+import { withArchives } from '../model/figures.js';
+import { closedThrough } from '../model/years.js';
 import { choosable, isArchived } from '../model/records.js';
+import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { commitAndShow, field, modal, selectField } from '../ui/dialog.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { bindRowButtons, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
@@ -79,14 +82,21 @@ function renderAccountBook(el) {
     '<button type="button" class="primary" data-act="transfer">স্থানান্তর</button>');
   $('#pageActions [data-act="back"]').onclick = () => openPage('reports');
   $('#pageActions [data-act="transfer"]').onclick = () => transferForm();
-  const movements = moneyMovements(state());
+  // A day of a closed year is read with the archives up to it.
+  const archives = day <= closedThrough(state()) ? archivesFor('', day) : [];
+  if (!archives) {
+    el.innerHTML = ARCHIVE_WAIT;
+    return;
+  }
+  const books = withArchives(state(), archives);
+  const movements = moneyMovements(books);
   const balances = state().accounts.filter(Boolean).map((a) => {
-    const balance = accountBalance(state(), a, day, movements);
+    const balance = accountBalance(books, a, day, movements);
     return `<tr><td><button type="button" class="linkbtn" data-book-account="${esc(a.id)}">${esc(a.name)}</button>` +
       `${isArchived(a) ? ' <span class="tag warn">বাদ দেওয়া</span>' : ''}</td><td>${esc(kindName(a.kind))}</td>` +
       `<td style="color:${figureColor(balance, 'inherit')}">${money(balance)}</td></tr>`;
   }).join('');
-  const f = accountDay(state(), bookAccount, day);
+  const f = accountDay(books, bookAccount, day);
   const options = state().accounts.filter(Boolean).map((a) => `<option value="${esc(a.id)}"${a.id === bookAccount ? ' selected' : ''}>${esc(a.name)}</option>`).join('');
   el.innerHTML = '<div class="card" style="margin-bottom:10px"><div class="grid g3">' +
     `<div class="field"><label for="bookAccount">অ্যাকাউন্ট</label><select id="bookAccount">${options}</select></div>` +

@@ -8,7 +8,9 @@ import { esc, uid } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { cashDayRecord, cashFigures } from '../model/cash.js';
 import { state } from '../model/document.js';
-import { checkOpenDate } from '../model/years.js';
+import { withArchives } from '../model/figures.js';
+import { checkOpenDate, closedThrough } from '../model/years.js';
+import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { field, modal } from '../ui/dialog.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
@@ -26,7 +28,13 @@ function renderCashbook(el) {
     '<button type="button" class="primary" data-act="count">ক্যাশ গণনা লিখুন</button>');
   $('#pageActions [data-act="back"]').onclick = () => openPage('reports');
   $('#pageActions [data-act="count"]').onclick = () => cashCountForm(day);
-  const f = cashFigures(day);
+  // A day of a closed year is read with the archives up to it.
+  const archives = day <= closedThrough(state()) ? archivesFor('', day) : [];
+  if (!archives) {
+    el.innerHTML = ARCHIVE_WAIT;
+    return;
+  }
+  const f = cashFigures(day, undefined, withArchives(state(), archives));
   const openingNote = f.source === 'kept' ? 'এই দিনের গণনায় লেখা'
     : f.source ? `${fmtDate(f.source)} তারিখের গণনা করা ক্যাশ` : 'আগের কোনো গণনা নেই';
   const diffColor = f.difference === undefined ? '' : figureColor(f.difference, 'var(--green)');
