@@ -11,6 +11,7 @@ import { state } from '../model/document.js';
 import { expenseTotals, periodBooks, shopFigures } from '../model/figures.js';
 import { accountsReportCard, openAccountBook } from './accounts.js';
 import { openCashbook } from './cashbook.js';
+import { openCheques } from './cheques.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
 import { bindRowButtons, downloadText, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
 
@@ -34,11 +35,13 @@ function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
     '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
     '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>' +
-    '<button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
+    '<button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>' +
+    '<button class="secondary" type="button" data-act="cheques">চেক</button>');
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
   $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
   $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
+  $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
   const books = periodBooks(periodBounds());
   const f = shopFigures(books);
   // Each product's sales, summed in list order in one pass over the sales.
