@@ -113,7 +113,7 @@ test('a post-dated cheque from a customer waits: the due and the bank stay until
   await page.locator('#ledgerTo').dispatchEvent('change');
   const lines = (await tableRows(page)).map((r) => [r[1], r[3], r[4], r[5]]);
   expect(lines.slice(2, 4)).toEqual([
-    ['আদায়: চেক নং 100201 (সোনালী ব্যাংক), চেকের তারিখ ২৫ সেপ, ২০২৬, ৪,০০০ ৳ (ক্লিয়ার হলে বাকি থেকে কমবে)', '', '', '১০,০০০ ৳'],
+    ['আদায়: চেক নং 100201 (সোনালী ব্যাংক), ২৫ সেপ, ২০২৬, ৪,০০০ ৳ (ক্লিয়ার হলে জমা)', '', '', '১০,০০০ ৳'],
     ['চেক ক্লিয়ার হয়েছে: চেক নং 100201 (সোনালী ব্যাংক)', '', '৪,০০০ ৳', '৬,০০০ ৳'],
   ]);
   expect((await stored(page)).payments[0].cheque).toMatchObject({ status: 'cleared', clearedOn: '2026-09-25' });

@@ -89,7 +89,7 @@ export function chequeLedgerLines(record, pay) {
   const lines = [];
   if (counted === given) lines.push({ date: given, text: `${pay}: ${name}`, debit: 0, credit: amount });
   else {
-    lines.push({ date: given, text: `${pay}: ${name}, চেকের তারিখ ${fmtDate(cheque.date)}, ${money(amount)} (ক্লিয়ার হলে বাকি থেকে কমবে)`, debit: 0, credit: 0 });
+    lines.push({ date: given, text: `${pay}: ${name}, ${fmtDate(cheque.date)}, ${money(amount)} (ক্লিয়ার হলে জমা)`, debit: 0, credit: 0 });
     if (counted) lines.push({ date: counted, text: `চেক ক্লিয়ার হয়েছে: ${name}`, debit: 0, credit: amount });
   }
   if (cheque.status === 'bounced') {
