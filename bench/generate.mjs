@@ -8,7 +8,11 @@
 //
 //   DIR/shop-5y.json     6 stores, 2,000 products, 800 customers, 150 suppliers,
 //                        20,000 purchases, 60,000 sales, 15,000 payments,
-//                        6,000 expenses (about 15 to 25 MB)
+//                        6,000 expenses (about 15 to 25 MB); six money
+//                        accounts, with bKash sales and collections carrying
+//                        TrxIDs, bank payments and expenses, a transfer about
+//                        every week and some 450 cheques (pending, cleared,
+//                        bounced)
 //   DIR/shop-1mb.json    the shop scaled down to exactly 1,000,000 bytes
 //   DIR/shop-30mib.json  the shop scaled up to exactly 31,457,280 bytes (the
 //                        host's body limit)
@@ -110,12 +114,35 @@ const EXPENSE_KINDS = [
 ];
 const COLLECTION_NOTES = ['নগদ আদায়', 'বিকাশে আদায়', 'চেকে আদায়', 'আংশিক আদায়', 'পুরনো বাকি'];
 const PAYMENT_NOTES = ['নগদ পরিশোধ', 'ব্যাংকে জমা', 'চেকে পরিশোধ', 'আংশিক পরিশোধ'];
+const CHEQUE_BANKS = ['সোনালী ব্যাংক', 'ইসলামী ব্যাংক', 'ডাচ-বাংলা ব্যাংক', 'ব্র্যাক ব্যাংক', 'জনতা ব্যাংক', 'পূবালী ব্যাংক'];
+
+// The money accounts: the five a document starts with and a second bank.
+function shopAccounts(firstDay) {
+  const account = (id, name, kind, opening) => ({ id, name, kind, opening, openingDate: opening ? firstDay : '' });
+  return [
+    account('cash', 'ক্যাশ বাক্স', 'cash', 50000),
+    account('bkash', 'বিকাশ', 'wallet', 0),
+    account('nagad', 'নগদ ওয়ালেট', 'wallet', 0),
+    account('rocket', 'রকেট', 'wallet', 0),
+    account('bank', 'ব্যাংক', 'bank', 200000),
+    account('AC-dbbl', 'ডাচ-বাংলা ব্যাংক (চলতি)', 'bank', 0),
+  ];
+}
 
 // The shop over five years, with every collection scaled by `scale` (at least
 // one record each). The records are made in date order with running balances,
 // as the client's operations would make them, and listed newest first.
 export function makeShop(scale = 1, seed = 20211001) {
   const r = generator(seed);
+  // The accounts' choices draw from a sequence of their own, so that every
+  // other figure is the one the shop had before it used accounts.
+  const a = generator(seed + 1);
+  const trxId = () => {
+    let id = '';
+    for (let i = 0; i < 10; i++) id += 'ABCDEFGHJKLMNPQRSTUVWXYZ0123456789'[a.int(0, 33)];
+    return id;
+  };
+  const wallet = () => (a.next() < 0.8 ? 'bkash' : a.pick(['nagad', 'rocket']));
   const count = (key) => Math.max(1, Math.round(FULL[key] * scale));
   const dayOf = (i, n) => LAST_DAY - (DAYS - 1) * DAY_MS + Math.floor(((i + r.next()) / n) * (DAYS - 1)) * DAY_MS;
   const dateText = (ms) => new Date(ms).toISOString().slice(0, 10);
@@ -177,6 +204,41 @@ export function makeShop(scale = 1, seed = 20211001) {
     suppliers.push({ id: uid('SP', LAST_DAY - DAYS * DAY_MS), name: `${r.pick(FIRM_WORDS)} ${r.pick(['কর্পোরেশন', 'ট্রেডিং', 'ইমপোর্টার্স', 'এজেন্সি'])}`, phone: phone(), address: r.pick(PLACES), totalPurchase: 0, due: 0 });
   }
 
+  // A sender's number for a wallet's collection.
+  const phone2 = () => `01${a.int(3, 9)}${String(a.int(0, 99999999)).padStart(8, '0')}`;
+  // The account of a collection or a supplier payment: mostly the drawer,
+  // else bKash (with its TrxID and the sender's number) or a bank, about 3 %
+  // of them a cheque (settled by settleCheque).
+  const paymentAccount = (toCustomer) => {
+    const x = a.next();
+    if (x < 0.03) {
+      return { accountId: a.pick(['bank', 'AC-dbbl']), cheque: { number: String(a.int(100000, 999999)), bank: a.pick(CHEQUE_BANKS), date: '', status: 'pending' } };
+    }
+    if (toCustomer && x < 0.3) return { accountId: wallet(), trxId: trxId(), sender: phone2() };
+    if (x < (toCustomer ? 0.4 : 0.5)) return { accountId: a.pick(['bank', 'AC-dbbl']) };
+    return {};
+  };
+  // A cheque's fate, as the cheques page would have written it: dated up to
+  // two weeks on; those dated after the books' last day still pending (the
+  // due not yet lowered), the rest cleared on their date, one in twenty of
+  // those bounced a few days later (the due back).
+  const settleCheque = (record, ms, party) => {
+    const { cheque } = record;
+    const dated = ms + a.int(0, 14) * DAY_MS;
+    cheque.date = dateText(dated);
+    if (dated > LAST_DAY) {
+      party.due += record.amount;
+      return;
+    }
+    cheque.status = 'cleared';
+    cheque.clearedOn = dateText(Math.max(ms, dated));
+    if (a.next() < 0.05 && dated + 3 * DAY_MS <= LAST_DAY) {
+      cheque.status = 'bounced';
+      cheque.bouncedOn = dateText(dated + 3 * DAY_MS);
+      party.due += record.amount;
+    }
+  };
+
   // Every dated event of the five years, in date order.
   const events = [];
   for (const [kind, key] of [['purchase', 'purchases'], ['sale', 'sales'], ['payment', 'payments'], ['expense', 'expenses']]) {
@@ -204,6 +266,7 @@ export function makeShop(scale = 1, seed = 20211001) {
       purchases.push({
         id: uid('P', ms), invoice: invoice('PUR', ms, purchases.length), date, supplierId: s.id, supplier: s.name,
         fabricId: f.id, fabric: label(f), rolls, yards, rate, total, paid, due: total - paid,
+        ...(paid > 0 && a.next() < 0.3 ? { accountId: a.pick(['bank', 'AC-dbbl']) } : {}),
       });
     } else if (kind === 'sale') {
       const c = r.pick(customers);
@@ -215,25 +278,48 @@ export function makeShop(scale = 1, seed = 20211001) {
       c.totalBuy += total;
       c.due += total - paid;
       c.lastBuy = date;
+      const byWallet = paid > 0 && a.next() < 0.15;
       sales.push({
         id: uid('S', ms), invoice: invoice('INV', ms, sales.length), date, customerId: c.id, customer: c.name,
         fabricId: f.id, fabric: label(f), yards, rate, total, paid, due: total - paid,
+        ...(byWallet ? { accountId: wallet(), trxId: trxId() } : {}),
       });
     } else if (kind === 'payment') {
       const toCustomer = r.next() < 0.7;
       const list = toCustomer ? customers : suppliers;
       let party = r.pick(list);
       for (let tries = 0; tries < 8 && party.due <= 0; tries++) party = r.pick(list);
+      const owed = party.due;
       const amount = party.due > 0 ? Math.max(1, Math.round(party.due * (0.2 + 0.8 * r.next()))) : r.int(100, 5000);
       party.due = Math.max(0, party.due - amount);
-      payments.push({
+      const record = {
         id: uid('PAY', ms), type: toCustomer ? 'customer' : 'supplier', partyId: party.id, party: party.name,
         date, amount, note: r.pick(toCustomer ? COLLECTION_NOTES : PAYMENT_NOTES),
-      });
+        ...paymentAccount(toCustomer),
+      };
+      if (record.cheque && owed > 0) settleCheque(record, ms, party);
+      else delete record.cheque;
+      payments.push(record);
     } else {
       const [category, titles, notes] = r.pick(EXPENSE_KINDS);
-      expenses.push({ id: uid('E', ms), date, category, title: r.pick(titles), amount: r.int(2, 400) * 50, note: r.pick(notes) });
+      expenses.push({
+        id: uid('E', ms), date, category, title: r.pick(titles), amount: r.int(2, 400) * 50, note: r.pick(notes),
+        ...(a.next() < 0.1 ? { accountId: 'bank' } : {}),
+      });
     }
+  }
+
+  // Money moved between accounts about once a week: the drawer's cash into
+  // the bank, a wallet's money out to the drawer.
+  const transfers = [];
+  const weeks = Math.max(1, Math.round((DAYS / 7) * scale));
+  for (let i = 0; i < weeks; i++) {
+    const ms = dayOf(i, weeks);
+    const deposit = a.next() < 0.6;
+    transfers.push({
+      id: uid('TR', ms), date: dateText(ms), from: deposit ? 'cash' : wallet(), to: deposit ? a.pick(['bank', 'AC-dbbl']) : 'cash',
+      amount: a.int(10, 400) * 500, fee: 0, note: deposit ? 'ব্যাংকে জমা' : 'ক্যাশ আউট',
+    });
   }
 
   return {
@@ -255,6 +341,8 @@ export function makeShop(scale = 1, seed = 20211001) {
     sales: sales.reverse(),
     payments: payments.reverse(),
     expenses: expenses.reverse(),
+    accounts: shopAccounts(dateText(LAST_DAY - (DAYS - 1) * DAY_MS)),
+    transfers: transfers.reverse(),
   };
 }
 

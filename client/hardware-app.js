@@ -134,17 +134,6 @@
     ];
   }
 
-  // client/src/model/limits.js
-  var MAX_TAKA = 1e12;
-  var MAX_UNITS = 1e9;
-  function checkFigures(entries) {
-    for (const [label, value, kind] of entries) {
-      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
-      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
-      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
-    }
-  }
-
   // client/src/model/years.js
   var DEFAULT_YEAR_START = 7;
   var MONTHS = ["জানুয়ারি", "ফেব্রুয়ারি", "মার্চ", "এপ্রিল", "মে", "জুন", "জুলাই", "আগস্ট", "সেপ্টেম্বর", "অক্টোবর", "নভেম্বর", "ডিসেম্বর"];
@@ -251,6 +240,129 @@
     return newestFirst(doc).flatMap((y) => Array.isArray(y.rests) ? y.rests : []);
   }
 
+  // client/src/model/cheques.js
+  function chequeOf(record) {
+    return record && record.cheque && typeof record.cheque === "object" ? record.cheque : null;
+  }
+  function chequeCountedOn(record) {
+    const cheque = chequeOf(record);
+    if (!cheque) return record ? record.date || "" : "";
+    if (cheque.status === "cleared") return cheque.clearedOn || record.date || "";
+    if (cheque.status === "bounced") return cheque.clearedOn || "";
+    return "";
+  }
+  function countedAmount(record) {
+    const cheque = chequeOf(record);
+    return !cheque || cheque.status === "cleared" ? num(record.amount) : 0;
+  }
+  function chequeName(cheque) {
+    return `চেক নং ${cheque.number}${cheque.bank ? ` (${cheque.bank})` : ""}`;
+  }
+  function paymentDays(record) {
+    const cheque = chequeOf(record);
+    if (!cheque) return [{ date: record.date || "", factor: 1, note: "" }];
+    const counted = chequeCountedOn(record);
+    if (!counted) return [];
+    const days = [{ date: counted, factor: 1, note: ` • ${chequeName(cheque)}` }];
+    if (cheque.status === "bounced" && cheque.bouncedOn) {
+      days.push({ date: cheque.bouncedOn, factor: -1, note: ` • ${chequeName(cheque)} ফেরত` });
+    }
+    return days;
+  }
+  function chequeLedgerLines(record, pay) {
+    const cheque = chequeOf(record);
+    const amount = num(record.amount);
+    const name = chequeName(cheque);
+    const counted = chequeCountedOn(record);
+    const given = record.date || "";
+    const lines = [];
+    if (counted === given) lines.push({ date: given, text: `${pay}: ${name}`, debit: 0, credit: amount });
+    else {
+      lines.push({ date: given, text: `${pay}: ${name}, ${fmtDate(cheque.date)}, ${money(amount)} (ক্লিয়ার হলে জমা)`, debit: 0, credit: 0 });
+      if (counted) lines.push({ date: counted, text: `চেক ক্লিয়ার হয়েছে: ${name}`, debit: 0, credit: amount });
+    }
+    if (cheque.status === "bounced") {
+      lines.push(counted ? { date: cheque.bouncedOn || "", text: `চেক ফেরত: ${name}`, debit: amount, credit: 0 } : { date: cheque.bouncedOn || "", text: `চেক ফেরত: ${name}, ${money(amount)} (বাকিতে ধরা হয়নি)`, debit: 0, credit: 0 });
+    }
+    return lines;
+  }
+  function chequeFromForm(data, day, account) {
+    if (!data.get("byCheque")) return null;
+    if (!account || account.kind !== "bank") throw new Error("চেকের জন্য একটি ব্যাংক অ্যাকাউন্ট বাছুন");
+    const number = String(data.get("chequeNo") ?? "").trim();
+    const date = String(data.get("chequeDate") || "");
+    if (!number) throw new Error("চেকের নম্বর লিখুন");
+    if (!/^\d{4}-\d{2}-\d{2}$/.test(date)) throw new Error("চেকের তারিখ দিন");
+    const cheque = { number, bank: String(data.get("chequeBank") ?? "").trim(), date, status: "pending" };
+    if (date <= day) Object.assign(cheque, { status: "cleared", clearedOn: day });
+    return cheque;
+  }
+  function chequeParty(doc, record) {
+    const list = doc[record.type === "supplier" ? "suppliers" : "customers"] || [];
+    const id = record.partyId;
+    if (id !== void 0 && id !== null && id !== "") return list.find((p) => p && p.id === id);
+    return list.find((p) => p && p.name === record.party);
+  }
+  function chequePayment(doc, id) {
+    const record = (doc.payments || []).find((p) => p && p.id === id);
+    if (!record || !chequeOf(record)) throw new Error("চেকটি পাওয়া যায়নি");
+    return record;
+  }
+  function checkDay(day, after, text) {
+    if (!/^\d{4}-\d{2}-\d{2}$/.test(String(day || ""))) throw new Error("তারিখ দিন");
+    if (after && day < after) throw new Error(text);
+  }
+  function clearCheque(doc, id, day) {
+    const record = chequePayment(doc, id);
+    const { cheque } = record;
+    if (cheque.status !== "pending") throw new Error("শুধু অপেক্ষমাণ চেক ক্লিয়ার করা যায়");
+    checkDay(day, record.date, "চেক পাওয়ার আগের তারিখে ক্লিয়ার হতে পারে না");
+    checkOpenDate(doc, day);
+    cheque.status = "cleared";
+    cheque.clearedOn = day;
+    const party = chequeParty(doc, record);
+    if (party) party.due = toPaisa(num(party.due) - num(record.amount));
+    return record;
+  }
+  function bounceCheque(doc, id, day) {
+    const record = chequePayment(doc, id);
+    const { cheque } = record;
+    if (cheque.status === "bounced") throw new Error("চেকটি আগেই ফেরত এসেছে");
+    checkDay(day, cheque.clearedOn || record.date, "ক্লিয়ার বা পাওয়ার আগের তারিখে চেক ফেরত হতে পারে না");
+    checkOpenDate(doc, day);
+    const counted = cheque.status === "cleared";
+    cheque.status = "bounced";
+    cheque.bouncedOn = day;
+    const party = chequeParty(doc, record);
+    if (counted && party) party.due = toPaisa(num(party.due) + num(record.amount));
+    return record;
+  }
+  function dayNumber(day) {
+    return Math.round(Date.parse(`${day}T00:00:00Z`) / 864e5);
+  }
+  function chequeList(doc, day) {
+    const all = (doc.payments || []).filter((p) => p && chequeOf(p) && (p.type === "customer" || p.type === "supplier")).map((record) => ({ record, cheque: record.cheque, received: record.type === "customer" }));
+    const byDate = (a, b) => a.cheque.date < b.cheque.date ? -1 : a.cheque.date > b.cheque.date ? 1 : 0;
+    const pending = all.filter((c) => c.cheque.status === "pending").sort(byDate);
+    const week = dayNumber(day) + 6;
+    const soon = pending.filter((c) => dayNumber(c.cheque.date) <= week);
+    const later = pending.filter((c) => dayNumber(c.cheque.date) > week);
+    const last = (c) => c.cheque.bouncedOn || c.cheque.clearedOn || c.record.date || "";
+    const done = all.filter((c) => c.cheque.status !== "pending").sort((a, b) => last(a) < last(b) ? 1 : last(a) > last(b) ? -1 : 0);
+    return { soon, later, done };
+  }
+
+  // client/src/model/limits.js
+  var MAX_TAKA = 1e12;
+  var MAX_UNITS = 1e9;
+  function checkFigures(entries) {
+    for (const [label, value, kind] of entries) {
+      const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
+      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
+    }
+  }
+
   // client/src/model/accounts.js
   function accountOf(record) {
     return record && record.accountId ? String(record.accountId) : CASH;
@@ -294,7 +406,9 @@
     }
     for (const p of doc.payments || []) {
       if (!p || !PAYMENT_SIGNS[p.type]) continue;
-      push(accountOf(p), p.date, PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ""}`, p);
+      for (const day of paymentDays(p)) {
+        push(accountOf(p), day.date, day.factor * PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ""}${day.note}`, p);
+      }
     }
     for (const e of doc.expenses || []) {
       if (!e) continue;
@@ -349,9 +463,9 @@
     for (const m of moved.concat(moneyMovements(doc))) {
       if (from && m.date < from || to && m.date > to) continue;
       if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
-      const row = rows.get(m.accountId);
-      if (m.amount > 0) row.in = toPaisa(row.in + m.amount);
-      else row.out = toPaisa(row.out - m.amount);
+      const row2 = rows.get(m.accountId);
+      if (m.amount > 0) row2.in = toPaisa(row2.in + m.amount);
+      else row2.out = toPaisa(row2.out - m.amount);
     }
     return [...rows.values()];
   }
@@ -1520,13 +1634,13 @@
       headCells.forEach((th, i) => {
         if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
       });
-      for (const row of $$("tbody tr:not([data-labelled])", table)) {
+      for (const row2 of $$("tbody tr:not([data-labelled])", table)) {
         let column = 0;
-        for (const cell of row.cells) {
+        for (const cell of row2.cells) {
           if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
           column += cell.colSpan || 1;
         }
-        row.dataset.labelled = "";
+        row2.dataset.labelled = "";
       }
     }
   }
@@ -1634,7 +1748,7 @@
     list = state()[key],
     before = "",
     heads,
-    row,
+    row: row2,
     bind,
     text = recordText,
     dates = true,
@@ -1643,7 +1757,7 @@
   }) {
     let matches = listMatches(key, list, text);
     let drawn = listDrawnCount(key, list, matches);
-    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row2).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
@@ -1651,7 +1765,7 @@
       if (!button) return;
       button.onclick = () => {
         const next = Math.min(matches.length, drawn + LIST_STEP);
-        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row).join(""));
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row2).join(""));
         drawn = next;
         listView(key).shown = drawn;
         more.innerHTML = listMore(list, matches, drawn);
@@ -1667,12 +1781,12 @@
       view.shown = LIST_STEP;
       matches = listMatches(key, list, text);
       drawn = listDrawnCount(key, list, matches);
-      rows.innerHTML = matches.slice(0, drawn).map(row).join("");
+      rows.innerHTML = matches.slice(0, drawn).map(row2).join("");
       more.innerHTML = listMore(list, matches, drawn);
       if (bind) bind(el);
       bindMore();
     };
-    for (const input of $$(".listtools input", el)) input.oninput = redraw;
+    for (const input2 of $$(".listtools input", el)) input2.oninput = redraw;
     if (bind) bind(el);
     bindMore();
   }
@@ -1875,48 +1989,48 @@
   }
   var EMPTY_NOTE = "এই ঘরটি পূরণ করুন";
   var NUMBER_NOTE = "সঠিক সংখ্যা লিখুন";
-  function inputNote(input) {
-    if (input.validity.badInput) return NUMBER_NOTE;
-    if (input.required && input.value.trim() === "") return EMPTY_NOTE;
+  function inputNote(input2) {
+    if (input2.validity.badInput) return NUMBER_NOTE;
+    if (input2.required && input2.value.trim() === "") return EMPTY_NOTE;
     return "";
   }
-  function showInputNote(input, note) {
-    const box = input.closest(".field") || input.parentElement;
+  function showInputNote(input2, note) {
+    const box = input2.closest(".field") || input2.parentElement;
     let el = $(".field-error", box);
     if (!note) {
-      input.removeAttribute("aria-invalid");
-      input.removeAttribute("aria-describedby");
+      input2.removeAttribute("aria-invalid");
+      input2.removeAttribute("aria-describedby");
       if (el) el.remove();
       return;
     }
     if (!el) {
       el = document.createElement("div");
       el.className = "field-error";
-      el.id = `${input.id || `fld${++fieldSeq}`}Error`;
-      input.after(el);
+      el.id = `${input2.id || `fld${++fieldSeq}`}Error`;
+      input2.after(el);
     }
     el.textContent = note;
-    input.setAttribute("aria-invalid", "true");
-    input.setAttribute("aria-describedby", el.id);
+    input2.setAttribute("aria-invalid", "true");
+    input2.setAttribute("aria-describedby", el.id);
   }
   function checkInputs(form) {
     let firstWrong = null;
-    for (const input of $$("input", form)) {
-      const note = inputNote(input);
-      showInputNote(input, note);
-      if (note && !firstWrong) firstWrong = input;
+    for (const input2 of $$("input", form)) {
+      const note = inputNote(input2);
+      showInputNote(input2, note);
+      if (note && !firstWrong) firstWrong = input2;
     }
     if (firstWrong) firstWrong.focus();
     return !firstWrong;
   }
   function clearNoteOnInput(event) {
-    const input = event.target;
-    if (input instanceof HTMLInputElement && input.getAttribute("aria-invalid") && !inputNote(input)) {
-      showInputNote(input, "");
+    const input2 = event.target;
+    if (input2 instanceof HTMLInputElement && input2.getAttribute("aria-invalid") && !inputNote(input2)) {
+      showInputNote(input2, "");
     }
   }
   function modal(title, body, onSubmit, saved, options = {}) {
-    const seq2 = ++modalSeq;
+    const seq3 = ++modalSeq;
     const form = $("#modalForm");
     const submit = $('button[type="submit"]', form);
     $("#modalTitle").textContent = title;
@@ -1945,14 +2059,14 @@
         // goes back to the button as drawn anew.
         after: () => {
           (options.after || renderPage)();
-          if (seq2 === modalSeq) {
+          if (seq3 === modalSeq) {
             submit.disabled = false;
             hideModal();
           }
         }
       });
       if (!ok) {
-        if (seq2 === modalSeq) submit.disabled = Boolean(halted());
+        if (seq3 === modalSeq) submit.disabled = Boolean(halted());
         return;
       }
       if (saved) saved();
@@ -2176,6 +2290,8 @@
           debit: num(p.amount),
           credit: 0
         });
+      } else if (!refund && p.type === type && chequeOf(p)) {
+        for (const line of chequeLedgerLines(p, kind.pay)) lines.push({ ...line, rank: 2, seq: lines.length, invoice: p.invoice || "" });
       } else if (!refund && p.type === type) {
         lines.push({
           date: p.date || "",
@@ -2361,6 +2477,81 @@
     );
   }
   var cashbookPage = { id: "cashbook", bn: "ক্যাশ বই", en: "Cash book", menu: () => "reports", render: renderCashbook };
+
+  // client/src/pages/cheques.js
+  var HEADS = ["চেকের তারিখ", "ধরন", "পার্টি", "চেক নম্বর", "ব্যাংক", "অ্যাকাউন্ট", "পরিমাণ", "অবস্থা", "অ্যাকশন"];
+  function kindTag(c) {
+    return c.received ? '<span class="tag ok">প্রাপ্ত</span>' : '<span class="tag warn">প্রদত্ত</span>';
+  }
+  function statusText(c, day) {
+    const { cheque } = c;
+    if (cheque.status === "cleared") return `ক্লিয়ার হয়েছে ${esc(fmtDate(cheque.clearedOn || c.record.date))}`;
+    if (cheque.status === "bounced") return `<span class="tag bad">চেক ফেরত</span> ${esc(fmtDate(cheque.bouncedOn))}`;
+    return cheque.date < day ? '<span class="tag bad">তারিখ পেরিয়েছে</span>' : "অপেক্ষমাণ";
+  }
+  function buttons(c) {
+    const id = esc(c.record.id);
+    const what = esc(`${chequeName(c.cheque)}`);
+    const clear = c.cheque.status === "pending" ? `<button class="secondary" type="button" data-clear-cheque="${id}" aria-label="${what} ক্লিয়ার হয়েছে">ক্লিয়ার হয়েছে</button> ` : "";
+    const bounce = c.cheque.status === "bounced" ? "" : `<button class="danger" type="button" data-bounce-cheque="${id}" aria-label="${what} চেক ফেরত">চেক ফেরত</button>`;
+    return clear + bounce;
+  }
+  function row(c, day) {
+    const { record, cheque } = c;
+    return `<tr class="cheque-row" data-cheque="${esc(record.id)}"><td>${esc(fmtDate(cheque.date))}</td><td>${kindTag(c)}</td><td><b>${esc(record.party)}</b></td><td class="mono">${esc(cheque.number)}</td><td>${esc(cheque.bank)}</td><td>${esc(accountName(state(), record.accountId))}</td><td>${money(record.amount)}</td><td>${statusText(c, day)}</td><td>${buttons(c)}</td></tr>`;
+  }
+  function section(id, heading, list, day, empty) {
+    const body = list.length ? `<div class="tablewrap">${ledgerTable(HEADS, list.map((c) => row(c, day)).join(""))}</div>` : `<div class="small">${empty}</div>`;
+    return `<section class="card cheque-section" aria-labelledby="${id}"><h3 id="${id}">${heading}</h3>${body}</section>`;
+  }
+  function renderCheques(el) {
+    const day = today();
+    setActions('<button type="button" class="secondary" data-act="back">← রিপোর্ট</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("reports");
+    const { soon, later, done } = chequeList(state(), day);
+    const pending = soon.concat(later);
+    const total = (received) => money(sum(pending.filter((c) => c.received === received), (c) => c.record.amount));
+    el.innerHTML = '<div class="grid g3 cheque-stats">' + stat("অপেক্ষমাণ প্রাপ্ত চেক", total(true), "ক্লিয়ার হলে বাকি থেকে কমবে", "var(--green)") + stat("অপেক্ষমাণ প্রদত্ত চেক", total(false), "ক্লিয়ার হলে ব্যাংক থেকে যাবে", "var(--gold)") + stat("এই সপ্তাহের চেক", money(sum(soon, (c) => c.record.amount)), "আজ থেকে ৭ দিনের মধ্যে বা পেরিয়ে যাওয়া", "var(--red)") + "</div>" + section("chequesSoon", "এই সপ্তাহে জমা/পরিশোধের চেক", soon, day, "এই সপ্তাহে কোনো চেক নেই") + section("chequesLater", "পরের অপেক্ষমাণ চেক", later, day, "আর কোনো অপেক্ষমাণ চেক নেই") + section("chequesDone", "ক্লিয়ার ও ফেরত চেক", done, day, "এখনো কোনো চেক ক্লিয়ার বা ফেরত হয়নি");
+    bindRowButtons(el, "clear-cheque", (id) => chequeStep(id, "clear"));
+    bindRowButtons(el, "bounce-cheque", (id) => chequeStep(id, "bounce"));
+  }
+  var STEPS = {
+    clear: {
+      title: "চেক ক্লিয়ার হয়েছে?",
+      submit: "ক্লিয়ার হয়েছে",
+      done: "চেক ক্লিয়ার হয়েছে",
+      label: "ক্লিয়ারের তারিখ",
+      note: (c) => `${c.received ? "বাকি থেকে কমবে এবং ব্যাংকে জমা হবে" : "সাপ্লায়ারের পাওনা কমবে এবং ব্যাংক থেকে যাবে"}।`,
+      act: clearCheque
+    },
+    bounce: {
+      title: "চেক ফেরত এসেছে?",
+      submit: "চেক ফেরত",
+      done: "চেক ফেরত লেখা হয়েছে",
+      label: "ফেরতের তারিখ",
+      note: (c) => c.cheque.status === "cleared" ? `টাকা আবার বাকিতে যোগ হবে${c.received ? " এবং ব্যাংক থেকে বাদ যাবে" : " এবং ব্যাংকে ফিরবে"}।` : "চেকটি এখনো গণ্য হয়নি: বাকি যেমন আছে তেমন থাকবে, খতিয়ানে ফেরতের লাইন থাকবে।",
+      act: bounceCheque
+    }
+  };
+  function chequeStep(id, step) {
+    const record = state().payments.find((p) => p && p.id === id);
+    if (!record) return;
+    const c = { record, cheque: record.cheque, received: record.type === "customer" };
+    const s = STEPS[step];
+    modal(
+      s.title,
+      `<div class="notice full">${esc(chequeName(c.cheque))} • ${esc(record.party)} • ${money(record.amount)}<br>${s.note(c)}</div>` + field(s.label, "day", today(), "date"),
+      (data) => {
+        s.act(state(), id, data.get("day"));
+      },
+      void 0,
+      { submitText: s.submit, doneText: s.done }
+    );
+  }
+  function openCheques() {
+    openPage("cheques");
+  }
+  var chequesPage = { id: "cheques", bn: "চেক", en: "Cheques", menu: () => "reports", render: renderCheques };
 
   // client/src/model/products.js
   function isLowStock(product) {
@@ -2892,26 +3083,26 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function profitBy(books2, keyOf, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
     const costs = costBook();
     const rows = /* @__PURE__ */ new Map();
-    const row = (key) => {
+    const row2 = (key) => {
       let r = rows.get(key);
       if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
       return r;
     };
     for (const s of books2.sales) {
       if (!s) continue;
-      const r = row(keyOf(s));
+      const r = row2(keyOf(s));
       r.sales += num(s.total);
       r.cost += num(costs.sale.get(s) ?? s.cost);
     }
     for (const ret of books2.returns || []) {
       const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
-      const r = row(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
+      const r = row2(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
       r.returned += num(ret.amount);
       r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
     }
     for (const c of closedRows) {
-      const r = row(keyOf(c));
+      const r = row2(keyOf(c));
       r.sales += num(c.sales);
       r.returned += num(c.returned);
       r.cost += num(c.cost);
@@ -3113,6 +3304,15 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       follow();
     }
   }
+  function accountLabel(record) {
+    const account = accountById(state(), record && record.accountId || CASH);
+    return account ? account.name : "ক্যাশ বাক্স";
+  }
+  function accountCell(record) {
+    const cheque = chequeOf(record);
+    const mark = cheque && cheque.status !== "cleared" ? ` <span class="tag ${cheque.status === "bounced" ? "bad" : "warn"}">${cheque.status === "bounced" ? "চেক ফেরত" : "অপেক্ষমাণ"}</span>` : "";
+    return `<td class="pay-account">${esc(accountLabel(record))}${cheque ? `<span class="small">চেক নং ${esc(cheque.number)}${mark}</span>` : ""}</td>`;
+  }
 
   // client/src/ui/product-filter.js
   function addChoiceFilter(select, label, describe) {
@@ -3120,16 +3320,16 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const all = Array.from(select.options);
     const texts = all.map((o) => latinDigits(`${o.text}
 ${describe(o.value) || ""}`.toLowerCase()));
-    const input = document.createElement("input");
-    input.type = "search";
-    input.className = "choicefilter";
-    input.placeholder = "খুঁজুন…";
-    input.autocomplete = "off";
-    input.setAttribute("aria-label", label);
-    input.setAttribute("aria-controls", select.id);
-    select.before(input);
-    input.oninput = () => {
-      const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
+    const input2 = document.createElement("input");
+    input2.type = "search";
+    input2.className = "choicefilter";
+    input2.placeholder = "খুঁজুন…";
+    input2.autocomplete = "off";
+    input2.setAttribute("aria-label", label);
+    input2.setAttribute("aria-controls", select.id);
+    select.before(input2);
+    input2.oninput = () => {
+      const words = latinDigits(input2.value.toLowerCase()).split(/\s+/).filter(Boolean);
       const before = select.value;
       const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
       select.replaceChildren(...keep);
@@ -3137,7 +3337,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       else if (keep.length) select.value = keep[0].value;
       if (select.value !== before) select.dispatchEvent(new Event("change", { bubbles: true }));
     };
-    input.onkeydown = (event) => {
+    input2.onkeydown = (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
       if (!select.options.length) return;
@@ -3291,40 +3491,40 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const discount = toPaisa(data.get("discount"));
       const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
-      $$("[data-item]", rows).forEach((row, i) => {
-        $(".item-amount", row).textContent = `মূল্য ${money(amounts[i + 1])}`;
+      $$("[data-item]", rows).forEach((row2, i) => {
+        $(".item-amount", row2).textContent = `মূল্য ${money(amounts[i + 1])}`;
       });
       $(".bill-total", form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : "") + `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
     };
     const renumber = () => {
-      $$("[data-item]", rows).forEach((row, i) => {
-        for (const label of $$("label", row)) {
+      $$("[data-item]", rows).forEach((row2, i) => {
+        for (const label of $$("label", row2)) {
           if (!label.dataset.text) label.dataset.text = label.textContent;
           label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
         }
-        $("[data-remove-item]", row).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
-        $(".choicefilter", row).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
+        $("[data-remove-item]", row2).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
+        $(".choicefilter", row2).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
       });
     };
     $("[data-add-item]", form).onclick = () => {
       rows.insertAdjacentHTML("beforeend", itemRow(kind));
-      const row = rows.lastElementChild;
-      const select = $("select", row);
-      const rate = $('[name="rate"]', row);
+      const row2 = rows.lastElementChild;
+      const select = $("select", row2);
+      const rate = $('[name="rate"]', row2);
       followProductRate(select, rate, rateKey);
-      bindRateLine(select, rate, $(".rate-line", row), rateKey);
+      bindRateLine(select, rate, $(".rate-line", row2), rateKey);
       addChoiceFilter(select, PRODUCT_FILTER, (value) => {
         const f = productByChoice(value);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
       });
-      $("[data-remove-item]", row).onclick = () => {
-        row.remove();
+      $("[data-remove-item]", row2).onclick = () => {
+        row2.remove();
         renumber();
         showTotal();
       };
       renumber();
       showTotal();
-      $(".choicefilter", row).focus();
+      $(".choicefilter", row2).focus();
     };
     const body = $("#modalBody .formgrid");
     body.addEventListener("keydown", (event) => {
@@ -3365,11 +3565,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function renderExpenses(el) {
     setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
     const cards = Array.from(expenseTotals(), ([category, total]) => stat(esc(category), money(total), "মোট খরচ", "var(--red)")).join("");
-    const row = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+    const row2 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
     drawList(el, "expenses", {
       before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
-      heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "নোট", "অ্যাকশন"],
-      row,
+      heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "অ্যাকাউন্ট", "নোট", "অ্যাকশন"],
+      row: row2,
       bind: (root) => {
         bindRowButtons(root, "edit-expense", (id) => expenseForm(id));
         bindRowButtons(root, "del-expense", (id) => del("expenses", id));
@@ -3515,6 +3715,38 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return `${esc(fmtDate(since))} (${numText(Math.max(0, daysBetween(since, day)))} দিন)`;
   }
 
+  // client/src/ui/cheque-field.js
+  var seq2 = 0;
+  function input(label, name, type, value, required) {
+    const id = `chq${++seq2}`;
+    return `<div class="field cheque-only"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${value}" autocomplete="off"${required ? " data-cheque-required" : ""}></div>`;
+  }
+  function chequeFields(text) {
+    const id = `chq${++seq2}`;
+    return `<div class="field full cheque-box"><label for="${id}"><input id="${id}" type="checkbox" name="byCheque" data-cheque-box> ${text}</label></div>` + input("চেক নম্বর", "chequeNo", "text", "", true) + input("ব্যাংকের নাম", "chequeBank", "text", "") + input("চেকের তারিখ", "chequeDate", "date", today(), true);
+  }
+  function bindChequeFields(root) {
+    const box = $("[data-cheque-box]", root);
+    if (!box) return;
+    const follow = () => {
+      for (const el of $$(".cheque-only", root)) el.classList.toggle("hidden", !box.checked);
+      for (const el of $$("[data-cheque-required]", root)) el.required = box.checked;
+    };
+    box.addEventListener("change", () => {
+      const select = $("[data-account-field]", root);
+      const chosen = select && select.selectedOptions[0];
+      if (box.checked && select && (!chosen || chosen.dataset.kind !== "bank")) {
+        const first = choosable(state().accounts).find((a) => a.kind === "bank");
+        if (first) {
+          select.value = first.id;
+          select.dispatchEvent(new Event("change"));
+        }
+      }
+      follow();
+    });
+    follow();
+  }
+
   // client/src/pages/parties.js
   var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
   var PARTIES = {
@@ -3640,7 +3872,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (!party) return;
     modal(
       kind.title,
-      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + accountFields(type === "customer" ? "যে অ্যাকাউন্টে এল" : "যে অ্যাকাউন্ট থেকে গেল") + field("নোট", "note", ""),
+      `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` + field("তারিখ", "date", today(), "date") + field(kind.amountLabel, "amount", num(party.due), "number") + accountFields(type === "customer" ? "যে অ্যাকাউন্টে এল" : "যে অ্যাকাউন্ট থেকে গেল") + chequeFields(type === "customer" ? "চেকে আদায়" : "চেকে পরিশোধ") + field("নোট", "note", ""),
       (data) => {
         const amount = toPaisa(data.get("amount"));
         const current2 = recordWithId(kind.list, id);
@@ -3648,8 +3880,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         checkFigures([[kind.amountLabel, amount, "taka"]]);
         checkOpenDate(state(), data.get("date"));
         const account = paidFrom(state(), data);
-        current2.due = toPaisa(num(current2.due) - amount);
-        state().payments.unshift({
+        const cheque = chequeFromForm(data, data.get("date"), accountById(state(), account.accountId || CASH));
+        const record = {
           id: uid("PAY"),
           type,
           partyId: current2.id,
@@ -3657,11 +3889,15 @@ ${describe(o.value) || ""}`.toLowerCase()));
           date: data.get("date"),
           amount,
           note: data.get("note"),
-          ...account
-        });
+          ...account,
+          ...cheque ? { cheque } : {}
+        };
+        current2.due = toPaisa(num(current2.due) - countedAmount(record));
+        state().payments.unshift(record);
       }
     );
     bindAccountFields($("#modalBody"));
+    bindChequeFields($("#modalBody"));
   }
   function customerPaymentForm(id) {
     paymentForm("customer", id);
@@ -3681,13 +3917,15 @@ ${describe(o.value) || ""}`.toLowerCase()));
   };
   function renderPayments(el) {
     const payments = state().payments;
-    const collected = sum(payments.filter((p) => p.type === "customer"), (p) => p.amount);
-    const paid = sum(payments.filter((p) => p.type === "supplier"), (p) => p.amount);
-    const row = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td><td>${esc(p.note)}</td></tr>`;
+    setActions('<button class="secondary" type="button" data-act="cheques">চেক</button>');
+    $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
+    const collected = sum(payments.filter((p) => p.type === "customer"), countedAmount);
+    const paid = sum(payments.filter((p) => p.type === "supplier"), countedAmount);
+    const row2 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
     drawList(el, "payments", {
       before: '<div class="grid g3" style="margin-bottom:10px">' + stat("পার্টির কাছ থেকে আদায়", money(collected), "সব আদায়", "var(--green)") + stat("সাপ্লায়ারকে পরিশোধ", money(paid), "সব পরিশোধ", "var(--gold)") + stat("মোট লেনদেন", `${numText(payments.length)} টি`, "Payment history") + "</div>",
-      heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "নোট"],
-      row
+      heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "অ্যাকাউন্ট", "নোট"],
+      row: row2
     });
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
@@ -3864,7 +4102,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       bill.party = head[trade.party];
     }
     const byKey = new Map(bills.map((b) => [b.key, b]));
-    const row = (bill) => {
+    const row2 = (bill) => {
       const sums = billSums(bill.items);
       const isOpen = opened.has(bill.key);
       return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
@@ -3891,7 +4129,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     drawList(el, trade.list, {
       list: bills,
       heads: ["চালান", shown.partyHead, "তারিখ", "পণ্য", "মোট", shown.paidHead, "বাকি", "অ্যাকশন"],
-      row,
+      row: row2,
       text: (bill) => [bill.invoice, bill.party, bill.date, fmtDate(bill.date), ...bill.items.map((i) => i.fabric)],
       bind: (root) => {
         for (const button of $$("[data-bill-open]", root)) {
@@ -3928,11 +4166,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return html;
   }
   function renderReports(el) {
-    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button><button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
+    setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button><button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button><button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button><button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button><button class="secondary" type="button" data-act="cheques">চেক</button>');
     $('#pageActions [data-act="print"]').onclick = () => window.print();
     $("#csvBtn").onclick = () => exportCSV();
     $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
     $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
+    $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
     const bounds = periodBounds();
     const archives = bounds ? archivesFor(bounds.from, bounds.to) : [];
     if (!archives) {
@@ -3979,7 +4218,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
     const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-    const text = rows.map((row) => row.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    const text = rows.map((row2) => row2.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
     downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
   }
   var REPORT_PERIODS = [
@@ -4023,9 +4262,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       renderPage();
     };
     for (const [id, key] of [["#periodFrom", "from"], ["#periodTo", "to"]]) {
-      const input = $(id);
-      if (input) input.onchange = () => {
-        reportPeriod = { ...reportPeriod, [key]: input.value };
+      const input2 = $(id);
+      if (input2) input2.onchange = () => {
+        reportPeriod = { ...reportPeriod, [key]: input2.value };
         renderPage();
       };
     }
@@ -4115,7 +4354,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/model/closing.js
-  var inside = (range) => (r) => r && typeof r.date === "string" && r.date >= range.from && r.date <= range.to;
+  var inside = (range) => (r) => r && typeof r.date === "string" && r.date >= range.from && r.date <= range.to && !chequeStillOpen(r, range.to);
+  function chequeStillOpen(r, last) {
+    const cheque = chequeOf(r);
+    return Boolean(cheque) && (cheque.status === "pending" || (cheque.clearedOn || "") > last || (cheque.bouncedOn || "") > last);
+  }
   function splitBooks(doc, range) {
     const closed = {};
     const open = {};
@@ -4144,13 +4387,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const m of moneyMovements({ ...books2, accounts: doc.accounts })) {
       const account = accountById(doc, m.accountId);
       if (account && account.openingDate && m.date < account.openingDate) continue;
-      const row = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-      row.net += m.amount;
-      if (m.amount > 0) row.in += m.amount;
-      else row.out -= m.amount;
-      moved.set(m.accountId, row);
+      const row2 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+      row2.net += m.amount;
+      if (m.amount > 0) row2.in += m.amount;
+      else row2.out -= m.amount;
+      moved.set(m.accountId, row2);
     }
-    const pairs = (key) => [...moved].map(([id, row]) => [id, toPaisa(row[key])]);
+    const pairs = (key) => [...moved].map(([id, row2]) => [id, toPaisa(row2[key])]);
     return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
   }
   function lastCount(books2) {
@@ -4446,7 +4689,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var backupListSeq = 0;
   async function showBackupList() {
-    const seq2 = ++backupListSeq;
+    const seq3 = ++backupListSeq;
     let html;
     try {
       const copies = await listBackups();
@@ -4458,7 +4701,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       html = `<div class="empty">কপির তালিকা পড়া যায়নি: ${esc(errText(error))}</div>`;
     }
     const el = $("#backupList");
-    if (!el || seq2 !== backupListSeq) return;
+    if (!el || seq3 !== backupListSeq) return;
     el.innerHTML = html;
     bindRowButtons(el, "backup-name", (name) => restoreFromCopy(name));
   }
@@ -4570,8 +4813,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
   }
   async function restoreBackup(event) {
-    const input = event && event.target;
-    const file = input && input.files && input.files[0];
+    const input2 = event && event.target;
+    const file = input2 && input2.files && input2.files[0];
     if (!file) return;
     let text = null;
     try {
@@ -4593,7 +4836,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       after: redrawStored,
       failure: (error) => error && error.archive ? errText(error) : "ব্যাকআপ ফাইল সঠিক নয়"
     });
-    input.value = "";
+    input2.value = "";
   }
   var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };
 
@@ -4615,10 +4858,10 @@ ${describe(o.value) || ""}`.toLowerCase()));
     document.execCommand("insertText", false, plain);
   }
   function keepNumberOnWheel(event) {
-    const input = event.target;
-    if (!isNumberInput(input) || document.activeElement !== input) return;
+    const input2 = event.target;
+    if (!isNumberInput(input2) || document.activeElement !== input2) return;
     event.preventDefault();
-    for (let el = input.parentElement; el; el = el.parentElement) {
+    for (let el = input2.parentElement; el; el = el.parentElement) {
       const style = getComputedStyle(el);
       if (/(auto|scroll)/.test(style.overflowY + style.overflowX) && (el.scrollHeight > el.clientHeight || el.scrollWidth > el.clientWidth)) {
         el.scrollBy(event.deltaX, event.deltaY);
@@ -4819,7 +5062,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage];
   async function init() {
     try {
       initAppWindow();

@@ -59,7 +59,7 @@ test('the dashboard shows the sample shop\'s figures, with today\'s sales only o
 test('the reports page shows the sample shop\'s summaries, sales per product and expenses per category', async ({ page, web }) => {
   await openBooks(page, web.url);
   await openMenu(page, 'রিপোর্ট');
-  await expect(page.locator('#pageActions button')).toHaveText(['পিডিএফ/প্রিন্ট', 'CSV এক্সপোর্ট', 'ক্যাশ বই', 'অ্যাকাউন্টের হিসাব']);
+  await expect(page.locator('#pageActions button')).toHaveText(['পিডিএফ/প্রিন্ট', 'CSV এক্সপোর্ট', 'ক্যাশ বই', 'অ্যাকাউন্টের হিসাব', 'চেক']);
   expect(await reportCards(page)).toEqual({
     'বিক্রয় সারাংশ': [['মোট বিক্রয়', '২৭,২০০ ৳'], ['আদায়', '২২,৮০০ ৳'], ['পার্টির বাকি', '৪০,৫০০ ৳']],
     'ক্রয় সারাংশ': [['মোট ক্রয়', '৬৫,০০০ ৳'], ['পরিশোধ', '১৩,০০০ ৳'], ['সাপ্লায়ার বাকি', '৫২,০০০ ৳']],

@@ -17,9 +17,9 @@ test('cards total each category in the order first met; a new expense brings its
   expect(await statBars(page)).toEqual(['var(--red)', 'var(--red)', 'var(--red)']);
   const rows = await tableRows(page);
   expect(rows.map((r) => r.slice(1))).toEqual([
-    ['পরিবহন', 'ঢাকা থেকে মালামাল আনার পরিবহন খরচ', '৮,৫০০ ৳', 'পিকআপ ভাড়া', 'সম্পাদনা মুছুন'],
-    ['কর্মচারী', 'সাপ্তাহিক মজুরি', '১২,০০০ ৳', '', 'সম্পাদনা মুছুন'],
-    ['দোকান ভাড়া', 'সেপ্টেম্বর ভাড়া', '২৫,০০০ ৳', 'প্রধান দোকান', 'সম্পাদনা মুছুন'],
+    ['পরিবহন', 'ঢাকা থেকে মালামাল আনার পরিবহন খরচ', '৮,৫০০ ৳', 'ক্যাশ বাক্স', 'পিকআপ ভাড়া', 'সম্পাদনা মুছুন'],
+    ['কর্মচারী', 'সাপ্তাহিক মজুরি', '১২,০০০ ৳', 'ক্যাশ বাক্স', '', 'সম্পাদনা মুছুন'],
+    ['দোকান ভাড়া', 'সেপ্টেম্বর ভাড়া', '২৫,০০০ ৳', 'ক্যাশ বাক্স', 'প্রধান দোকান', 'সম্পাদনা মুছুন'],
   ]);
   expect(await colorOf(page.locator('#content tbody tr').first().locator('td').nth(3))).toBe(RED);
 
@@ -94,9 +94,9 @@ test('a category outside the list keeps its own card and cell, the form offers t
   await openMenu(page, EXPENSES);
   // A stored amount that is no number counts as 0; a missing note shows empty.
   expect(await cardsOf(page)).toEqual([['<চা> & নাস্তা', '১৫০ ৳', 'মোট খরচ'], ['বিদ্যুৎ', '০ ৳', 'মোট খরচ']]);
-  expect((await tableRows(page)).map((r) => r.slice(1, 5))).toEqual([
-    ['<চা> & নাস্তা', 'অতিথি "আপ্যায়ন"', '১৫০ ৳', '<b>নগদ</b>'],
-    ['বিদ্যুৎ', 'বিল', '০ ৳', ''],
+  expect((await tableRows(page)).map((r) => r.slice(1, 6))).toEqual([
+    ['<চা> & নাস্তা', 'অতিথি "আপ্যায়ন"', '১৫০ ৳', 'ক্যাশ বাক্স', '<b>নগদ</b>'],
+    ['বিদ্যুৎ', 'বিল', '০ ৳', 'ক্যাশ বাক্স', ''],
   ]);
   // Only the descriptions are bold: nothing from a record became markup.
   await expect(page.locator('#content b')).toHaveText(['অতিথি "আপ্যায়ন"', 'বিল']);
@@ -115,6 +115,6 @@ test('without expense records the page shows no cards, an empty table and its ad
   await openMenu(page, EXPENSES);
   await expect(page.getByRole('button', { name: '+ খরচ যোগ' })).toBeVisible();
   await expect(page.locator('#content .grid.g3')).toBeEmpty();
-  await expect(page.locator('#content th')).toHaveText(['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন']);
+  await expect(page.locator('#content th')).toHaveText(['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'অ্যাকাউন্ট', 'নোট', 'অ্যাকশন']);
   expect(await tableRows(page)).toEqual([]);
 });

@@ -44,7 +44,7 @@ function records(key: string, count: number): any[] {
 const PAGES: [string, string, number][] = [
   ['sales', 'বিক্রয় হিসাব', 0],
   ['purchases', 'ক্রয় হিসাব', 0],
-  ['payments', 'বাকি আদায়/পরিশোধ', 4],
+  ['payments', 'বাকি আদায়/পরিশোধ', 5],
   ['expenses', 'খরচ হিসাব', 2],
 ];
 

@@ -33,7 +33,7 @@ test('collecting a customer\'s whole due leaves 0 in green, lists the collection
   await openPayment(page, CUSTOMERS, 'আব্দুল করিম');
   await expect(page.locator('#modalTitle')).toHaveText('বাকি আদায়');
   await expect(page.locator('#modalBody .notice')).toHaveText('আব্দুল করিম — বর্তমান বাকি ৮,৫০০ ৳');
-  await expect(page.getByLabel('তারিখ')).toHaveValue('2026-09-22');
+  await expect(page.getByLabel('তারিখ', { exact: true })).toHaveValue('2026-09-22');
   await expect(page.getByLabel('আদায়ের পরিমাণ')).toHaveValue('8500');
   await expect(page.getByLabel('নোট')).toHaveValue('');
   await page.getByLabel('নোট').fill('নগদ আদায়');
@@ -118,7 +118,8 @@ test('a payment of a fraction up to the due is accepted and lowers only the due'
 test('the payments page totals collections and payments, counts them, and lists them newest first', async ({ page, web }) => {
   await openBooks(page, web.url);
   await openMenu(page, PAYMENTS);
-  await expect(page.locator('#pageActions')).toBeEmpty();
+  // Nothing is added here; the one button leads to the cheques.
+  await expect(page.locator('#pageActions button')).toHaveText(['চেক']);
   expect(await statCards(page.locator('#content'))).toEqual([
     ['পার্টির কাছ থেকে আদায়', '০ ৳', 'সব আদায়'], ['সাপ্লায়ারকে পরিশোধ', '০ ৳', 'সব পরিশোধ'], ['মোট লেনদেন', '০ টি', 'Payment history'],
   ]);
@@ -143,9 +144,9 @@ test('the payments page totals collections and payments, counts them, and lists 
   expect(await statBars(page)).toEqual(['var(--green)', 'var(--gold)', 'var(--purple)']);
   const rows = await tableRows(page);
   expect(rows.map((r) => r.slice(1))).toEqual([
-    ['পরিশোধ', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '২০,০০০ ৳', 'তৃতীয়'],
-    ['আদায়', 'আব্দুল করিম', '২৫০.২৫ ৳', '<b>দ্বিতীয়</b>'],
-    ['আদায়', 'মেসার্স রহমান কনস্ট্রাকশন', '১,০০০ ৳', 'প্রথম'],
+    ['পরিশোধ', 'ঢাকা হার্ডওয়্যার ট্রেডিং কর্পোরেশন', '২০,০০০ ৳', 'ক্যাশ বাক্স', 'তৃতীয়'],
+    ['আদায়', 'আব্দুল করিম', '২৫০.২৫ ৳', 'ক্যাশ বাক্স', '<b>দ্বিতীয়</b>'],
+    ['আদায়', 'মেসার্স রহমান কনস্ট্রাকশন', '১,০০০ ৳', 'ক্যাশ বাক্স', 'প্রথম'],
   ]);
   expect(rows.every((r) => r[0].includes('২০২৬'))).toBe(true);
   await expect(page.locator('#content tbody .tag.warn')).toHaveText(['পরিশোধ']);

@@ -95,7 +95,7 @@ test('a partial sale return and a full cancellation put the stock back, lower th
   });
   // The refund shows among the payments, and is no collection.
   await openMenu(page, 'বাকি আদায়/পরিশোধ');
-  expect((await tableRows(page))[0].slice(1)).toEqual(['ফেরত প্রদান', 'নিউ হোম বিল্ডার্স', '১২,৮০০ ৳', 'বাতিল INV-2026-099']);
+  expect((await tableRows(page))[0].slice(1)).toEqual(['ফেরত প্রদান', 'নিউ হোম বিল্ডার্স', '১২,৮০০ ৳', 'ক্যাশ বাক্স', 'বাতিল INV-2026-099']);
   await expect(page.locator('#content .stat .value').first()).toHaveText('০ ৳');
 });
 

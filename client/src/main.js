@@ -5,6 +5,7 @@
 import { $, $$, toast } from './core/dom.js';
 import { accountbookPage } from './pages/accounts.js';
 import { cashbookPage } from './pages/cashbook.js';
+import { chequesPage } from './pages/cheques.js';
 import { dashboardPage } from './pages/dashboard.js';
 import { expensesPage } from './pages/expenses.js';
 import { ledgerPage } from './pages/ledger.js';
@@ -67,7 +68,7 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage];
+const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {

@@ -12,6 +12,7 @@ import { fmtDate } from '../core/dates.js';
 import { uid } from '../core/helpers.js';
 import { num, sum, toPaisa } from '../core/numbers.js';
 import { ACCOUNT_KINDS, CASH } from './account-list.js';
+import { paymentDays } from './cheques.js';
 import { checkFigures } from './limits.js';
 import { carriedSums, checkOpenDate, closedThrough } from './years.js';
 
@@ -46,7 +47,8 @@ export function tradeShare(record, accountId) {
 const PAYMENT_SIGNS = { customer: 1, supplier: -1, customerRefund: -1, supplierRefund: 1 };
 const PAYMENT_TEXTS = { customer: 'বাকি আদায়', supplier: 'সাপ্লায়ারকে পরিশোধ', customerRefund: 'ফেরত প্রদান', supplierRefund: 'সাপ্লায়ারের ফেরত টাকা' };
 
-// Every movement of money, each with its account, its date, its signed
+// Every movement of money (a cheque on the days it counted and bounced,
+// see cheques.js), each with its account, its date, its signed
 // amount (in above zero), a text, the transaction id where it has one, and
 // the id of the record it comes from. A bill gives one movement per account.
 export function moneyMovements(doc) {
@@ -71,7 +73,9 @@ export function moneyMovements(doc) {
   }
   for (const p of doc.payments || []) {
     if (!p || !PAYMENT_SIGNS[p.type]) continue;
-    push(accountOf(p), p.date, PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ''}`, p);
+    for (const day of paymentDays(p)) {
+      push(accountOf(p), day.date, day.factor * PAYMENT_SIGNS[p.type] * num(p.amount), `${PAYMENT_TEXTS[p.type]} • ${p.party ?? ''}${day.note}`, p);
+    }
   }
   for (const e of doc.expenses || []) {
     if (!e) continue;

@@ -14,13 +14,24 @@ import { nextTask } from '../core/helpers.js';
 import { num, toPaisa } from '../core/numbers.js';
 import { accountById, moneyMovements } from './accounts.js';
 import { billHeads } from './bills.js';
+import { chequeOf } from './cheques.js';
 import { costBook, costStatesAt, profitBy, profitFigures, salesLookup } from './costs.js';
 import { state } from './document.js';
 import { expenseTotals, shopFigures } from './figures.js';
 import { returnSourceId } from './returns.js';
 import { DATED_LISTS, archiveName, closedYears } from './years.js';
 
-const inside = (range) => (r) => r && typeof r.date === 'string' && r.date >= range.from && r.date <= range.to;
+// Whether a record goes into the archive of the years `range` spans: dated
+// in them, and settled in them. A payment by cheque that is still pending,
+// or cleared or bounced after them, stays in the working books until then
+// (it is still moving: its clearing or bounce is a day of an open year).
+const inside = (range) => (r) => r && typeof r.date === 'string' && r.date >= range.from && r.date <= range.to &&
+  !chequeStillOpen(r, range.to);
+
+function chequeStillOpen(r, last) {
+  const cheque = chequeOf(r);
+  return Boolean(cheque) && (cheque.status === 'pending' || (cheque.clearedOn || '') > last || (cheque.bouncedOn || '') > last);
+}
 
 // The year's records and the working document's, list by list.
 function splitBooks(doc, range) {

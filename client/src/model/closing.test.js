@@ -5,6 +5,7 @@ import { costBook, profitFigures, saleCost } from './costs.js';
 import { normalize, replaceState, state } from './document.js';
 import { shopFigures } from './figures.js';
 import { dueSinceMap, partyLedger } from './ledger.js';
+import { clearCheque } from './cheques.js';
 import { carriedBills } from './years.js';
 
 // One product whose history runs across the end of June 2025: 10 bought at
@@ -87,4 +88,22 @@ test('a year closed in one batch with the next, reopened and closed alone, gives
   replaceState(working);
   replaceState(reopened(state(), JSON.parse(archived)));
   assert.equal(JSON.stringify((await planClose(second, '2026-09-22')).archived), archived);
+});
+
+test('a cheque of the year still pending, or settled after it, stays in the working books and clears only on an open day', async () => {
+  const books = shop();
+  const cheque = (status, extra = {}) => ({ number: '1', bank: 'সোনালী', date: '2025-07-15', status, ...extra });
+  books.payments = [
+    { id: 'q1', type: 'customer', partyId: 'c1', party: 'রহিম', date: '2025-05-01', amount: 100, accountId: 'bank', cheque: cheque('pending') },
+    { id: 'q2', type: 'customer', partyId: 'c1', party: 'রহিম', date: '2025-05-02', amount: 100, accountId: 'bank', cheque: cheque('cleared', { clearedOn: '2025-07-20' }) },
+    { id: 'q3', type: 'customer', partyId: 'c1', party: 'রহিম', date: '2025-05-03', amount: 100, accountId: 'bank', cheque: cheque('cleared', { clearedOn: '2025-06-20' }) },
+  ];
+  const { working, archived } = await planClose({ from: '2024-07-01', to: '2025-06-30' }, '2026-09-22');
+  assert.deepEqual(working.payments.map((p) => p.id), ['q1', 'q2']);
+  assert.deepEqual(archived.payments.map((p) => p.id), ['q3']);
+  replaceState(working);
+  assert.throws(() => clearCheque(state(), 'q1', '2025-06-25'), /বন্ধ করা বছরের/);
+  const due = state().customers[0].due;
+  clearCheque(state(), 'q1', '2025-07-25');
+  assert.equal(state().customers[0].due, due - 100);
 });

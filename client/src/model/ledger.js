@@ -11,6 +11,7 @@ import { fmtDate } from '../core/dates.js';
 import { money, numText } from '../core/digits.js';
 import { num } from '../core/numbers.js';
 import { accountsNote } from './accounts.js';
+import { chequeLedgerLines, chequeOf } from './cheques.js';
 import { state } from './document.js';
 import { returnSourceId } from './returns.js';
 import { carriedRests } from './years.js';
@@ -99,6 +100,8 @@ function partyMovements(type, party, books) {
     if (refund === type) {
       lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: p.invoice || '',
         text: (type === 'customer' ? 'ফেরতের টাকা প্রদান' : 'ফেরতের টাকা গ্রহণ') + throughAccounts([p]), debit: num(p.amount), credit: 0 });
+    } else if (!refund && p.type === type && chequeOf(p)) {
+      for (const line of chequeLedgerLines(p, kind.pay)) lines.push({ ...line, rank: 2, seq: lines.length, invoice: p.invoice || '' });
     } else if (!refund && p.type === type) {
       lines.push({ date: p.date || '', rank: 2, seq: lines.length, invoice: '',
         text: (p.note ? `${kind.pay}: ${p.note}` : kind.pay) + throughAccounts([p]), debit: 0, credit: num(p.amount) });

@@ -8,7 +8,7 @@ import { num } from '../core/numbers.js';
 import { paidFrom } from '../model/accounts.js';
 import { state } from '../model/document.js';
 import { expenseTotals } from '../model/figures.js';
-import { accountFields, bindAccountFields } from '../ui/account-field.js';
+import { accountCell, accountFields, bindAccountFields } from '../ui/account-field.js';
 import { del } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
@@ -23,12 +23,12 @@ function renderExpenses(el) {
     stat(esc(category), money(total), 'মোট খরচ', 'var(--red)')).join('');
   const row = (e) => '<tr>' +
     `<td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td>` +
-    `<td style="color:var(--red)">${money(e.amount)}</td><td>${esc(e.note)}</td>` +
+    `<td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td>` +
     `<td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> ` +
     `<button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
   drawList(el, 'expenses', {
     before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
-    heads: ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'নোট', 'অ্যাকশন'],
+    heads: ['তারিখ', 'ক্যাটাগরি', 'বিবরণ', 'পরিমাণ', 'অ্যাকাউন্ট', 'নোট', 'অ্যাকশন'],
     row,
     bind: (root) => {
       bindRowButtons(root, 'edit-expense', (id) => expenseForm(id));

@@ -12,9 +12,12 @@ import { dueSinceMap } from '../model/ledger.js';
 import { checkFigures } from '../model/limits.js';
 import { recordWithId } from '../model/records.js';
 import { checkOpenDate } from '../model/years.js';
-import { paidFrom } from '../model/accounts.js';
+import { CASH } from '../model/account-list.js';
+import { accountById, paidFrom } from '../model/accounts.js';
+import { chequeFromForm, countedAmount } from '../model/cheques.js';
 import { copyReminder, dueAgeText, openLedger } from './ledger.js';
 import { accountFields, bindAccountFields } from '../ui/account-field.js';
+import { bindChequeFields, chequeFields } from '../ui/cheque-field.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, modal, selectField } from '../ui/dialog.js';
 import { renderPage, setActions } from '../ui/frame.js';
@@ -173,7 +176,8 @@ function paymentForm(type, id) {
   modal(kind.title,
     `<div class="notice full">${esc(party.name)} — বর্তমান বাকি ${money(party.due)}</div>` +
       field('তারিখ', 'date', today(), 'date') + field(kind.amountLabel, 'amount', num(party.due), 'number') +
-      accountFields(type === 'customer' ? 'যে অ্যাকাউন্টে এল' : 'যে অ্যাকাউন্ট থেকে গেল') + field('নোট', 'note', ''),
+      accountFields(type === 'customer' ? 'যে অ্যাকাউন্টে এল' : 'যে অ্যাকাউন্ট থেকে গেল') +
+      chequeFields(type === 'customer' ? 'চেকে আদায়' : 'চেকে পরিশোধ') + field('নোট', 'note', ''),
     (data) => {
       const amount = toPaisa(data.get('amount'));
       const current = recordWithId(kind.list, id);
@@ -181,13 +185,17 @@ function paymentForm(type, id) {
       checkFigures([[kind.amountLabel, amount, 'taka']]);
       checkOpenDate(state(), data.get('date'));
       const account = paidFrom(state(), data);
-      current.due = toPaisa(num(current.due) - amount);
-      state().payments.unshift({
+      const cheque = chequeFromForm(data, data.get('date'), accountById(state(), account.accountId || CASH));
+      const record = {
         id: uid('PAY'), type, partyId: current.id, party: current.name,
-        date: data.get('date'), amount, note: data.get('note'), ...account,
-      });
+        date: data.get('date'), amount, note: data.get('note'), ...account, ...(cheque ? { cheque } : {}),
+      };
+      // A post-dated cheque lowers the due only once it clears.
+      current.due = toPaisa(num(current.due) - countedAmount(record));
+      state().payments.unshift(record);
     });
   bindAccountFields($('#modalBody'));
+  bindChequeFields($('#modalBody'));
 }
 
 export function customerPaymentForm(id) {

@@ -12,6 +12,7 @@ import { expenseTotals, periodBooks, shopFigures } from '../model/figures.js';
 import { carriedRows, carriedSums } from '../model/years.js';
 import { accountsReportCard, openAccountBook } from './accounts.js';
 import { openCashbook } from './cashbook.js';
+import { openCheques } from './cheques.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
 import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { bindRowButtons, downloadText, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
@@ -36,11 +37,13 @@ function renderReports(el) {
   setActions('<button class="primary" type="button" data-act="print">পিডিএফ/প্রিন্ট</button>' +
     '<button id="csvBtn" class="secondary" type="button">CSV এক্সপোর্ট</button>' +
     '<button class="secondary" type="button" data-act="cashbook">ক্যাশ বই</button>' +
-    '<button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>');
+    '<button class="secondary" type="button" data-act="accountbook">অ্যাকাউন্টের হিসাব</button>' +
+    '<button class="secondary" type="button" data-act="cheques">চেক</button>');
   $('#pageActions [data-act="print"]').onclick = () => window.print();
   $('#csvBtn').onclick = () => exportCSV();
   $('#pageActions [data-act="cashbook"]').onclick = () => openCashbook();
   $('#pageActions [data-act="accountbook"]').onclick = () => openAccountBook();
+  $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
   const bounds = periodBounds();
   const archives = bounds ? archivesFor(bounds.from, bounds.to) : [];
   if (!archives) {

@@ -8,6 +8,7 @@ import { $$ } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { CASH } from '../model/account-list.js';
 import { accountById } from '../model/accounts.js';
+import { chequeOf } from '../model/cheques.js';
 import { state } from '../model/document.js';
 import { choosable } from '../model/records.js';
 
@@ -75,4 +76,14 @@ export function bindAccountFields(root) {
 export function accountLabel(record) {
   const account = accountById(state(), (record && record.accountId) || CASH);
   return account ? account.name : 'ক্যাশ বাক্স';
+}
+
+// A list's account cell: the account's name, and the cheque's number with
+// its state when the money is a cheque.
+export function accountCell(record) {
+  const cheque = chequeOf(record);
+  const mark = cheque && cheque.status !== 'cleared'
+    ? ` <span class="tag ${cheque.status === 'bounced' ? 'bad' : 'warn'}">${cheque.status === 'bounced' ? 'চেক ফেরত' : 'অপেক্ষমাণ'}</span>` : '';
+  return `<td class="pay-account">${esc(accountLabel(record))}` +
+    `${cheque ? `<span class="small">চেক নং ${esc(cheque.number)}${mark}</span>` : ''}</td>`;
 }
