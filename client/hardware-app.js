@@ -907,7 +907,7 @@
   }
 
   // client/src/storage/parts.js
-  var KEPT_LISTS = ["sales", "purchases", "payments", "expenses"];
+  var KEPT_LISTS = ["sales", "purchases", "payments", "expenses", "activity"];
   var LIST_PIECE = 2e3;
   var listPieces = /* @__PURE__ */ new Map();
   function forgetDocumentParts() {
