@@ -5147,7 +5147,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       bar = document.createElement("div");
       bar.id = "dutyBar";
       bar.className = "duty-bar";
-      $(".brand-actions").prepend(bar);
+      $(".brand-actions").append(bar);
     }
     bar.classList.toggle("hidden", !inForce || !person);
     bar.innerHTML = person ? `<span id="dutyName">দায়িত্বে: <b>${esc(person.name)}</b> (${esc(roleName(person.role))})</span><button id="dutySwitch" class="tinybtn" type="button">বদলান</button>` : "";

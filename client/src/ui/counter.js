@@ -33,7 +33,7 @@ export function showDuty() {
     bar = document.createElement('div');
     bar.id = 'dutyBar';
     bar.className = 'duty-bar';
-    $('.brand-actions').prepend(bar);
+    $('.brand-actions').append(bar);
   }
   bar.classList.toggle('hidden', !inForce || !person);
   bar.innerHTML = person
