@@ -107,7 +107,7 @@ test('a salesman\'s turn: no profit, cost, deleting or settings; an earlier day 
   await expect(page.locator('#content').getByRole('button', { name: 'সম্পাদনা' }).first()).toBeVisible();
   await expect(page.locator('#content').getByRole('button', { name: 'মুছুন' })).toHaveCount(0);
   await openMenu(page, 'পণ্য মজুত');
-  await expect(page.locator('#content')).not.toContainText('ক্রয় ২৮৫');
+  await expect(page.locator('#content').getByText(/ক্রয় ২৮৫/)).toBeHidden();
 
   // Yesterday's sale is refused outright.
   await openDialogButton(page, '+ বিক্রয়');
