@@ -26,20 +26,20 @@
   }
   var DATE_FORMAT = new Intl.DateTimeFormat("bn-BD", { day: "2-digit", month: "short", year: "numeric" });
   var shownDates = /* @__PURE__ */ new Map();
-  function fmtDate(value) {
-    if (value === void 0 || value === null || value === "") return "";
+  function fmtDate(value2) {
+    if (value2 === void 0 || value2 === null || value2 === "") return "";
     try {
-      const text = `${value}T00:00:00`;
-      let shown = shownDates.get(text);
-      if (shown === void 0) {
+      const text = `${value2}T00:00:00`;
+      let shown2 = shownDates.get(text);
+      if (shown2 === void 0) {
         const date = new Date(text);
-        shown = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
+        shown2 = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
         if (shownDates.size >= 1e4) shownDates.clear();
-        shownDates.set(text, shown);
+        shownDates.set(text, shown2);
       }
-      return shown;
+      return shown2;
     } catch (e) {
-      return value;
+      return value2;
     }
   }
   function shiftMonths(day, months) {
@@ -60,10 +60,10 @@
   }
 
   // client/src/core/numbers.js
-  function num(value) {
+  function num(value2) {
     let n;
     try {
-      n = Number(value);
+      n = Number(value2);
     } catch (e) {
       return 0;
     }
@@ -72,8 +72,8 @@
   function sum(list, pick) {
     return (list || []).reduce((total, item) => total + num(pick(item)), 0);
   }
-  function toPaisa(value) {
-    const n = num(value);
+  function toPaisa(value2) {
+    const n = num(value2);
     return Math.sign(n) * Math.round(Number((Math.abs(n) * 100).toPrecision(15))) / 100;
   }
   function allWhole(values) {
@@ -82,18 +82,18 @@
 
   // client/src/core/digits.js
   var NUMBER_FORMAT = new Intl.NumberFormat("bn-BD");
-  function numText(value) {
-    return NUMBER_FORMAT.format(num(value));
+  function numText(value2) {
+    return NUMBER_FORMAT.format(num(value2));
   }
   var MONEY_FORMAT = new Intl.NumberFormat("bn-BD", { maximumFractionDigits: 2 });
-  function money(value) {
-    return `${MONEY_FORMAT.format(toPaisa(value) + 0)} ৳`;
+  function money(value2) {
+    return `${MONEY_FORMAT.format(toPaisa(value2) + 0)} ৳`;
   }
-  function yard(value) {
-    return `${numText(value)} ইউনিট`;
+  function yard(value2) {
+    return `${numText(value2)} ইউনিট`;
   }
-  function roll(value) {
-    return `${numText(value)} বক্স`;
+  function roll(value2) {
+    return `${numText(value2)} বক্স`;
   }
   var BENGALI_DIGITS = "০১২৩৪৫৬৭৮৯";
   function latinDigits(text) {
@@ -112,9 +112,9 @@
     return `${prefix}-${(/* @__PURE__ */ new Date()).getFullYear()}-${String(count).padStart(3, "0")}`;
   }
   var ESCAPES = { "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;", "'": "&#39;" };
-  function esc(value) {
-    if (value === void 0 || value === null) return "";
-    return String(value).replace(/[&<>"']/g, (c) => ESCAPES[c]);
+  function esc(value2) {
+    if (value2 === void 0 || value2 === null) return "";
+    return String(value2).replace(/[&<>"']/g, (c) => ESCAPES[c]);
   }
   function errText(error) {
     return error && error.message || "সংরক্ষণ হয়নি";
@@ -176,7 +176,7 @@
     const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
     throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
-  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity"];
   function firstRecordDay(doc) {
     let first = "";
     for (const key of DATED_LISTS) {
@@ -356,10 +356,10 @@
   var MAX_TAKA = 1e12;
   var MAX_UNITS = 1e9;
   function checkFigures(entries) {
-    for (const [label, value, kind] of entries) {
+    for (const [label, value2, kind] of entries) {
       const max = kind === "units" ? MAX_UNITS : MAX_TAKA;
-      if (Number.isNaN(value) || value < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
-      if (value > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
+      if (Number.isNaN(value2) || value2 < 0) throw new Error(`${label} ঋণাত্মক হতে পারে না`);
+      if (value2 > max) throw new Error(`${label} অনেক বেশি: সর্বোচ্চ ${kind === "units" ? yard(max) : money(max)}`);
     }
   }
 
@@ -463,9 +463,9 @@
     for (const m of moved.concat(moneyMovements(doc))) {
       if (from && m.date < from || to && m.date > to) continue;
       if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
-      const row2 = rows.get(m.accountId);
-      if (m.amount > 0) row2.in = toPaisa(row2.in + m.amount);
-      else row2.out = toPaisa(row2.out - m.amount);
+      const row3 = rows.get(m.accountId);
+      if (m.amount > 0) row3.in = toPaisa(row3.in + m.amount);
+      else row3.out = toPaisa(row3.out - m.amount);
     }
     return [...rows.values()];
   }
@@ -691,7 +691,9 @@
       returns: [],
       cashDays: [],
       accounts: defaultAccounts(),
-      transfers: []
+      transfers: [],
+      people: [],
+      activity: []
     };
   }
   function demoBooks() {
@@ -713,7 +715,9 @@
     "returns",
     "cashDays",
     "accounts",
-    "transfers"
+    "transfers",
+    "people",
+    "activity"
   ];
   var books = seed();
   function state() {
@@ -791,11 +795,11 @@
   };
 
   // client/src/model/records.js
-  function upsert(key, value) {
+  function upsert(key, value2) {
     const list = state()[key];
-    const at = list.findIndex((record) => record && record.id === value.id);
-    if (at >= 0) list[at] = value;
-    else list.unshift(value);
+    const at = list.findIndex((record) => record && record.id === value2.id);
+    if (at >= 0) list[at] = value2;
+    else list.unshift(value2);
   }
   function recordWithId(key, id) {
     return (state()[key] || []).find((record) => record && record.id === id);
@@ -810,8 +814,8 @@
   // client/src/model/returns.js
   var RETURN_KIND = "ফেরত";
   var CANCEL_KIND = "বাতিল";
-  function roundUnits(value) {
-    return Math.round(num(value) * 1e6) / 1e6;
+  function roundUnits(value2) {
+    return Math.round(num(value2) * 1e6) / 1e6;
   }
   function returnedByRecord(type) {
     const key = TRADES[type].key;
@@ -833,8 +837,8 @@
   }
   function returnValue(record, taken, units) {
     if (units >= unitsLeft(record, taken)) return toPaisa(num(record.total) - taken.amount);
-    const value = num(record.total) * units / num(record.yards);
-    return inWholeTaka(record) ? Math.round(value) : toPaisa(value);
+    const value2 = num(record.total) * units / num(record.yards);
+    return inWholeTaka(record) ? Math.round(value2) : toPaisa(value2);
   }
   function inWholeTaka(record) {
     return num(record.discount) > 0 && allWhole([record.total, record.discount, num(record.yards) * num(record.rate)]);
@@ -1113,8 +1117,8 @@
       request2.onerror = () => reject(request2.error);
     });
   }
-  function revisionOf(value) {
-    return Number.isSafeInteger(value) && value > 0 ? value : 0;
+  function revisionOf(value2) {
+    return Number.isSafeInteger(value2) && value2 > 0 ? value2 : 0;
   }
 
   // client/src/storage/archives.js
@@ -1124,8 +1128,8 @@
       return await new Promise((resolve, reject) => {
         const tx = db.transaction(ARCHIVE_STORE, mode);
         let result;
-        work(tx.objectStore(ARCHIVE_STORE), (value) => {
-          result = value;
+        work(tx.objectStore(ARCHIVE_STORE), (value2) => {
+          result = value2;
         });
         tx.oncomplete = () => resolve(result);
         tx.onerror = () => reject(tx.error);
@@ -1303,7 +1307,7 @@
   }
 
   // client/src/storage/parts.js
-  var KEPT_LISTS = ["sales", "purchases", "payments", "expenses"];
+  var KEPT_LISTS = ["sales", "purchases", "payments", "expenses", "activity"];
   var LIST_PIECE = 2e3;
   var listPieces = /* @__PURE__ */ new Map();
   function forgetDocumentParts() {
@@ -1337,11 +1341,11 @@
   function documentParts() {
     const parts = ["{"];
     for (const key of Object.keys(state())) {
-      const value = state()[key];
+      const value2 = state()[key];
       let text;
-      if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
+      if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text = listParts(key, value2);
       else {
-        const single = JSON.stringify(value);
+        const single = JSON.stringify(value2);
         if (single === void 0) continue;
         text = [single];
       }
@@ -1370,7 +1374,7 @@
     try {
       const db = await openDB();
       try {
-        const [value, revision] = await new Promise((resolve, reject) => {
+        const [value2, revision] = await new Promise((resolve, reject) => {
           const tx = db.transaction(DB_STORE, "readonly");
           const store = tx.objectStore(DB_STORE);
           const doc = store.get("state");
@@ -1380,7 +1384,7 @@
           tx.onabort = () => reject(tx.error || new Error("IndexedDB transaction aborted"));
         });
         stored = revisionOf(revision);
-        if (value) return { value, revision: stored };
+        if (value2) return { value: value2, revision: stored };
       } finally {
         db.close();
       }
@@ -1433,6 +1437,265 @@
     return written;
   }
 
+  // client/src/model/activity.js
+  var REPLACED_LISTS = /* @__PURE__ */ new Set(["sales", "purchases", "payments", "expenses"]);
+  var WATCHED = COLLECTIONS.filter((key) => key !== "activity");
+  var FOLLOWING_FIELDS = {
+    fabrics: ["yards", "rolls", "buyRate", "openingRate"],
+    customers: ["due", "totalBuy", "lastBuy"],
+    suppliers: ["due", "totalPurchase"]
+  };
+  var STAMPS = ["madeBy", "madeAt", "changedBy", "changedAt"];
+  var SECRET_FIELDS = ["pin"];
+  var keyOf = (record, i) => record && record.id !== void 0 ? `id:${record.id}` : `at:${i}`;
+  function snapshot(doc) {
+    const lists = {};
+    for (const key of WATCHED) {
+      const list = Array.isArray(doc[key]) ? doc[key] : [];
+      const byKey = /* @__PURE__ */ new Map();
+      list.forEach((record, i) => {
+        byKey.set(keyOf(record, i), { record, text: REPLACED_LISTS.has(key) ? null : JSON.stringify(record) });
+      });
+      lists[key] = byKey;
+    }
+    return {
+      lists,
+      settings: JSON.stringify(doc.settings || {}),
+      settingsValue: JSON.parse(JSON.stringify(doc.settings || {})),
+      closed: (doc.closedYears || []).length
+    };
+  }
+  function sameRecord(key, was, record) {
+    if (was.record === record) return REPLACED_LISTS.has(key) || was.text === JSON.stringify(record);
+    return false;
+  }
+  function fieldChanges(before, after, leaveOut = []) {
+    const out = { before: {}, after: {} };
+    const keys = /* @__PURE__ */ new Set([...Object.keys(before || {}), ...Object.keys(after || {})]);
+    for (const k of keys) {
+      if (STAMPS.includes(k) || leaveOut.includes(k)) continue;
+      const [a, b] = [JSON.stringify((before || {})[k]), JSON.stringify((after || {})[k])];
+      if (a === b) continue;
+      if ((before || {})[k] !== void 0) out.before[k] = before[k];
+      if ((after || {})[k] !== void 0) out.after[k] = after[k];
+    }
+    return out;
+  }
+  var isEmpty = (diff) => !Object.keys(diff.before).length && !Object.keys(diff.after).length;
+  function changesSince(snap, doc, { restore = false } = {}) {
+    const changes = { event: "", added: [], changed: [], removed: [], settings: null };
+    const closed = (doc.closedYears || []).length;
+    if (restore || closed !== snap.closed) {
+      changes.event = restore ? "restore" : closed > snap.closed ? "close" : "reopen";
+      return changes;
+    }
+    const touched = [];
+    for (const key of WATCHED) {
+      const before = snap.lists[key];
+      const seen = /* @__PURE__ */ new Set();
+      (Array.isArray(doc[key]) ? doc[key] : []).forEach((record, i) => {
+        const k = keyOf(record, i);
+        seen.add(k);
+        const was = before.get(k);
+        if (!was) changes.added.push({ list: key, record });
+        else if (!sameRecord(key, was, record)) {
+          const beforeRecord = was.text === null ? was.record : JSON.parse(was.text);
+          touched.push({ list: key, before: beforeRecord, after: record });
+        }
+      });
+      for (const [k, was] of before) if (!seen.has(k)) changes.removed.push({ list: key, record: was.record });
+    }
+    const withBill = changes.added.length > 0 || changes.removed.length > 0;
+    for (const change of touched) {
+      const following = withBill ? FOLLOWING_FIELDS[change.list] || [] : [];
+      if (!isEmpty(fieldChanges(change.before, change.after, following))) changes.changed.push(change);
+    }
+    if (JSON.stringify(doc.settings || {}) !== snap.settings) {
+      const diff = fieldChanges(snap.settingsValue, doc.settings || {});
+      if (!isEmpty(diff)) changes.settings = diff;
+    }
+    return changes;
+  }
+  function anyChange(changes) {
+    return Boolean(changes.event || changes.added.length || changes.changed.length || changes.removed.length || changes.settings);
+  }
+  function recordLabel(record) {
+    if (!record) return "";
+    return String(record.invoice || record.name || record.title || record.category || record.id || "");
+  }
+  function withoutSecrets(record) {
+    if (!record || typeof record !== "object") return record;
+    const copy = { ...record };
+    for (const k of SECRET_FIELDS) delete copy[k];
+    return copy;
+  }
+  function activityEntries(changes, person, now = /* @__PURE__ */ new Date()) {
+    const base = () => ({ id: uid("ACT"), at: now.toISOString(), date: today(now), by: person.id, byName: person.name });
+    if (changes.event) return [{ ...base(), kind: changes.event }];
+    const entries = [];
+    for (const { list, record } of changes.added) {
+      entries.push({ ...base(), kind: list === "returns" ? "return" : "add", list, recordId: record && record.id, label: recordLabel(record) });
+    }
+    for (const { list, before, after } of changes.changed) {
+      const pinChanged = list === "people" && JSON.stringify(before.pin) !== JSON.stringify(after.pin);
+      const diff = fieldChanges(before, after, SECRET_FIELDS);
+      const entry = { ...base(), kind: pinChanged ? "pin" : "edit", list, recordId: after.id, label: recordLabel(after) };
+      if (!isEmpty(diff)) Object.assign(entry, diff);
+      entries.push(entry);
+    }
+    for (const { list, record } of changes.removed) {
+      entries.push({ ...base(), kind: "delete", list, recordId: record && record.id, label: recordLabel(record), record: withoutSecrets(record) });
+    }
+    if (changes.settings) entries.push({ ...base(), kind: "settings", list: "settings", label: "", ...changes.settings });
+    return entries;
+  }
+  function stampRecords(changes, person, now = /* @__PURE__ */ new Date()) {
+    const at = now.toISOString();
+    for (const { record } of changes.added) {
+      if (record && typeof record === "object") Object.assign(record, { madeBy: person.id, madeAt: at });
+    }
+    for (const { after } of changes.changed) {
+      if (after && typeof after === "object") Object.assign(after, { changedBy: person.id, changedAt: at });
+    }
+  }
+  function appendActivity(doc, entries) {
+    if (!Array.isArray(doc.activity)) doc.activity = [];
+    doc.activity.unshift(...entries.reverse());
+  }
+
+  // client/src/model/people.js
+  var ROLES = [["owner", "মালিক"], ["manager", "ম্যানেজার"], ["salesman", "বিক্রয়কর্মী"]];
+  function roleName(role) {
+    return (ROLES.find(([id]) => id === role) || ROLES[2])[1];
+  }
+  var OWNER_ONLY = ["people", "backup", "closeYear", "delete"];
+  var MANAGED = ["settings", "profit", "purchase", "return", "belowCost", "backdate", "overLimit"];
+  var ACTIONS = [...OWNER_ONLY, ...MANAGED];
+  var ROLE_TABLE = {
+    owner: Object.fromEntries(ACTIONS.map((a) => [a, true])),
+    manager: Object.fromEntries(MANAGED.map((a) => [a, true])),
+    salesman: { purchase: "ask", return: "ask", belowCost: "ask", overLimit: "ask" }
+  };
+  function may(role, action) {
+    const rule = (ROLE_TABLE[role] || ROLE_TABLE.salesman)[action];
+    if (rule === true) return "yes";
+    return rule === "ask" ? "ask" : "no";
+  }
+  var ACTION_TEXT = {
+    people: "লোকজন ও পিন বদলানো",
+    backup: "ব্যাকআপ থেকে ফেরানো",
+    closeYear: "বছর সমাপ্ত করা বা খোলা",
+    delete: "মুছে ফেলা",
+    settings: "সেটিংস বদলানো",
+    profit: "লাভ দেখা",
+    purchase: "ক্রয়",
+    return: "ফেরত/বাতিল",
+    belowCost: "ক্রয়মূল্যের নিচে বিক্রয়",
+    backdate: "আজকের আগের তারিখে হিসাব",
+    overLimit: "সীমার বেশি খরচ"
+  };
+  function people(doc) {
+    return Array.isArray(doc.people) ? doc.people.filter((p) => p && p.id && !p.removed) : [];
+  }
+  function personWithId(doc, id) {
+    return people(doc).find((p) => p.id === id) || null;
+  }
+  function peopleInForce(doc) {
+    return people(doc).some((p) => p.role === "owner" && p.pin && p.pin.hash);
+  }
+  function counterPeople(doc) {
+    return people(doc).filter((p) => p.pin && p.pin.hash);
+  }
+  var DEFAULT_IDLE_MINUTES = 15;
+  function idleMinutes(doc) {
+    const m = Number(doc.settings && doc.settings.idleMinutes);
+    return Number.isFinite(m) && m >= 1 ? m : DEFAULT_IDLE_MINUTES;
+  }
+  function expenseLimit(doc) {
+    const n = Number(doc.settings && doc.settings.staffExpenseLimit);
+    return Number.isFinite(n) && n >= 0 ? n : 0;
+  }
+  var PEOPLE_SETTINGS = ["idleMinutes", "staffExpenseLimit"];
+  var WHOLE_DOCUMENT = { restore: "backup", close: "closeYear", reopen: "closeYear" };
+  function actionsNeeded(changes, doc, day) {
+    const needed = /* @__PURE__ */ new Set();
+    if (WHOLE_DOCUMENT[changes.event]) needed.add(WHOLE_DOCUMENT[changes.event]);
+    const products = new Map((doc.fabrics || []).map((p) => [p && p.id, p]));
+    for (const { list, record } of changes.added) {
+      if (list === "purchases") needed.add("purchase");
+      if (list === "returns") needed.add("return");
+      if (list === "sales" && belowCost(record, products)) needed.add("belowCost");
+      if (list === "expenses" && toPaisa(record.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
+    }
+    for (const { list, after } of changes.changed) {
+      if (list === "purchases") needed.add("purchase");
+      if (list === "sales" && belowCost(after, products)) needed.add("belowCost");
+      if (list === "expenses" && toPaisa(after.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
+    }
+    for (const { list, record } of [...changes.added, ...changes.changed.map((c) => ({ list: c.list, record: c.after }))]) {
+      if (list === "people") needed.add("people");
+      if (record && typeof record.date === "string" && /^\d{4}-\d{2}-\d{2}$/.test(record.date) && record.date < day) needed.add("backdate");
+    }
+    if (changes.removed.length) needed.add(changes.removed.some((c) => c.list === "people") ? "people" : "delete");
+    if (changes.settings) {
+      for (const key of Object.keys(changes.settings.after)) needed.add(PEOPLE_SETTINGS.includes(key) ? "people" : "settings");
+    }
+    return ACTIONS.filter((a) => needed.has(a));
+  }
+  function belowCost(sale, products) {
+    const product = sale && products.get(sale.fabricId);
+    return Boolean(product) && toPaisa(sale.rate) < toPaisa(product.buyRate);
+  }
+  function verdict(role, actions) {
+    return {
+      refused: actions.filter((a) => may(role, a) === "no"),
+      ask: actions.filter((a) => may(role, a) === "ask")
+    };
+  }
+
+  // client/src/storage/duty.js
+  var dutyId = null;
+  function setDuty(id) {
+    dutyId = id;
+  }
+  function dutyPerson() {
+    return dutyId === null ? null : personWithId(state(), dutyId);
+  }
+  var askOwner = async () => null;
+  function askOwnerWith(ask) {
+    askOwner = ask;
+  }
+  function watchBegin() {
+    const doc = state();
+    if (!peopleInForce(doc) && dutyId === null) return null;
+    return { snap: snapshot(doc), person: dutyPerson() };
+  }
+  async function watchEnd(watch, options = {}, approval = {}) {
+    if (!watch) return;
+    const doc = state();
+    const changes = changesSince(watch.snap, doc, options);
+    if (!anyChange(changes)) return;
+    const person = watch.person || dutyPerson();
+    if (!person) {
+      if (!peopleInForce(doc)) return;
+      throw new Error("আগে পিন দিয়ে কাজ শুরু করুন");
+    }
+    const { refused, ask } = verdict(person.role, actionsNeeded(changes, doc, today()));
+    if (refused.length) {
+      throw new Error(`${roleName(person.role)} এটি করতে পারেন না: ${refused.map((a) => ACTION_TEXT[a]).join(", ")}`);
+    }
+    if (ask.length && !approval.owner) {
+      const owner = await askOwner(ask.map((a) => ACTION_TEXT[a]));
+      if (!owner) throw new Error(`মালিকের পিন ছাড়া এটি করা যায় না: ${ask.map((a) => ACTION_TEXT[a]).join(", ")}`);
+      approval.owner = { id: owner.id, name: owner.name };
+    }
+    const now = /* @__PURE__ */ new Date();
+    stampRecords(changes, person, now);
+    const entries = activityEntries(changes, person, now);
+    if (ask.length) for (const entry of entries) entry.approvedBy = approval.owner.id;
+    appendActivity(doc, entries);
+  }
+
   // client/src/storage/store.js
   var listeners = [];
   function subscribe(listener) {
@@ -1473,9 +1736,9 @@
   }
   async function storageRead() {
     if (!IS_DESKTOP) {
-      const { value, revision } = await webLoad();
+      const { value: value2, revision } = await webLoad();
       readTag = revision;
-      return value;
+      return value2;
     }
     const response = await request("/api/state", { cache: "no-store" });
     readTag = response.headers.get("ETag");
@@ -1537,10 +1800,13 @@
       if (halted()) throw new Error(halted());
       if (!ready) throw new Error("তথ্য এখনও লোড হয়নি");
       keepAdoptedText();
+      const approval = {};
       for (let attempt = 1; ; attempt += 1) {
         const merged = attempt > 1;
         try {
+          const watch = watchBegin();
           await change();
+          await watchEnd(watch, options, approval);
         } catch (error) {
           rollback();
           if (merged) tell("redraw");
@@ -1618,8 +1884,8 @@
   }
 
   // client/src/ui/markup.js
-  function stat(label, value, sub, color) {
-    return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div><div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || "var(--purple)"}"></i></div></div>`;
+  function stat(label, value2, sub, color, needs = "") {
+    return `<div class="card stat"${needs ? ` data-needs="${needs}"` : ""}><div class="label">${label}</div><div class="value">${value2}</div><div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || "var(--purple)"}"></i></div></div>`;
   }
   function ledgerTable(heads, rows) {
     return `<table><thead><tr>${heads.map((h) => `<th>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table>`;
@@ -1634,13 +1900,13 @@
       headCells.forEach((th, i) => {
         if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
       });
-      for (const row2 of $$("tbody tr:not([data-labelled])", table)) {
+      for (const row3 of $$("tbody tr:not([data-labelled])", table)) {
         let column = 0;
-        for (const cell of row2.cells) {
+        for (const cell of row3.cells) {
           if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
           column += cell.colSpan || 1;
         }
-        row2.dataset.labelled = "";
+        row3.dataset.labelled = "";
       }
     }
   }
@@ -1648,17 +1914,17 @@
     const key = attr.replace(/-([a-z])/g, (_, c) => c.toUpperCase());
     for (const button of $$(`[data-${attr}]`, el)) button.onclick = () => action(button.dataset[key]);
   }
-  function figureColor(value, color) {
-    return toPaisa(value) < 0 ? "var(--red)" : color;
+  function figureColor(value2, color) {
+    return toPaisa(value2) < 0 ? "var(--red)" : color;
   }
   function dueCell(due) {
     return `<td style="color:${figureColor(due, num(due) !== 0 ? "var(--gold)" : "var(--green)")}">${money(due)}</td>`;
   }
-  function reportLine(text, value, color) {
-    return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ""}>${value}</b></div>`;
+  function reportLine(text, value2, color) {
+    return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ""}>${value2}</b></div>`;
   }
-  function reportCard(heading, lines) {
-    return `<div class="card"><h3>${heading}</h3>${lines}</div>`;
+  function reportCard(heading, lines, needs = "") {
+    return `<div class="card"${needs ? ` data-needs="${needs}"` : ""}><h3>${heading}</h3>${lines}</div>`;
   }
   function downloadText(name, text, type) {
     const url = URL.createObjectURL(new Blob([text], { type }));
@@ -1693,8 +1959,8 @@
   function recordText(record) {
     const parts = [];
     for (const key of LIST_SEARCH_FIELDS) {
-      const value = record[key];
-      if (value !== void 0 && value !== null && typeof value !== "object") parts.push(String(value));
+      const value2 = record[key];
+      if (value2 !== void 0 && value2 !== null && typeof value2 !== "object") parts.push(String(value2));
     }
     if (record.date) parts.push(fmtDate(record.date));
     if (Array.isArray(record.items)) {
@@ -1748,7 +2014,7 @@
     list = state()[key],
     before = "",
     heads,
-    row: row2,
+    row: row3,
     bind,
     text = recordText,
     dates = true,
@@ -1757,7 +2023,7 @@
   }) {
     let matches = listMatches(key, list, text);
     let drawn = listDrawnCount(key, list, matches);
-    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row2).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row3).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
@@ -1765,7 +2031,7 @@
       if (!button) return;
       button.onclick = () => {
         const next = Math.min(matches.length, drawn + LIST_STEP);
-        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row2).join(""));
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row3).join(""));
         drawn = next;
         listView(key).shown = drawn;
         more.innerHTML = listMore(list, matches, drawn);
@@ -1781,7 +2047,7 @@
       view.shown = LIST_STEP;
       matches = listMatches(key, list, text);
       drawn = listDrawnCount(key, list, matches);
-      rows.innerHTML = matches.slice(0, drawn).map(row2).join("");
+      rows.innerHTML = matches.slice(0, drawn).map(row3).join("");
       more.innerHTML = listMore(list, matches, drawn);
       if (bind) bind(el);
       bindMore();
@@ -1927,17 +2193,17 @@
   var fieldSeq = 0;
   var modalSeq = 0;
   var REQUIRED_INPUTS = /* @__PURE__ */ new Set(["name", "title", "date", "amount", "yards", "rate", "counted"]);
-  function field(label, name, value = "", type = "text", cls = "", after = "") {
+  function field(label, name, value2 = "", type = "text", cls = "", after = "") {
     const id = `fld${++fieldSeq}`;
     const step = type === "number" ? ' step="any"' : "";
     const required = REQUIRED_INPUTS.has(name) ? " required" : "";
-    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"${step}${required}>${after}</div>`;
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value2)}"${step}${required}>${after}</div>`;
   }
-  function selectField(label, name, options, value, cls = "") {
+  function selectField(label, name, options, value2, cls = "") {
     const id = `fld${++fieldSeq}`;
     const entries = (options || []).map((option) => {
       const [optionValue, text] = Array.isArray(option) ? option : [option, option];
-      return `<option value="${esc(optionValue)}"${optionValue === value ? " selected" : ""}>${esc(text)}</option>`;
+      return `<option value="${esc(optionValue)}"${optionValue === value2 ? " selected" : ""}>${esc(text)}</option>`;
     }).join("");
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
@@ -2196,6 +2462,83 @@
     )).join(""));
   }
   var accountbookPage = { id: "accountbook", bn: "অ্যাকাউন্টের হিসাব", en: "Account book", menu: () => "reports", render: renderAccountBook };
+
+  // client/src/pages/activity.js
+  var KIND_TEXT = {
+    add: "যোগ",
+    edit: "সম্পাদনা",
+    delete: "মুছে ফেলা",
+    return: "ফেরত",
+    restore: "রিস্টোর",
+    close: "বছর সমাপ্ত",
+    reopen: "বছর আবার খোলা",
+    pin: "পিন বদল",
+    settings: "সেটিংস"
+  };
+  var LIST_TEXT = {
+    godowns: "শাখা/গুদাম",
+    fabrics: "পণ্য",
+    customers: "ক্রেতা",
+    suppliers: "সাপ্লায়ার",
+    purchases: "ক্রয়",
+    sales: "বিক্রয়",
+    payments: "লেনদেন",
+    expenses: "খরচ",
+    returns: "ফেরত",
+    cashDays: "ক্যাশ গণনা",
+    accounts: "অ্যাকাউন্ট",
+    transfers: "স্থানান্তর",
+    people: "লোকজন",
+    settings: "সেটিংস"
+  };
+  var chosen = { by: "", kind: "" };
+  var shown = (text) => String(text).replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+  function moment(entry) {
+    const at = new Date(entry.at);
+    const time = Number.isNaN(at.getTime()) ? "" : at.toLocaleTimeString("bn-BD", { hour: "2-digit", minute: "2-digit" });
+    return `${fmtDate(entry.date)} ${time}`;
+  }
+  function value(v) {
+    if (v === void 0 || v === null) return "—";
+    return shown(typeof v === "object" ? JSON.stringify(v) : v);
+  }
+  function details(entry) {
+    if (entry.kind === "delete" && entry.record) {
+      return Object.entries(entry.record).filter(([k]) => k !== "id").map(([k, v]) => `<div><span class="muted">${esc(k)}:</span> ${esc(value(v))}</div>`).join("");
+    }
+    if (!entry.before && !entry.after) return "";
+    const keys = /* @__PURE__ */ new Set([...Object.keys(entry.before || {}), ...Object.keys(entry.after || {})]);
+    return Array.from(keys, (k) => `<div><span class="muted">${esc(k)}:</span> <del>${esc(value((entry.before || {})[k]))}</del> → <ins>${esc(value((entry.after || {})[k]))}</ins></div>`).join("");
+  }
+  function row(entry) {
+    return `<tr><td>${esc(moment(entry))}</td><td>${esc(entry.byName)}</td><td><b>${esc(KIND_TEXT[entry.kind] || entry.kind)}</b>${entry.approvedBy ? ' <span class="muted">(মালিকের অনুমতিতে)</span>' : ""}</td><td>${esc(LIST_TEXT[entry.list] || "")}</td><td>${esc(shown(entry.label || ""))}</td><td class="activity-details">${details(entry)}</td></tr>`;
+  }
+  var entryText = (e) => [e.byName, KIND_TEXT[e.kind], LIST_TEXT[e.list], e.label, e.date, fmtDate(e.date)];
+  function renderActivity(el) {
+    setActions("");
+    const all = (state().activity || []).filter((e) => e && typeof e === "object");
+    const list = all.filter((e) => (!chosen.by || e.by === chosen.by) && (!chosen.kind || e.kind === chosen.kind));
+    const persons = [["", "সবাই"], ...people(state()).map((p) => [p.id, p.name])];
+    const kinds = [["", "সব ধরন"], ...Object.entries(KIND_TEXT)];
+    const select = (id, label, options, current2) => `<div class="field"><label for="${id}">${label}</label><select id="${id}">` + options.map(([v, t]) => `<option value="${esc(v)}"${v === current2 ? " selected" : ""}>${esc(t)}</option>`).join("") + "</select></div>";
+    drawList(el, "activity", {
+      list,
+      before: `<div class="activity-filters">${select("activityBy", "কে", persons, chosen.by)}${select("activityKind", "ধরন", kinds, chosen.kind)}</div>`,
+      heads: ["সময়", "কে", "ধরন", "খাতা", "রেকর্ড", "আগে → পরে"],
+      row,
+      text: entryText,
+      placeholder: "নাম, ধরন, রেকর্ড বা তারিখ"
+    });
+    $("#activityBy", el).onchange = (event) => {
+      chosen.by = event.target.value;
+      renderPage();
+    };
+    $("#activityKind", el).onchange = (event) => {
+      chosen.kind = event.target.value;
+      renderPage();
+    };
+  }
+  var activityPage = { id: "activity", bn: "কার্যকলাপ", en: "Activity", menu: () => "settings", render: renderActivity };
 
   // client/src/model/ledger.js
   var LEDGERS = {
@@ -2496,12 +2839,12 @@
     const bounce = c.cheque.status === "bounced" ? "" : `<button class="danger" type="button" data-bounce-cheque="${id}" aria-label="${what} চেক ফেরত">চেক ফেরত</button>`;
     return clear + bounce;
   }
-  function row(c, day) {
+  function row2(c, day) {
     const { record, cheque } = c;
     return `<tr class="cheque-row" data-cheque="${esc(record.id)}"><td>${esc(fmtDate(cheque.date))}</td><td>${kindTag(c)}</td><td><b>${esc(record.party)}</b></td><td class="mono">${esc(cheque.number)}</td><td>${esc(cheque.bank)}</td><td>${esc(accountName(state(), record.accountId))}</td><td>${money(record.amount)}</td><td>${statusText(c, day)}</td><td>${buttons(c)}</td></tr>`;
   }
   function section(id, heading, list, day, empty) {
-    const body = list.length ? `<div class="tablewrap">${ledgerTable(HEADS, list.map((c) => row(c, day)).join(""))}</div>` : `<div class="small">${empty}</div>`;
+    const body = list.length ? `<div class="tablewrap">${ledgerTable(HEADS, list.map((c) => row2(c, day)).join(""))}</div>` : `<div class="small">${empty}</div>`;
     return `<section class="card cheque-section" aria-labelledby="${id}"><h3 id="${id}">${heading}</h3>${body}</section>`;
   }
   function renderCheques(el) {
@@ -2557,15 +2900,15 @@
   function isLowStock(product) {
     return num(product.rolls) <= num(state().settings.lowStock);
   }
-  function chosenRecord(key, value, text) {
+  function chosenRecord(key, value2, text) {
     const list = (state()[key] || []).filter(Boolean);
-    return list.find((r) => r.id === value) || list.find((r) => text(r) === value);
+    return list.find((r) => r.id === value2) || list.find((r) => text(r) === value2);
   }
   function productOptions() {
     return choosable(state().fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
   }
-  function productByChoice(value) {
-    return chosenRecord("fabrics", value, productChoice);
+  function productByChoice(value2) {
+    return chosenRecord("fabrics", value2, productChoice);
   }
 
   // client/src/model/removal.js
@@ -2833,7 +3176,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const ids = new Set(state().fabrics.map((f) => f && f.id));
     const byLabel = /* @__PURE__ */ new Map();
     for (const f of state().fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
-    const keyOf = (r) => r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`;
+    const keyOf2 = (r) => r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`;
     const groups = /* @__PURE__ */ new Map();
     const add = (key, event) => {
       let list = groups.get(key);
@@ -2845,7 +3188,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     for (let i = books2.purchases.length - 1; i >= 0; i--) {
       const p = books2.purchases[i];
       if (!p) continue;
-      const key = keyOf(p);
+      const key = keyOf2(p);
       sources.set(p.id, { kind: "purchase", key, record: p });
       add(key, { date: p.date || "", rank: 0, kind: "purchase", record: p, units: num(p.yards) });
       if (i % COST_STEP === 0) yield;
@@ -2853,7 +3196,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     for (let i = books2.sales.length - 1; i >= 0; i--) {
       const s = books2.sales[i];
       if (!s) continue;
-      const key = keyOf(s);
+      const key = keyOf2(s);
       sources.set(s.id, { kind: "sale", key, record: s });
       add(key, { date: s.date || "", rank: 2, kind: "sale", record: s, units: num(s.yards) });
       if (i % COST_STEP === 0) yield;
@@ -2861,7 +3204,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const returns = books2.returns || [];
     for (let i = returns.length - 1; i >= 0; i--) {
       const r = returns[i];
-      const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf));
+      const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf2));
       if (!source) continue;
       add(source.key, {
         date: r.date || "",
@@ -2884,10 +3227,10 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     }
     return groups;
   }
-  function closedSourceOf(r, keyOf) {
+  function closedSourceOf(r, keyOf2) {
     const record = r.closedSource;
     if (!record || typeof record !== "object") return void 0;
-    return { kind: r.type === "purchase" ? "purchase" : "sale", key: keyOf(record), record };
+    return { kind: r.type === "purchase" ? "purchase" : "sale", key: keyOf2(record), record };
   }
   var ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
   var FIRST_MOMENT = Date.UTC(2e3, 0, 1);
@@ -2895,8 +3238,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function idMoment(id) {
     const m = typeof id === "string" ? ID_MOMENT.exec(id) : null;
     if (!m) return void 0;
-    const moment = parseInt(m[1], 36);
-    return moment >= FIRST_MOMENT && moment < LAST_MOMENT ? moment : void 0;
+    const moment2 = parseInt(m[1], 36);
+    return moment2 >= FIRST_MOMENT && moment2 < LAST_MOMENT ? moment2 : void 0;
   }
   function orderDaysByMoment(list) {
     for (let start = 0, end; start < list.length; start = end) {
@@ -2905,10 +3248,10 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       const places = [];
       const timed = [];
       for (let i = start; i < end; i++) {
-        const moment = idMoment(list[i].record.id);
-        if (moment === void 0) continue;
+        const moment2 = idMoment(list[i].record.id);
+        if (moment2 === void 0) continue;
         places.push(i);
-        timed.push({ moment, event: list[i] });
+        timed.push({ moment: moment2, event: list[i] });
       }
       if (timed.length < 2) continue;
       timed.sort((a, b) => a.moment - b.moment);
@@ -2934,7 +3277,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return { units, value: units * openingRate, average: openingRate };
   }
   function replayCosts(product, events, upto, carried) {
-    let { units, value, average } = replayStart(product, events, carried);
+    let { units, value: value2, average } = replayStart(product, events, carried);
     const soldCost = /* @__PURE__ */ new Map();
     const returnCost = /* @__PURE__ */ new Map();
     for (const e of events) {
@@ -2943,32 +3286,32 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
         const rate = num(e.record.rate);
         if (units <= 0) {
           units = e.units;
-          value = e.units * rate;
+          value2 = e.units * rate;
         } else {
           units += e.units;
-          value += e.units * rate;
+          value2 += e.units * rate;
         }
-        average = units > 0 ? value / units : rate;
+        average = units > 0 ? value2 / units : rate;
       } else if (e.kind === "sale") {
         const stored = e.record.cost;
         const cost = typeof stored === "number" && Number.isFinite(stored) ? stored : e.units * average;
         soldCost.set(e.record, cost);
         units -= e.units;
-        value = units > 0 ? value - e.units * average : 0;
+        value2 = units > 0 ? value2 - e.units * average : 0;
       } else if (e.kind === "saleReturn") {
         const soldUnits = num(e.source.yards);
         const closedCost = e.source === e.record.closedSource && typeof e.source.cost === "number" ? e.source.cost : void 0;
         const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : closedCost ?? soldUnits * average) / soldUnits : average;
         returnCost.set(e.record, e.units * unitCost);
         units += e.units;
-        value += e.units * unitCost;
-        average = units > 0 ? value / units : average;
+        value2 += e.units * unitCost;
+        average = units > 0 ? value2 / units : average;
       } else {
         units -= e.units;
-        value = units > 0 ? value - e.units * average : 0;
+        value2 = units > 0 ? value2 - e.units * average : 0;
       }
     }
-    return { average, soldCost, returnCost, units, value };
+    return { average, soldCost, returnCost, units, value: value2 };
   }
   function saleCost(product, units, day) {
     const label = productLabel(product);
@@ -3039,8 +3382,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     for (const [id, events] of step.value) {
       const product = products.get(id);
       days.forEach((day, i) => {
-        const { units, value, average } = replayCosts(product, events, day, carried.get(id));
-        states[i].set(id, { units, value, average });
+        const { units, value: value2, average } = replayCosts(product, events, day, carried.get(id));
+        states[i].set(id, { units, value: value2, average });
       });
       if (book) {
         const { soldCost, returnCost } = replayCosts(product, events, void 0, carried.get(id));
@@ -3080,29 +3423,29 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const gross = all.sales - all.returned - all.cost;
     return { ...all, gross, net: gross - all.expenses, saleReturns };
   }
-  function profitBy(books2, keyOf, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
+  function profitBy(books2, keyOf2, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
     const costs = costBook();
     const rows = /* @__PURE__ */ new Map();
-    const row2 = (key) => {
+    const row3 = (key) => {
       let r = rows.get(key);
       if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
       return r;
     };
     for (const s of books2.sales) {
       if (!s) continue;
-      const r = row2(keyOf(s));
+      const r = row3(keyOf2(s));
       r.sales += num(s.total);
       r.cost += num(costs.sale.get(s) ?? s.cost);
     }
     for (const ret of books2.returns || []) {
       const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
-      const r = row2(returnKeyOf ? returnKeyOf(ret) : keyOf(sale));
+      const r = row3(returnKeyOf ? returnKeyOf(ret) : keyOf2(sale));
       r.returned += num(ret.amount);
       r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
     }
     for (const c of closedRows) {
-      const r = row2(keyOf(c));
+      const r = row3(keyOf2(c));
       r.sales += num(c.sales);
       r.returned += num(c.returned);
       r.cost += num(c.cost);
@@ -3117,8 +3460,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const units = data.getAll("yards");
     const rates = data.getAll("rate");
     const boxes = data.getAll("rolls");
-    return products.map((value, i) => {
-      const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
+    return products.map((value2, i) => {
+      const item = { product: productByChoice(value2), units: num(units[i]), rate: toPaisa(rates[i]) };
       if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
       item.amount = toPaisa(item.units * item.rate);
       return item;
@@ -3253,7 +3596,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const shop = state().settings;
     const items = billOf(state().sales, sale);
     const f = billFigures(items);
-    const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value}</td></tr>`;
+    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
     const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
     const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
     const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
@@ -3274,14 +3617,14 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const named = current2 && accountById(state(), current2);
     return named && !list.includes(named) ? [...list, named] : list;
   }
-  function optionalInput(label, name, value, cls) {
+  function optionalInput(label, name, value2, cls) {
     const id = `acf${++seq}`;
-    return `<div class="field ${cls}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="text" value="${esc(value ?? "")}" autocomplete="off"></div>`;
+    return `<div class="field ${cls}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="text" value="${esc(value2 ?? "")}" autocomplete="off"></div>`;
   }
   function accountFields(label, record = {}, suffix = "", none = "") {
     const id = `acf${++seq}`;
-    const chosen = record.accountId || (none ? "" : CASH);
-    const options = (none ? [["", none]] : []).concat(offered(chosen).map((a) => [a.id, a.name])).map(([value, text]) => `<option value="${esc(value)}" data-kind="${esc(kindOf(value))}"${value === chosen ? " selected" : ""}>${esc(text)}</option>`).join("");
+    const chosen2 = record.accountId || (none ? "" : CASH);
+    const options = (none ? [["", none]] : []).concat(offered(chosen2).map((a) => [a.id, a.name])).map(([value2, text]) => `<option value="${esc(value2)}" data-kind="${esc(kindOf(value2))}"${value2 === chosen2 ? " selected" : ""}>${esc(text)}</option>`).join("");
     return `<div class="field account-choice"><label for="${id}">${label}</label><select id="${id}" name="account${suffix}" data-account-field>${options}</select></div>` + optionalInput("ট্রানজেকশন আইডি (TrxID)", `trxId${suffix}`, record.trxId, "wallet-only") + optionalInput("প্রেরকের নম্বর", `sender${suffix}`, record.sender, "wallet-only");
   }
   function kindOf(id) {
@@ -3362,7 +3705,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       products.set(String(f.id), text);
       products.set(productChoice(f), text);
     }
-    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value));
+    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2));
     const parties = /* @__PURE__ */ new Map();
     for (const p of state()[partyKey]) {
       if (!p) continue;
@@ -3371,7 +3714,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       parties.set(String(p.name), text);
     }
     const field2 = partyKey === "customers" ? "customer" : "supplier";
-    addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value) => parties.get(value));
+    addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value2) => parties.get(value2));
   }
 
   // client/src/pages/trade-form.js
@@ -3491,40 +3834,40 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const discount = toPaisa(data.get("discount"));
       const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
-      $$("[data-item]", rows).forEach((row2, i) => {
-        $(".item-amount", row2).textContent = `মূল্য ${money(amounts[i + 1])}`;
+      $$("[data-item]", rows).forEach((row3, i) => {
+        $(".item-amount", row3).textContent = `মূল্য ${money(amounts[i + 1])}`;
       });
       $(".bill-total", form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : "") + `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
     };
     const renumber = () => {
-      $$("[data-item]", rows).forEach((row2, i) => {
-        for (const label of $$("label", row2)) {
+      $$("[data-item]", rows).forEach((row3, i) => {
+        for (const label of $$("label", row3)) {
           if (!label.dataset.text) label.dataset.text = label.textContent;
           label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
         }
-        $("[data-remove-item]", row2).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
-        $(".choicefilter", row2).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
+        $("[data-remove-item]", row3).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
+        $(".choicefilter", row3).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
       });
     };
     $("[data-add-item]", form).onclick = () => {
       rows.insertAdjacentHTML("beforeend", itemRow(kind));
-      const row2 = rows.lastElementChild;
-      const select = $("select", row2);
-      const rate = $('[name="rate"]', row2);
+      const row3 = rows.lastElementChild;
+      const select = $("select", row3);
+      const rate = $('[name="rate"]', row3);
       followProductRate(select, rate, rateKey);
-      bindRateLine(select, rate, $(".rate-line", row2), rateKey);
-      addChoiceFilter(select, PRODUCT_FILTER, (value) => {
-        const f = productByChoice(value);
+      bindRateLine(select, rate, $(".rate-line", row3), rateKey);
+      addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
+        const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
       });
-      $("[data-remove-item]", row2).onclick = () => {
-        row2.remove();
+      $("[data-remove-item]", row3).onclick = () => {
+        row3.remove();
         renumber();
         showTotal();
       };
       renumber();
       showTotal();
-      $(".choicefilter", row2).focus();
+      $(".choicefilter", row3).focus();
     };
     const body = $("#modalBody .formgrid");
     body.addEventListener("keydown", (event) => {
@@ -3550,7 +3893,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
     const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
     const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
-    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
   }
   function bindTopActions() {
     const sale = $('[data-act="sale"]');
@@ -3565,11 +3908,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function renderExpenses(el) {
     setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
     const cards = Array.from(expenseTotals(), ([category, total]) => stat(esc(category), money(total), "মোট খরচ", "var(--red)")).join("");
-    const row2 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+    const row3 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
     drawList(el, "expenses", {
       before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
       heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "অ্যাকাউন্ট", "নোট", "অ্যাকশন"],
-      row: row2,
+      row: row3,
       bind: (root) => {
         bindRowButtons(root, "edit-expense", (id) => expenseForm(id));
         bindRowButtons(root, "del-expense", (id) => del("expenses", id));
@@ -3717,9 +4060,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
 
   // client/src/ui/cheque-field.js
   var seq2 = 0;
-  function input(label, name, type, value, required) {
+  function input(label, name, type, value2, required) {
     const id = `chq${++seq2}`;
-    return `<div class="field cheque-only"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${value}" autocomplete="off"${required ? " data-cheque-required" : ""}></div>`;
+    return `<div class="field cheque-only"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${value2}" autocomplete="off"${required ? " data-cheque-required" : ""}></div>`;
   }
   function chequeFields(text) {
     const id = `chq${++seq2}`;
@@ -3734,8 +4077,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     };
     box.addEventListener("change", () => {
       const select = $("[data-account-field]", root);
-      const chosen = select && select.selectedOptions[0];
-      if (box.checked && select && (!chosen || chosen.dataset.kind !== "bank")) {
+      const chosen2 = select && select.selectedOptions[0];
+      if (box.checked && select && (!chosen2 || chosen2.dataset.kind !== "bank")) {
         const first = choosable(state().accounts).find((a) => a.kind === "bank");
         if (first) {
           select.value = first.id;
@@ -3921,11 +4264,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
     const collected = sum(payments.filter((p) => p.type === "customer"), countedAmount);
     const paid = sum(payments.filter((p) => p.type === "supplier"), countedAmount);
-    const row2 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
+    const row3 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
     drawList(el, "payments", {
       before: '<div class="grid g3" style="margin-bottom:10px">' + stat("পার্টির কাছ থেকে আদায়", money(collected), "সব আদায়", "var(--green)") + stat("সাপ্লায়ারকে পরিশোধ", money(paid), "সব পরিশোধ", "var(--gold)") + stat("মোট লেনদেন", `${numText(payments.length)} টি`, "Payment history") + "</div>",
       heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "অ্যাকাউন্ট", "নোট"],
-      row: row2
+      row: row3
     });
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
@@ -3946,7 +4289,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function productCard(f) {
     const low = isLowStock(f);
-    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}/ইউনিট </span>• বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }
   function renderFabrics(el) {
     setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch("fabrics"));
@@ -4084,14 +4427,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return `<button type="button" class="secondary" data-bill-return="${esc(bill.key)}"${done ? " disabled" : ""}>ফেরত/বাতিল</button>`;
   }
   function billItemsRow(type, bill, returned) {
-    const shown = BILL_LISTS[type];
-    const heads = ["পণ্য", ...shown.boxes ? ["বক্স"] : [], "ইউনিট", "দর", "মূল্য", "ছাড়ের ভাগ", "মোট", "অ্যাকশন"];
-    const rows = bill.items.map((i) => `<tr>${tradeProductCell(i, returned.get(i.id))}${shown.boxes ? `<td>${roll(i.rolls)}</td>` : ""}<td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${money(toPaisa(num(i.yards) * num(i.rate)))}</td><td>${money(i.discount)}</td><td><b>${money(i.total)}</b></td><td>${returnButton(i, returned.get(i.id))}</td></tr>`).join("");
+    const shown2 = BILL_LISTS[type];
+    const heads = ["পণ্য", ...shown2.boxes ? ["বক্স"] : [], "ইউনিট", "দর", "মূল্য", "ছাড়ের ভাগ", "মোট", "অ্যাকশন"];
+    const rows = bill.items.map((i) => `<tr>${tradeProductCell(i, returned.get(i.id))}${shown2.boxes ? `<td>${roll(i.rolls)}</td>` : ""}<td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${money(toPaisa(num(i.yards) * num(i.rate)))}</td><td>${money(i.discount)}</td><td><b>${money(i.total)}</b></td><td>${returnButton(i, returned.get(i.id))}</td></tr>`).join("");
     return `<tr class="bill-items" id="${esc(billItemsId(bill.key))}" data-bill-items="${esc(bill.key)}"><td colspan="${BILL_COLUMNS}"><div class="bill-items-frame">${ledgerTable(heads, rows)}</div></td></tr>`;
   }
   function drawBills(el, type) {
     const trade = TRADES[type];
-    const shown = BILL_LISTS[type];
+    const shown2 = BILL_LISTS[type];
     const returned = returnedByRecord(type);
     const opened = openedRows(trade.list);
     const bills = billsOf(state()[trade.list]);
@@ -4102,10 +4445,10 @@ ${describe(o.value) || ""}`.toLowerCase()));
       bill.party = head[trade.party];
     }
     const byKey = new Map(bills.map((b) => [b.key, b]));
-    const row2 = (bill) => {
+    const row3 = (bill) => {
       const sums = billSums(bill.items);
       const isOpen = opened.has(bill.key);
-      return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
+      return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown2.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
     };
     const toggle = (root, key, open) => {
       const bill = byKey.get(key);
@@ -4128,8 +4471,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const bindItems = (root) => bindRowButtons(root, "return", (id) => returnForm(type, id));
     drawList(el, trade.list, {
       list: bills,
-      heads: ["চালান", shown.partyHead, "তারিখ", "পণ্য", "মোট", shown.paidHead, "বাকি", "অ্যাকশন"],
-      row: row2,
+      heads: ["চালান", shown2.partyHead, "তারিখ", "পণ্য", "মোট", shown2.paidHead, "বাকি", "অ্যাকশন"],
+      row: row3,
       text: (bill) => [bill.invoice, bill.party, bill.date, fmtDate(bill.date), ...bill.items.map((i) => i.fabric)],
       bind: (root) => {
         for (const button of $$("[data-bill-open]", root)) {
@@ -4140,7 +4483,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
           const first = items && $("[data-return]:not([disabled])", items);
           if (first) first.focus();
         });
-        if (shown.prints) bindRowButtons(root, "print", (id) => printInvoice(id));
+        if (shown2.prints) bindRowButtons(root, "print", (id) => printInvoice(id));
         bindItems(root);
       }
     });
@@ -4194,7 +4537,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const expenses = expenseTotals(books2.expenses);
     if (allTime) for (const [category, total] of carriedSums(books2, "expenseCategories")) expenses.set(category, (expenses.get(category) || 0) + total);
     const expenseLines = Array.from(expenses, ([category, total]) => reportLine(esc(category), money(total))).join("");
-    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)"))) + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds(), books2)}</div>` + profitSection(books2);
+    el.innerHTML = periodBar() + '<div class="grid g3">' + reportCard("বিক্রয় সারাংশ", reportLine("মোট বিক্রয়", money(f.salesTotal)) + reportLine("আদায়", money(f.salesReceived)) + reportLine("পার্টির বাকি", money(f.customerDues))) + reportCard("ক্রয় সারাংশ", reportLine("মোট ক্রয়", money(f.purchasesTotal)) + reportLine("পরিশোধ", money(f.purchasesPaid)) + reportLine("সাপ্লায়ার বাকি", money(f.supplierDues))) + reportCard("ব্যবসার অবস্থা", reportLine("স্টক মূল্য", money(f.stockValue)) + reportLine("খরচ", money(f.expensesTotal), "var(--red)") + reportLine("নগদ মার্জিন", money(f.margin), figureColor(f.margin, "var(--green)")), "profit") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("পণ্য অনুযায়ী বিক্রয়", productLines) + reportCard("খরচ বিশ্লেষণ", expenseLines) + `</div><div class="accounts-report">${accountsReportCard(periodBounds(), books2)}</div>` + profitSection(books2);
     bindPeriodBar();
   }
   function plainNumber(n) {
@@ -4208,17 +4551,17 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (point >= digits.length) return `${sign}${digits}${"0".repeat(point - digits.length)}`;
     return `${sign}${digits.slice(0, point)}.${digits.slice(point)}`;
   }
-  function csvValue(value) {
-    if (value === void 0 || value === null) return "";
-    if (typeof value === "number") return plainNumber(value);
-    if (typeof value === "object") return JSON.stringify(value);
-    return String(value);
+  function csvValue(value2) {
+    if (value2 === void 0 || value2 === null) return "";
+    if (typeof value2 === "number") return plainNumber(value2);
+    if (typeof value2 === "object") return JSON.stringify(value2);
+    return String(value2);
   }
   var CSV_HEADER = ["Invoice", "Date", "Customer", "Product", "Quantity", "Rate", "Total", "Paid", "Due"];
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
     const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-    const text = rows.map((row2) => row2.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    const text = rows.map((row3) => row3.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
     downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
   }
   var REPORT_PERIODS = [
@@ -4250,11 +4593,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function periodBar() {
     const p = reportPeriod;
-    const options = REPORT_PERIODS.map(([value, text]) => `<option value="${value}"${value === p.choice ? " selected" : ""}>${text}</option>`).join("");
+    const options = REPORT_PERIODS.map(([value2, text]) => `<option value="${value2}"${value2 === p.choice ? " selected" : ""}>${text}</option>`).join("");
     const range = p.choice === "range" ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div><div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>` : "";
     const bounds = periodBounds();
-    const shown = bounds ? `${fmtDate(bounds.from) || "শুরু"} — ${fmtDate(bounds.to) || "আজ"}` : "সব লেনদেন";
-    return `<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div><div class="small">${esc(shown)}</div></div>`;
+    const shown2 = bounds ? `${fmtDate(bounds.from) || "শুরু"} — ${fmtDate(bounds.to) || "আজ"}` : "সব লেনদেন";
+    return `<div class="card period-bar" style="margin-bottom:10px"><div class="grid g3"><div class="field"><label for="reportPeriod">সময়কাল</label><select id="reportPeriod">${options}</select></div>${range}</div><div class="small">${esc(shown2)}</div></div>`;
   }
   function bindPeriodBar() {
     $("#reportPeriod").onchange = (event) => {
@@ -4273,9 +4616,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var breakdownOpen = /* @__PURE__ */ new Set();
   function breakdownCard(name, heading, heads, rows) {
     const open = breakdownOpen.has(name);
-    const shown = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
+    const shown2 = open ? rows : rows.slice(0, BREAKDOWN_ROWS);
     const more = rows.length > BREAKDOWN_ROWS ? `<button type="button" class="secondary" data-breakdown="${name}" style="margin-top:8px">${open ? "কম দেখুন" : `সব দেখুন (${numText(rows.length)})`}</button>` : "";
-    const body = shown.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join("")}</tr>`).join("");
+    const body = shown2.map((cells) => `<tr>${cells.map((c) => `<td>${c}</td>`).join("")}</tr>`).join("");
     return `<div class="card"><h3>${heading}</h3><div class="tablewrap">${ledgerTable(heads, body)}</div>${more}</div>`;
   }
   var MONTH_FORMAT = new Intl.DateTimeFormat("bn-BD", { month: "long", year: "numeric", timeZone: "UTC" });
@@ -4342,15 +4685,139 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }, void 0, {
       submitText: "পরবর্তী",
       choose: (data) => {
-        const chosen = customers.find((c) => choiceValue(c, c.name) === data.get("customer"));
-        if (chosen) customerPaymentForm(chosen.id);
+        const chosen2 = customers.find((c) => choiceValue(c, c.name) === data.get("customer"));
+        if (chosen2) customerPaymentForm(chosen2.id);
       }
     });
     const select = $('#modalBody select[name="customer"]');
-    addChoiceFilter(select, "নাম বা ফোন দিয়ে খুঁজুন", (value) => {
-      const c = customers.find((x) => choiceValue(x, x.name) === value);
+    addChoiceFilter(select, "নাম বা ফোন দিয়ে খুঁজুন", (value2) => {
+      const c = customers.find((x) => choiceValue(x, x.name) === value2);
       return c ? c.phone : "";
     });
+  }
+
+  // client/src/core/pin.js
+  var PIN_ITERATIONS = 15e4;
+  var SALT_BYTES = 16;
+  var HASH_BITS = 256;
+  function pinShapeOk(pin) {
+    return /^\d{4,6}$/.test(String(pin ?? ""));
+  }
+  function toHex(bytes) {
+    return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
+  }
+  function fromHex(text) {
+    const pairs = String(text || "").match(/../g) || [];
+    return new Uint8Array(pairs.map((p) => parseInt(p, 16)));
+  }
+  async function derive(pin, salt, iterations) {
+    const key = await crypto.subtle.importKey("raw", new TextEncoder().encode(String(pin)), "PBKDF2", false, ["deriveBits"]);
+    const bits = await crypto.subtle.deriveBits({ name: "PBKDF2", hash: "SHA-256", salt, iterations }, key, HASH_BITS);
+    return toHex(new Uint8Array(bits));
+  }
+  async function hashPin(pin, iterations = PIN_ITERATIONS) {
+    const salt = crypto.getRandomValues(new Uint8Array(SALT_BYTES));
+    return { algorithm: "PBKDF2-SHA-256", iterations, salt: toHex(salt), hash: await derive(pin, salt, iterations) };
+  }
+  async function pinMatches(pin, stored) {
+    if (!stored || !stored.hash || !stored.salt || !(Number(stored.iterations) > 0)) return false;
+    const hash = await derive(pin, fromHex(stored.salt), Number(stored.iterations));
+    return hash === stored.hash;
+  }
+
+  // client/src/pages/people.js
+  var HONEST_NOTE = "পিন সৎ মানুষকে সৎ রাখে, এর বেশি নয়: যিনি অ্যাপের ডেটা ফোল্ডার বা ব্রাউজারের স্টোরেজ খুলতে পারেন, তিনি খাতা পড়তে ও বদলাতে পারেন। খাতা এনক্রিপ্ট করা হয় না।";
+  function peopleCard() {
+    const doc = state();
+    const inForce = peopleInForce(doc);
+    const rows = people(doc).map((p) => `<tr><td><b>${esc(p.name)}</b></td><td>${esc(roleName(p.role))}</td><td>${p.pin && p.pin.hash ? "আছে" : "নেই"}</td><td><button class="secondary" type="button" data-person-pin="${esc(p.id)}">পিন বদলান</button> <button class="secondary" type="button" data-person-remove="${esc(p.id)}">সরান</button></td></tr>`).join("");
+    return '<section id="peopleCard" class="card settings" aria-labelledby="peopleHead"><h3 id="peopleHead">লোকজন ও পিন</h3>' + (inForce ? '<p class="muted">প্রতিটি কাজ কে করেছেন তা কার্যকলাপের তালিকায় থাকে। বিক্রয়কর্মী ক্রয়, ফেরত, ক্রয়মূল্যের নিচে বিক্রয় বা সীমার বেশি খরচ করতে গেলে মালিকের পিন লাগে।</p>' : '<p class="muted">মালিক নিজের পিন ঠিক না করা পর্যন্ত অ্যাপ আগের মতোই খোলা থাকে। পিন ঠিক করলে শুরুতে ও কিছুক্ষণ কাজ না হলে কে কাজ করছেন তা পিন দিয়ে জানতে চাওয়া হয়।</p>') + `<p class="notice people-honest">${HONEST_NOTE}</p>` + (rows ? `<div class="tablewrap">${ledgerTable(["নাম", "ভূমিকা", "পিন", ""], rows)}</div>` : "") + (inForce ? '<form id="peopleLimits" class="formgrid" novalidate>' + field("কাজ না হলে লক (মিনিট)", "idleMinutes", idleMinutes(doc), "number") + field("বিক্রয়কর্মীর খরচের সীমা (টাকা)", "staffExpenseLimit", expenseLimit(doc), "number") + '<div class="full actionrow"><button class="primary" type="submit">সীমা সংরক্ষণ</button></div></form>' : "") + '<div class="actionrow">' + (inForce ? '<button id="addPersonBtn" class="primary" type="button">+ লোক যোগ করুন</button><button id="activityBtn" class="secondary" type="button">কার্যকলাপের তালিকা</button>' : '<button id="ownerPinBtn" class="primary" type="button">মালিকের পিন ঠিক করুন</button>') + "</div></section>";
+  }
+  function bindPeopleCard(el) {
+    const card = $("#peopleCard", el);
+    if (!card) return;
+    if ($("#ownerPinBtn", card)) $("#ownerPinBtn", card).onclick = () => ownerPinForm();
+    if ($("#addPersonBtn", card)) $("#addPersonBtn", card).onclick = () => personForm();
+    if ($("#activityBtn", card)) $("#activityBtn", card).onclick = () => openPage("activity");
+    if ($("#peopleLimits", card)) $("#peopleLimits", card).onsubmit = (event) => {
+      event.preventDefault();
+      saveLimits(new FormData(event.target));
+    };
+    bindRowButtons(card, "person-pin", (id) => pinForm(id));
+    bindRowButtons(card, "person-remove", (id) => removePerson(id));
+  }
+  var pinFields = () => field("পিন (৪ থেকে ৬ অঙ্ক)", "pin", "", "password") + field("আবার পিন", "pinAgain", "", "password");
+  async function newPin(data) {
+    const pin = String(data.get("pin") || "").trim();
+    if (!pinShapeOk(pin)) throw new Error("পিন ৪ থেকে ৬ অঙ্কের হবে");
+    if (pin !== String(data.get("pinAgain") || "").trim()) throw new Error("দুবার লেখা পিন মেলেনি");
+    return hashPin(pin);
+  }
+  function ownerPinForm() {
+    const id = uid("P");
+    modal(
+      "মালিকের পিন ঠিক করুন",
+      field("মালিকের নাম", "name", state().settings.owner || "", "text", "full") + pinFields(),
+      async (data) => {
+        const pin = await newPin(data);
+        state().people.push({ id, name: String(data.get("name")).trim(), role: "owner", pin });
+      },
+      null,
+      {
+        // The change is the owner's own, and is recorded as such.
+        ask: () => {
+          setDuty(id);
+          return true;
+        },
+        doneText: "মালিকের পিন ঠিক হয়েছে"
+      }
+    );
+  }
+  function personForm() {
+    modal(
+      "লোক যোগ করুন",
+      field("নাম", "name", "", "text", "full") + selectField("ভূমিকা", "role", ROLES.map(([value2, text]) => [value2, text]), "salesman") + pinFields(),
+      async (data) => {
+        const pin = await newPin(data);
+        const role = ROLES.some(([r]) => r === data.get("role")) ? data.get("role") : "salesman";
+        state().people.push({ id: uid("P"), name: String(data.get("name")).trim(), role, pin });
+      },
+      null,
+      { doneText: "নতুন লোক যোগ হয়েছে" }
+    );
+  }
+  function pinForm(id) {
+    const person = people(state()).find((p) => p.id === id);
+    if (!person) return;
+    modal(`পিন বদলান: ${person.name}`, pinFields(), async (data) => {
+      const pin = await newPin(data);
+      const at = state().people.findIndex((p) => p && p.id === id);
+      if (at < 0) throw new Error("লোকটিকে আর খাতায় পাওয়া যায়নি");
+      state().people[at] = { ...state().people[at], pin };
+    }, null, { doneText: "পিন বদলানো হয়েছে" });
+  }
+  function removePerson(id) {
+    const person = people(state()).find((p) => p.id === id);
+    if (!person) return;
+    const me = dutyPerson();
+    if (me && me.id === id) {
+      commitAndShow(() => {
+        throw new Error("দায়িত্বে থাকা অবস্থায় নিজেকে সরানো যায় না");
+      }, "");
+      return;
+    }
+    if (!confirm(`${person.name}-কে সরাবেন? তাঁর পিন আর কাজ করবে না।`)) return;
+    commitAndShow(() => {
+      const at = state().people.findIndex((p) => p && p.id === id);
+      if (at >= 0) state().people[at] = { ...state().people[at], removed: true };
+    }, `${person.name}-কে সরানো হয়েছে`);
+  }
+  function saveLimits(data) {
+    const minutes = Math.round(num(data.get("idleMinutes")));
+    commitAndShow(() => {
+      if (!(minutes >= 1)) throw new Error("লকের সময় অন্তত ১ মিনিট হবে");
+      Object.assign(state().settings, { idleMinutes: minutes, staffExpenseLimit: Math.max(0, num(data.get("staffExpenseLimit"))) });
+    }, `সংরক্ষণ হয়েছে: ${numText(minutes)} মিনিটে লক, খরচের সীমা ${money(Math.max(0, num(data.get("staffExpenseLimit"))))}`);
   }
 
   // client/src/model/closing.js
@@ -4370,8 +4837,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     return { closed, open };
   }
-  function profitRows(books2, sales, fields, keyOf, returnKeyOf) {
-    const rows = profitBy(books2, keyOf, returnKeyOf, { sales });
+  function profitRows(books2, sales, fields, keyOf2, returnKeyOf) {
+    const rows = profitBy(books2, keyOf2, returnKeyOf, { sales });
     return rows.map((r) => ({ ...Object.fromEntries(JSON.parse(r.key).map((v, i) => [fields[i], v])), sales: r.sales, returned: r.returned, cost: r.cost }));
   }
   function productSales(books2) {
@@ -4387,13 +4854,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const m of moneyMovements({ ...books2, accounts: doc.accounts })) {
       const account = accountById(doc, m.accountId);
       if (account && account.openingDate && m.date < account.openingDate) continue;
-      const row2 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-      row2.net += m.amount;
-      if (m.amount > 0) row2.in += m.amount;
-      else row2.out -= m.amount;
-      moved.set(m.accountId, row2);
+      const row3 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+      row3.net += m.amount;
+      if (m.amount > 0) row3.in += m.amount;
+      else row3.out -= m.amount;
+      moved.set(m.accountId, row3);
     }
-    const pairs = (key) => [...moved].map(([id, row2]) => [id, toPaisa(row2[key])]);
+    const pairs = (key) => [...moved].map(([id, row3]) => [id, toPaisa(row3[key])]);
     return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
   }
   function lastCount(books2) {
@@ -4630,19 +5097,20 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/pages/settings.js
-  function settingsInput(label, name, value, type, cls) {
+  function settingsInput(label, name, value2, type, cls) {
     const id = `settings${name.charAt(0).toUpperCase()}${name.slice(1)}`;
-    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value)}"></div>`;
+    return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${esc(value2)}"></div>`;
   }
   function renderSettings(el) {
     const s = state().settings;
-    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value, label]) => `<option value="${value}"${(s.invoiceLayout || "a4") === value ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + yearCloseCard() + backupCard();
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value2, label]) => `<option value="${value2}"${(s.invoiceLayout || "a4") === value2 ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + peopleCard() + yearCloseCard() + backupCard();
     $("#settingsForm").onsubmit = (event) => {
       event.preventDefault();
       saveSettings(new FormData(event.target));
     };
     $("#resetBtn").onclick = () => resetToSample();
     bindAccountsCard(el);
+    bindPeopleCard(el);
     bindYearCloseCard(el);
     $("#emptyBooksBtn").onclick = () => startEmptyBooks();
     showBackupList();
@@ -4678,8 +5146,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function backupDateText(date) {
     const [day, time] = String(date).split("T");
-    const shown = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
-    return shown.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+    const shown2 = time ? `${fmtDate(day)} ${time.slice(0, 5)}` : fmtDate(day);
+    return shown2.replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
   }
   function sizeText(bytes) {
     const n = num(bytes);
@@ -4713,8 +5181,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function replacementTable(heading, incoming) {
     const theirs = booksSummary(incoming);
     const ours = booksSummary(state());
-    const shown = (values, i) => i < 4 ? numText(values[i]) : fmtDate(values[i]) || "—";
-    const rows = ["বিক্রয়", "ক্রয়", "গ্রাহক", "পণ্য", "সর্বশেষ বিক্রয়ের তারিখ"].map((label, i) => `<tr><th scope="row">${label}</th><td>${shown(theirs, i)}</td><td>${shown(ours, i)}</td></tr>`).join("");
+    const shown2 = (values, i) => i < 4 ? numText(values[i]) : fmtDate(values[i]) || "—";
+    const rows = ["বিক্রয়", "ক্রয়", "গ্রাহক", "পণ্য", "সর্বশেষ বিক্রয়ের তারিখ"].map((label, i) => `<tr><th scope="row">${label}</th><td>${shown2(theirs, i)}</td><td>${shown2(ours, i)}</td></tr>`).join("");
     return `<div class="full"><div class="tablewrap"><table><thead><tr><th></th><th scope="col">${heading}</th><th scope="col">আজকের খাতা</th></tr></thead><tbody>${rows}</tbody></table></div><p class="muted">${hasStoredBooks() ? 'আজকের খাতা "স্বয়ংক্রিয় ব্যাকআপ"-এ একটি কপি হিসেবে থেকে যাবে।' : "এখনও কোনো খাতা সংরক্ষণ হয়নি: যা দেখা যাচ্ছে তা ডেমো ডেটা, তাই আজকের খাতার কোনো কপি থাকবে না।"}</p></div>`;
   }
   function replaceBooksAfterAsking(title, heading, preview, replacement, submitText, doneText) {
@@ -4839,6 +5307,183 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.value = "";
   }
   var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };
+
+  // client/src/ui/pin-pad.js
+  var HOLD_KEY = "veskoPinHold";
+  var MAX_WRONG = 5;
+  var HOLD_MS = 6e4;
+  function readHold() {
+    try {
+      const held = JSON.parse(localStorage.getItem(HOLD_KEY));
+      return { wrong: Number(held && held.wrong) || 0, until: Number(held && held.until) || 0 };
+    } catch (error) {
+      return { wrong: 0, until: 0 };
+    }
+  }
+  function writeHold(hold) {
+    try {
+      localStorage.setItem(HOLD_KEY, JSON.stringify(hold));
+    } catch (error) {
+    }
+  }
+  function countWrong() {
+    const hold = readHold();
+    hold.wrong += 1;
+    if (hold.wrong >= MAX_WRONG) Object.assign(hold, { wrong: 0, until: Date.now() + HOLD_MS });
+    writeHold(hold);
+    return hold;
+  }
+  function secondsHeld() {
+    return Math.max(0, Math.ceil((readHold().until - Date.now()) / 1e3));
+  }
+  var heldText = (seconds) => `পরপর ${numText(MAX_WRONG)}বার ভুল পিন। আর ${numText(seconds)} সেকেন্ড পরে আবার চেষ্টা করুন।`;
+  var KEYS = ["1", "2", "3", "4", "5", "6", "7", "8", "9"];
+  function padMarkup({ title, note, people: people2, cancellable }) {
+    const persons = people2.map((p, i) => `<label class="pin-person"><input type="radio" name="pinPerson" value="${esc(p.id)}"${i === 0 ? " checked" : ""}><span>${esc(p.name)}</span><small>${esc(roleName(p.role))}</small></label>`).join("");
+    const digit = (d) => `<button type="button" class="secondary" data-pin-key="${d}">${numText(Number(d))}</button>`;
+    return `<form method="dialog" class="pin-box" novalidate><h3 id="pinTitle">${esc(title)}</h3>${note ? `<p class="pin-note">${esc(note)}</p>` : ""}<fieldset class="pin-people"><legend>কে?</legend>${persons}</fieldset><div class="field"><label for="pinInput">পিন</label><input id="pinInput" name="pin" type="password" inputmode="numeric" autocomplete="off" maxlength="6"></div><div class="pin-keys">${KEYS.map(digit).join("")}<button type="button" class="secondary" data-pin-back aria-label="শেষ অঙ্কটি সরান">⌫</button>${digit("0")}<button type="submit" class="primary">ঢুকুন</button></div><p class="pin-message" role="alert"></p>` + (cancellable ? '<div class="actionrow"><button type="button" class="secondary" data-pin-cancel>বাতিল</button></div>' : "") + "</form>";
+  }
+  function pinPad({ title, note = "", people: people2, cancellable = false }) {
+    const back = document.activeElement;
+    const dialog = document.createElement("dialog");
+    dialog.className = "pin-pad";
+    dialog.setAttribute("aria-labelledby", "pinTitle");
+    dialog.innerHTML = padMarkup({ title, note, people: people2, cancellable });
+    document.body.appendChild(dialog);
+    const input2 = $("#pinInput", dialog);
+    const message = $(".pin-message", dialog);
+    const form = $("form", dialog);
+    let timer = 0;
+    const showHold = () => {
+      const seconds = secondsHeld();
+      for (const el of $$("button, input", dialog)) if (!el.hasAttribute("data-pin-cancel")) el.disabled = seconds > 0;
+      if (seconds > 0) message.textContent = heldText(seconds);
+      else if (timer) {
+        clearInterval(timer);
+        timer = 0;
+        message.textContent = "";
+        input2.focus();
+      }
+    };
+    const hold = () => {
+      showHold();
+      if (secondsHeld() > 0 && !timer) timer = setInterval(showHold, 1e3);
+    };
+    return new Promise((resolve) => {
+      const finish = (person) => {
+        clearInterval(timer);
+        dialog.close();
+        dialog.remove();
+        if (back && back.isConnected && typeof back.focus === "function") back.focus();
+        resolve(person);
+      };
+      dialog.addEventListener("keydown", (event) => event.stopPropagation());
+      dialog.addEventListener("cancel", (event) => {
+        event.preventDefault();
+        if (cancellable) finish(null);
+      });
+      for (const key of $$("[data-pin-key]", dialog)) {
+        key.onclick = () => {
+          if (input2.value.length < 6) input2.value += key.dataset.pinKey;
+          input2.focus();
+        };
+      }
+      $("[data-pin-back]", dialog).onclick = () => {
+        input2.value = input2.value.slice(0, -1);
+        input2.focus();
+      };
+      if (cancellable) $("[data-pin-cancel]", dialog).onclick = () => finish(null);
+      form.onsubmit = async (event) => {
+        event.preventDefault();
+        if (secondsHeld() > 0) return hold();
+        const chosen2 = new FormData(form).get("pinPerson");
+        const person = people2.find((p) => p.id === chosen2);
+        const pin = latinDigits(input2.value.trim());
+        if (!person || !pin) {
+          message.textContent = "পিন লিখুন";
+          input2.focus();
+          return void 0;
+        }
+        if (await pinMatches(pin, person.pin)) {
+          writeHold({ wrong: 0, until: 0 });
+          finish(person);
+          return void 0;
+        }
+        input2.value = "";
+        const held = countWrong();
+        if (held.until > Date.now()) return hold();
+        message.textContent = `ভুল পিন। আর ${numText(MAX_WRONG - held.wrong)}বার ভুল হলে এক মিনিট অপেক্ষা করতে হবে।`;
+        input2.focus();
+        return void 0;
+      };
+      dialog.showModal();
+      input2.focus();
+      hold();
+    });
+  }
+
+  // client/src/ui/counter.js
+  var PAGE_ACTIONS = { settings: "settings", activity: "people" };
+  var lastInput = Date.now();
+  var locking = null;
+  function showDuty() {
+    const inForce = peopleInForce(state());
+    const person = dutyPerson();
+    for (const action of ACTIONS) {
+      document.body.classList.toggle(`deny-${action}`, inForce && (!person || may(person.role, action) === "no"));
+    }
+    let bar = $("#dutyBar");
+    if (!bar) {
+      bar = document.createElement("div");
+      bar.id = "dutyBar";
+      bar.className = "duty-bar";
+      $(".brand-actions").append(bar);
+    }
+    bar.classList.toggle("hidden", !inForce || !person);
+    bar.innerHTML = person ? `<span id="dutyName">দায়িত্বে: <b>${esc(person.name)}</b> (${esc(roleName(person.role))})</span><button id="dutySwitch" class="tinybtn" type="button">বদলান</button>` : "";
+    if (person) $("#dutySwitch").onclick = () => lockCounter();
+  }
+  function lockCounter() {
+    if (locking) return locking;
+    setDuty(null);
+    hideModal();
+    document.body.classList.add("locked");
+    showDuty();
+    locking = (async () => {
+      const person = await pinPad({ title: "কে কাজ করছেন?", note: "নিজের নাম বেছে পিন দিন", people: counterPeople(state()) });
+      setDuty(person.id);
+      lastInput = Date.now();
+      document.body.classList.remove("locked");
+      locking = null;
+      showDuty();
+      const action = PAGE_ACTIONS[currentPage()];
+      openPage(action && may(person.role, action) === "no" ? "dashboard" : currentPage());
+    })();
+    return locking;
+  }
+  function checkDuty() {
+    if (locking) return;
+    if (peopleInForce(state()) && !dutyPerson()) lockCounter();
+    else showDuty();
+  }
+  function askOwnerPin(texts) {
+    const owners = counterPeople(state()).filter((p) => p.role === "owner");
+    if (!owners.length) return Promise.resolve(null);
+    return pinPad({ title: "মালিকের অনুমতি", note: `এই কাজে মালিকের পিন লাগবে: ${texts.join(", ")}`, people: owners, cancellable: true });
+  }
+  function idleCheck() {
+    if (locking || !peopleInForce(state()) || !dutyPerson()) return;
+    if (Date.now() - lastInput >= idleMinutes(state()) * 6e4) lockCounter();
+  }
+  function startCounter() {
+    askOwnerWith(askOwnerPin);
+    const touched = () => {
+      lastInput = Date.now();
+    };
+    for (const type of ["pointerdown", "keydown", "wheel"]) document.addEventListener(type, touched, { capture: true, passive: true });
+    setInterval(idleCheck, 5e3);
+    checkDuty();
+  }
 
   // client/src/ui/number-input.js
   function isNumberInput(el) {
@@ -5062,7 +5707,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
   async function init() {
     try {
       initAppWindow();
@@ -5071,6 +5716,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       renderNav();
       openPage("dashboard");
       if (!hasStoredBooks()) startOwnBooks({ firstStart: true });
+      startCounter();
       requestAnimationFrame(() => setTimeout(() => {
         performance.mark("dashboard shown");
         keepAdoptedText();
@@ -5082,8 +5728,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
       if (!IS_DESKTOP) registerWorker();
     } catch (error) {
       console.error(error);
-      const shown = await storeFailure(error);
-      if (!halted()) toast(`অ্যাপ চালু করতে সমস্যা: ${shown && shown.message}`, true);
+      const shown2 = await storeFailure(error);
+      if (!halted()) toast(`অ্যাপ চালু করতে সমস্যা: ${shown2 && shown2.message}`, true);
     }
   }
   function registerWorker() {
@@ -5097,6 +5743,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (what === "saved") updateStatusUI();
     else if (what === "settings") applySettings();
     else redrawStored();
+    if (isReady()) checkDuty();
   });
   usePages(MENU, SUBPAGES);
   $("#modalClose").onclick = hideModal;

@@ -58,6 +58,8 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     cashDays: [],
     accounts: ACCOUNTS,
     transfers: [],
+    people: [],
+    activity: [],
   });
   change(doc);
   return doc;

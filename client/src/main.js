@@ -4,6 +4,7 @@
 
 import { $, $$, toast } from './core/dom.js';
 import { accountbookPage } from './pages/accounts.js';
+import { activityPage } from './pages/activity.js';
 import { cashbookPage } from './pages/cashbook.js';
 import { chequesPage } from './pages/cheques.js';
 import { dashboardPage } from './pages/dashboard.js';
@@ -24,6 +25,7 @@ import { halted, heartbeatFailed, storeFailure } from './storage/halts.js';
 import {
   adoptAtStartUp, encodeAdoptedText, hasStoredBooks, heartbeatAnswered, isReady, keepAdoptedText, subscribe,
 } from './storage/store.js';
+import { checkDuty, startCounter } from './ui/counter.js';
 import { closeModalOnEscape, hideModal, keepTabInModal } from './ui/dialog.js';
 import {
   applySettings, fillPrintHead, openPage, redrawStored, renderNav, setLanguage, tickClock, updateStatusUI, usePages,
@@ -68,7 +70,7 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage];
+const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {
@@ -81,6 +83,8 @@ async function init() {
     // A first start: nothing stored yet. The shop starts its own books or
     // looks at the demo first.
     if (!hasStoredBooks()) startOwnBooks({ firstStart: true });
+    // Once the owner has a PIN: whose turn it is at the counter.
+    startCounter();
     // After the frame that shows the dashboard: the adopted document's text
     // is kept, then (in a task of its own, so that neither holds the page
     // long) its pieces are encoded for the host's saves. The marks time
@@ -116,6 +120,7 @@ subscribe((what) => {
   if (what === 'saved') updateStatusUI();
   else if (what === 'settings') applySettings();
   else redrawStored();
+  if (isReady()) checkDuty();
 });
 usePages(MENU, SUBPAGES);
 

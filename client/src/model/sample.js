@@ -70,6 +70,8 @@ export function seed() {
     cashDays: [],
     accounts: defaultAccounts(),
     transfers: [],
+    people: [],
+    activity: [],
   };
 }
 

@@ -37,7 +37,7 @@ function renderDashboard(el) {
     '</div><div class="grid g4" style="margin-top:10px">' +
     stat('মোট বিক্রয়', money(f.salesTotal), 'সব চালান') +
     stat('মোট ক্রয়', money(f.purchasesTotal), 'সব ক্রয়', 'var(--pink)') +
-    stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)') +
+    stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)', 'profit') +
     stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +

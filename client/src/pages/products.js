@@ -32,7 +32,7 @@ function productCard(f) {
     `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
     `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
     `<div class="big">${yard(f.yards)}</div>` +
-    `<div class="small">${roll(f.rolls)} • ক্রয় ${money(f.buyRate)}/ইউনিট • বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
+    `<div class="small">${roll(f.rolls)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}/ইউনিট </span>• বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
     `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
     '<div class="actionrow" style="margin-top:8px">' +
     `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +

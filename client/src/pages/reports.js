@@ -72,7 +72,7 @@ function renderReports(el) {
     reportCard('ক্রয় সারাংশ', reportLine('মোট ক্রয়', money(f.purchasesTotal)) +
       reportLine('পরিশোধ', money(f.purchasesPaid)) + reportLine('সাপ্লায়ার বাকি', money(f.supplierDues))) +
     reportCard('ব্যবসার অবস্থা', reportLine('স্টক মূল্য', money(f.stockValue)) +
-      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), figureColor(f.margin, 'var(--green)'))) +
+      reportLine('খরচ', money(f.expensesTotal), 'var(--red)') + reportLine('নগদ মার্জিন', money(f.margin), figureColor(f.margin, 'var(--green)')), 'profit') +
     '</div><div class="grid g2" style="margin-top:10px">' +
     reportCard('পণ্য অনুযায়ী বিক্রয়', productLines) +
     reportCard('খরচ বিশ্লেষণ', expenseLines) +

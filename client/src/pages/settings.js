@@ -15,6 +15,7 @@ import { demoBooks } from '../model/sample.js';
 import { accountsCard, bindAccountsCard } from './accounts.js';
 import { closedYears } from '../model/years.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
+import { bindPeopleCard, peopleCard } from './people.js';
 import { bindYearCloseCard, yearCloseCard } from './year-close.js';
 import { IS_DESKTOP } from '../storage/api.js';
 import { hasStoredBooks } from '../storage/store.js';
@@ -47,13 +48,14 @@ function renderSettings(el) {
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    accountsCard() + yearCloseCard() + backupCard();
+    accountsCard() + peopleCard() + yearCloseCard() + backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
   };
   $('#resetBtn').onclick = () => resetToSample();
   bindAccountsCard(el);
+  bindPeopleCard(el);
   bindYearCloseCard(el);
   $('#emptyBooksBtn').onclick = () => startEmptyBooks();
   showBackupList();

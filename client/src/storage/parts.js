@@ -9,7 +9,7 @@ import { state } from '../model/document.js';
 // used again while the list holds exactly the same record objects at its
 // places; anything else is written out afresh. An operation that changes a
 // record of these lists must put a new object in its place (`upsert`).
-const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses'];
+const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'activity'];
 const LIST_PIECE = 2000;
 
 // By list key: the pieces as last written, from the end: [{ records, text,

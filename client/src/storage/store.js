@@ -13,6 +13,7 @@ import { BODY_LIMIT, IS_DESKTOP, answerBody, megabytes, request } from './api.js
 import { webLoad, webSave } from './browser-db.js';
 import { tellBackupFailed, warnBackupFailed } from './copies.js';
 import { DB_NAME } from './database.js';
+import { watchBegin, watchEnd } from './duty.js';
 import { halted, storeFailure } from './halts.js';
 import { documentParts, forgetDocumentParts, partsBlob, partsText } from './parts.js';
 
@@ -202,10 +203,14 @@ export function commit(change, options) {
     if (halted()) throw new Error(halted());
     if (!ready) throw new Error('তথ্য এখনও লোড হয়নি');
     keepAdoptedText();
+    const approval = {};
     for (let attempt = 1; ; attempt += 1) {
       const merged = attempt > 1;
       try {
+        // Who may do it, and who did it (storage/duty.js).
+        const watch = watchBegin();
         await change();
+        await watchEnd(watch, options, approval);
       } catch (error) {
         rollback();
         if (merged) tell('redraw');

@@ -7,8 +7,8 @@ import { num, toPaisa } from '../core/numbers.js';
 
 // One stat card. Label, value and sub-line are markup; the bar is decoration
 // (always 78 % wide), only its colour differs.
-export function stat(label, value, sub, color) {
-  return `<div class="card stat"><div class="label">${label}</div><div class="value">${value}</div>` +
+export function stat(label, value, sub, color, needs = '') {
+  return `<div class="card stat"${needs ? ` data-needs="${needs}"` : ''}><div class="label">${label}</div><div class="value">${value}</div>` +
     `<div class="sub">${sub}</div><div class="bar"><i style="width:78%;background:${color || 'var(--purple)'}"></i></div></div>`;
 }
 
@@ -67,8 +67,8 @@ export function reportLine(text, value, color) {
   return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ''}>${value}</b></div>`;
 }
 
-export function reportCard(heading, lines) {
-  return `<div class="card"><h3>${heading}</h3>${lines}</div>`;
+export function reportCard(heading, lines, needs = '') {
+  return `<div class="card"${needs ? ` data-needs="${needs}"` : ''}><h3>${heading}</h3>${lines}</div>`;
 }
 
 // Hands a text to the browser as a download of a file with this name and
