@@ -638,6 +638,8 @@ TEST_F(HostTest, TemporaryFilesOfACrashAreRemovedAtStartUpNeverFollowingLinks) {
     std::ofstream(dir / "notes.tmp") << "not ours";
     std::string why;
     ASSERT_TRUE(fresh.start(&why)) << why;
+    // The port listens before start-up is over; an answer comes only after it.
+    ASSERT_EQ(exchange(fresh.port(), "POST", "/api/heartbeat", {}, "").status, 200);
     EXPECT_EQ(temporaryFiles(dir), std::vector<std::string>{"notes.tmp"});
     EXPECT_EQ(readFileBytes(victim), "another file");
     EXPECT_EQ(readFileBytes(linked), "a file with a second name");
