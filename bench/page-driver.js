@@ -60,6 +60,22 @@
     field.dispatchEvent(new Event(field.tagName === 'SELECT' ? 'change' : 'input', { bubbles: true }));
   }
 
+  // The moment the next toast appears (the toast is emptied first): it
+  // resolves when `expected(text)` holds, else fails with `failure`.
+  function nextToast(expected, failure) {
+    const toastEl = document.getElementById('toast');
+    toastEl.textContent = '';
+    return new Promise((resolve, reject) => {
+      const observer = new MutationObserver(() => {
+        if (!toastEl.textContent) return;
+        observer.disconnect();
+        if (expected(toastEl.textContent)) resolve(performance.now());
+        else reject(new Error(`${failure}: ${toastEl.textContent}`));
+      });
+      observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
+    });
+  }
+
   // One sale of one unit of `product` (a product of the stored document with
   // stock) through the quick action's sale form, from submit until the toast
   // says it is saved.
@@ -71,17 +87,7 @@
     enter(form.elements.fabric, product.id);
     enter(form.elements.yards, '1');
     enter(form.elements.paid, '0');
-    const toastEl = document.getElementById('toast');
-    toastEl.textContent = '';
-    const saved = new Promise((resolve, reject) => {
-      const observer = new MutationObserver(() => {
-        if (!toastEl.textContent) return;
-        observer.disconnect();
-        if (toastEl.textContent === 'তথ্য সংরক্ষণ হয়েছে') resolve(performance.now());
-        else reject(new Error(`the sale was not saved: ${toastEl.textContent}`));
-      });
-      observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
-    });
+    const saved = nextToast((text) => text === 'তথ্য সংরক্ষণ হয়েছে', 'the sale was not saved');
     const t0 = performance.now();
     form.querySelector('[type="submit"]').click();
     const t1 = await saved;
@@ -214,17 +220,7 @@
       card.querySelector('#closeYearBtn').click();
       await painted();
       const asked = performance.now() - t0;
-      const toastEl = document.getElementById('toast');
-      toastEl.textContent = '';
-      const closed = new Promise((resolve, reject) => {
-        const observer = new MutationObserver(() => {
-          if (!toastEl.textContent) return;
-          observer.disconnect();
-          if (toastEl.textContent.endsWith('বছর বন্ধ হয়েছে')) resolve(performance.now());
-          else reject(new Error(`the years were not closed: ${toastEl.textContent}`));
-        });
-        observer.observe(toastEl, { childList: true, characterData: true, subtree: true });
-      });
+      const closed = nextToast((text) => text.endsWith('বছর বন্ধ হয়েছে'), 'the years were not closed');
       const t1 = performance.now();
       document.querySelector('#modalForm [type="submit"]').click();
       const t2 = await closed;
