@@ -317,14 +317,22 @@ leftovers=$(find "$install_dir" -maxdepth 1 -name '*.tmp')
 echo "test-windows: tags, If-Match and two executables saving at once under the lock"
 
 # Another program holds state.json without sharing it.
+# A holder that ends without holding (the file was open elsewhere for a
+# moment, say the host's own lock file during a save) is started again; one
+# that is slow to start under a busy Wine is waited for.
 hold() {  # hold FILE MILLISECONDS: returns once the file is held
     rm -f "$work/held"
-    wine "$work/holdfile.exe" "$(winpath "$1")" "$2" "$(winpath "$work/held")" >/dev/null 2>&1 &
-    holder=$!
-    started+=($holder)
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 5); do
+        wine "$work/holdfile.exe" "$(winpath "$1")" "$2" "$(winpath "$work/held")" >/dev/null 2>&1 &
+        holder=$!
+        started+=($holder)
+        for _ in $(seq 1 300); do
+            [ -e "$work/held" ] && return 0
+            kill -0 "$holder" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -e "$work/held" ] && return 0
-        sleep 0.1
+        kill -0 "$holder" 2>/dev/null && break
     done
     fail "holdfile did not hold $1"
 }
