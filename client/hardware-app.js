@@ -2302,6 +2302,7 @@
     $("#modalTitle").textContent = title;
     submit.textContent = options.submitText || "সংরক্ষণ";
     $("#modalBody").innerHTML = `<div class="formgrid">${body}</div>`;
+    labelCells($("#modalBody"));
     submit.disabled = Boolean(halted());
     $("#modalCancel").textContent = options.cancelText || "বাতিল";
     form.oninput = clearNoteOnInput;
@@ -5051,7 +5052,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const owed = doc.suppliers.filter((s) => s && num(s.due) > 0);
     const stocked = doc.fabrics.filter((f) => f && num(f.yards) > 0);
     const last = years[years.length - 1];
-    const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ"], previewRows(years))}</div><p>${esc(yearLabel(last))} শেষে অ্যাকাউন্টের জের: ${accountsAt(last.to)}।</p><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
+    const body = `<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p><div class="tablewrap close-years">${ledgerTable(["বছর", "বিক্রয় চালান", "ক্রয় চালান", "অন্যান্য লেনদেন", "মোট বিক্রয়", "মোট ক্রয়", "খরচ"], previewRows(years))}</div><p>${esc(yearLabel(last))} শেষে অ্যাকাউন্টের জের: ${accountsAt(last.to)}।</p><p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p><p id="closeProgress" class="muted" role="status" aria-live="polite"></p></div>`;
     modal("বছর সমাপ্ত করুন", body, () => closeYears(years), void 0, {
       submitText: "বছর সমাপ্ত করুন",
       doneText: `${numText(years.length)}টি বছর বন্ধ হয়েছে`,

@@ -84,7 +84,7 @@ function askClose(through) {
   const stocked = doc.fabrics.filter((f) => f && num(f.yards) > 0);
   const last = years[years.length - 1];
   const body = '<div class="full"><p>নিচের বছরগুলোর বিক্রয়, ক্রয়, লেনদেন, খরচ, ফেরত ও ক্যাশ গণনা আর্কাইভে যাবে এবং লক হবে (পরে "আবার খুলুন" দিয়ে ফেরানো যায়):</p>' +
-    `<div class="tablewrap">${ledgerTable(['বছর', 'বিক্রয় চালান', 'ক্রয় চালান', 'অন্যান্য লেনদেন', 'মোট বিক্রয়', 'মোট ক্রয়', 'খরচ'], previewRows(years))}</div>` +
+    `<div class="tablewrap close-years">${ledgerTable(['বছর', 'বিক্রয় চালান', 'ক্রয় চালান', 'অন্যান্য লেনদেন', 'মোট বিক্রয়', 'মোট ক্রয়', 'খরচ'], previewRows(years))}</div>` +
     `<p>${esc(yearLabel(last))} শেষে অ্যাকাউন্টের জের: ${accountsAt(last.to)}।</p>` +
     `<p>নতুন বছরে যা থাকবে: ${numText(owing.length)} জন ক্রেতার বাকি ${money(sum(owing, (c) => c.due))}, ` +
     `${numText(owed.length)} জন সাপ্লায়ারের পাওনা ${money(sum(owed, (s) => s.due))}, ${numText(stocked.length)}টি পণ্যের স্টক ও গড় ক্রয়মূল্য।</p>` +

@@ -8,6 +8,7 @@ import { checkOpenDate } from '../model/years.js';
 import { halted } from '../storage/halts.js';
 import { commit, savedToast } from '../storage/store.js';
 import { renderPage } from './frame.js';
+import { labelCells } from './markup.js';
 
 let fieldSeq = 0;
 let modalSeq = 0;
@@ -180,6 +181,8 @@ export function modal(title, body, onSubmit, saved, options = {}) {
   $('#modalTitle').textContent = title;
   submit.textContent = options.submitText || 'সংরক্ষণ';
   $('#modalBody').innerHTML = `<div class="formgrid">${body}</div>`;
+  // A table in a dialog reads as labelled cards on a narrow screen too.
+  labelCells($('#modalBody'));
   submit.disabled = Boolean(halted());
   $('#modalCancel').textContent = options.cancelText || 'বাতিল';
   form.oninput = clearNoteOnInput;
