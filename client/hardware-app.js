@@ -226,6 +226,9 @@
   function newestFirst(doc) {
     return closedYears(doc).sort((a, b) => a.to < b.to ? 1 : a.to > b.to ? -1 : 0);
   }
+  function latestClosedYear(doc) {
+    return newestFirst(doc)[0];
+  }
   function carriedCosts(doc) {
     const latest = newestFirst(doc)[0];
     return new Map(latest && Array.isArray(latest.costs) ? latest.costs : []);
@@ -4827,16 +4830,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const cheque = chequeOf(r);
     return Boolean(cheque) && (cheque.status === "pending" || (cheque.clearedOn || "") > last || (cheque.bouncedOn || "") > last);
   }
-  function splitBooks(doc, range) {
+  function yearRecords(doc, range) {
     const closed = {};
-    const open = {};
     const within = inside(range);
-    for (const key of DATED_LISTS) {
-      const list = doc[key] || [];
-      closed[key] = list.filter(within);
-      open[key] = list.filter((r) => !within(r));
-    }
-    return { closed, open };
+    for (const key of DATED_LISTS) closed[key] = (doc[key] || []).filter(within);
+    return closed;
   }
   function profitRows(books2, sales, fields, keyOf2, returnKeyOf) {
     const rows = profitBy(books2, keyOf2, returnKeyOf, { sales });
@@ -4929,7 +4927,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const sales = salesLookup(doc);
     const last = ranges[ranges.length - 1];
     const within = inside({ from: ranges[0].from, to: last.to });
-    const years = ranges.map((range) => splitBooks(doc, range).closed);
+    const years = ranges.map((range) => yearRecords(doc, range));
     const sources = /* @__PURE__ */ new Map();
     years.forEach((closed, i) => {
       for (const r of [...closed.sales, ...closed.purchases]) if (r) sources.set(r.id, [r, i]);
@@ -4992,7 +4990,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     };
   }
   function reopened(doc, archived) {
-    const latest = closedYears(doc).sort((a, b) => a.to < b.to ? 1 : -1)[0];
+    const latest = latestClosedYear(doc);
     if (!latest || archived.from !== latest.from || archived.to !== latest.to) {
       throw new Error("শুধু সর্বশেষ বন্ধ করা বছরটি আবার খোলা যায়");
     }
@@ -5083,7 +5081,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     progress("খাতা সংরক্ষণ হচ্ছে…");
   }
   function askReopen() {
-    const latest = closedYears(state()).sort((a, b) => a.to < b.to ? 1 : -1)[0];
+    const latest = latestClosedYear(state());
     if (!latest) return;
     modal(
       "বছর আবার খুলুন",

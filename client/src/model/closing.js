@@ -19,7 +19,7 @@ import { costBook, costStatesAt, profitBy, profitFigures, salesLookup } from './
 import { state } from './document.js';
 import { expenseTotals, shopFigures } from './figures.js';
 import { returnSourceId } from './returns.js';
-import { DATED_LISTS, archiveName, closedYears } from './years.js';
+import { DATED_LISTS, archiveName, closedYears, latestClosedYear } from './years.js';
 
 // Whether a record goes into the archive of the years `range` spans: dated
 // in them, and settled in them. A payment by cheque that is still pending,
@@ -33,17 +33,12 @@ function chequeStillOpen(r, last) {
   return Boolean(cheque) && (cheque.status === 'pending' || (cheque.clearedOn || '') > last || (cheque.bouncedOn || '') > last);
 }
 
-// The year's records and the working document's, list by list.
-function splitBooks(doc, range) {
+// The records that go into the year's archive, list by list.
+function yearRecords(doc, range) {
   const closed = {};
-  const open = {};
   const within = inside(range);
-  for (const key of DATED_LISTS) {
-    const list = doc[key] || [];
-    closed[key] = list.filter(within);
-    open[key] = list.filter((r) => !within(r));
-  }
-  return { closed, open };
+  for (const key of DATED_LISTS) closed[key] = (doc[key] || []).filter(within);
+  return closed;
 }
 
 // Profit rows of one grouping as records that the reports' grouping reads:
@@ -170,7 +165,7 @@ export async function planCloses(ranges, closedOn) {
   const sales = salesLookup(doc);
   const last = ranges[ranges.length - 1];
   const within = inside({ from: ranges[0].from, to: last.to });
-  const years = ranges.map((range) => splitBooks(doc, range).closed);
+  const years = ranges.map((range) => yearRecords(doc, range));
   const sources = new Map();
   years.forEach((closed, i) => {
     for (const r of [...closed.sales, ...closed.purchases]) if (r) sources.set(r.id, [r, i]);
@@ -233,7 +228,7 @@ export async function planClose(range, closedOn) {
 // its records in their lists (after the working ones, being older), returns
 // whose bill is back without their copy of it, and the year forgotten.
 export function reopened(doc, archived) {
-  const latest = closedYears(doc).sort((a, b) => (a.to < b.to ? 1 : -1))[0];
+  const latest = latestClosedYear(doc);
   if (!latest || archived.from !== latest.from || archived.to !== latest.to) {
     throw new Error('শুধু সর্বশেষ বন্ধ করা বছরটি আবার খোলা যায়');
   }

@@ -7,7 +7,7 @@
 // reverse order, so the closed years are always the oldest ones.
 
 import { fmtDate, shiftMonths } from '../core/dates.js';
-import { BENGALI_DIGITS, numText } from '../core/digits.js';
+import { BENGALI_DIGITS } from '../core/digits.js';
 
 export const DEFAULT_YEAR_START = 7;
 
@@ -107,10 +107,6 @@ function shiftDay(day, days) {
   return d.toISOString().slice(0, 10);
 }
 
-// A count in Bengali with its noun.
-export function countText(n, noun) {
-  return `${numText(n)}টি ${noun}`;
-}
 
 // What the closed years carry into the working books' figures. Closing
 // writes them once (model/closing.js); these read them.
@@ -144,6 +140,11 @@ export function carriedRows(doc, grouping) {
 
 function newestFirst(doc) {
   return closedYears(doc).sort((a, b) => (a.to < b.to ? 1 : a.to > b.to ? -1 : 0));
+}
+
+// The latest closed year, the one that may reopen (undefined when none is).
+export function latestClosedYear(doc) {
+  return newestFirst(doc)[0];
 }
 
 // Each product's units, value and average cost at the end of the latest

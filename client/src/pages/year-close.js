@@ -16,7 +16,7 @@ import { planCloses, reopened } from '../model/closing.js';
 import { replaceState, state } from '../model/document.js';
 import { shopFigures } from '../model/figures.js';
 import {
-  DATED_LISTS, archiveName, closableYears, closedYears, yearLabel, yearStartMonth,
+  DATED_LISTS, archiveName, closableYears, closedYears, latestClosedYear, yearLabel, yearStartMonth,
 } from '../model/years.js';
 import { readArchive, writeArchive } from '../storage/archives.js';
 import { commitAndShow, modal, selectField } from '../ui/dialog.js';
@@ -126,7 +126,7 @@ async function closeYears(years) {
 }
 
 function askReopen() {
-  const latest = closedYears(state()).sort((a, b) => (a.to < b.to ? 1 : -1))[0];
+  const latest = latestClosedYear(state());
   if (!latest) return;
   modal('বছর আবার খুলুন', `<p class="full">${esc(yearLabel(latest))}-এর সব হিসাব আর্কাইভ থেকে খাতায় ফিরে আসবে এবং সেই বছরের লক উঠে যাবে।</p>`,
     async () => {

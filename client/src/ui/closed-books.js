@@ -41,9 +41,4 @@ export function archivesFor(from, to) {
   return null;
 }
 
-// Whether a period reaches a closed year.
-export function reachesClosedYears(from, to) {
-  return yearsReached(from, to).length > 0;
-}
-
 export const ARCHIVE_WAIT = '<div class="empty">বন্ধ বছরের আর্কাইভ থেকে হিসাব পড়া হচ্ছে…</div>';
