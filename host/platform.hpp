@@ -115,7 +115,9 @@ class File {
     // and always where the system cannot tell (Windows).
     std::error_code readIfCached(char* into, std::size_t room, std::size_t& got, bool& wouldWait);
     // Goes back to the file's first byte.
-    std::error_code rewind();
+    std::error_code rewind() { return seek(0); }
+    // Goes to the byte at `offset` from the file's start; reads go on from there.
+    std::error_code seek(std::uint64_t offset);
     // Writes all the bytes.
     std::error_code write(std::string_view bytes);
     // Flushes what was written to the disk.

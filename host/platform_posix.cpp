@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <thread>
 
 #include "platform.hpp"
@@ -302,8 +303,10 @@ std::error_code File::readIfCached(char* into, std::size_t room, std::size_t& go
 #endif
 }
 
-std::error_code File::rewind() {
-    if (::lseek(static_cast<int>(handle_), 0, SEEK_SET) != 0) return lastError();
+std::error_code File::seek(std::uint64_t offset) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+        return std::make_error_code(std::errc::invalid_argument);
+    if (::lseek(static_cast<int>(handle_), static_cast<off_t>(offset), SEEK_SET) < 0) return lastError();
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform.hpp"
@@ -374,9 +375,12 @@ std::error_code File::readIfCached(char*, std::size_t, std::size_t& got, bool& w
     return {};
 }
 
-std::error_code File::rewind() {
-    LARGE_INTEGER start{};
-    if (!::SetFilePointerEx(handleOf(*this), start, nullptr, FILE_BEGIN)) return lastError();
+std::error_code File::seek(std::uint64_t offset) {
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<LONGLONG>::max()))
+        return std::make_error_code(std::errc::invalid_argument);
+    LARGE_INTEGER at{};
+    at.QuadPart = static_cast<LONGLONG>(offset);
+    if (!::SetFilePointerEx(handleOf(*this), at, nullptr, FILE_BEGIN)) return lastError();
     return {};
 }
 

@@ -18,6 +18,7 @@
 #include "file_body.hpp"
 #include "heartbeat.hpp"
 #include "limits.hpp"
+#include "splice.hpp"
 #include "state_store.hpp"
 
 #ifdef _WIN32
@@ -163,6 +164,8 @@ Response answerOf(const SaveOutcome& outcome) {
             return errorResponse(400, "INVALID_JSON");
         case SaveResult::Conflict:
             return errorResponse(409, "STATE_CONFLICT");
+        case SaveResult::BadSplice:
+            return errorResponse(400, "BAD_SPLICE");
         case SaveResult::ReadFailed:
             return errorResponse(500, "READ_FAILED");
         case SaveResult::SaveFailed:
@@ -202,6 +205,33 @@ class StateSink : public BodySink {
 std::unique_ptr<BodySink> receiveState(const Request& head, const fs::path& dataDir) {
     if (head.method != "POST") return nullptr;
     return std::make_unique<StateSink>(head, dataDir);
+}
+
+// A POST's body to "/api/state/splice", on its way to a SpliceUpload.
+class SpliceSink : public BodySink {
+  public:
+    SpliceSink(const Request& head, const fs::path& dataDir) : upload_(dataDir, acceptedBy(head)) {}
+    void take(std::string_view piece) override { upload_.take(piece); }
+    Response finish(bool bodyReadFailed) override { return answerOf(upload_.finish(bodyReadFailed)); }
+
+  private:
+    SpliceUpload upload_;
+};
+
+std::unique_ptr<BodySink> receiveSplice(const Request& head, const fs::path& dataDir) {
+    if (head.method != "POST") return nullptr;
+    return std::make_unique<SpliceSink>(head, dataDir);
+}
+
+// Route "/api/state/splice": POST saves the document sent as its difference
+// from the version its If-Match names (splice.hpp), answered as a POST to
+// "/api/state" is.
+Response handleSplice(const Request& req, const fs::path& dataDir) {
+    if (req.method != "POST") return errorResponse(405, "METHOD_NOT_ALLOWED");
+    // A body read whole (the server streams it through receiveSplice).
+    SpliceUpload upload(dataDir, acceptedBy(req));
+    upload.take(req.body);
+    return answerOf(upload.finish(req.bodyReadFailed));
 }
 
 // Route "/api/state": GET answers the stored document ("{}" when there is
@@ -356,6 +386,7 @@ struct Route {
 
 const Route kRoutes[] = {
     {"/api/state", handleState, receiveState, nullptr, true, true},
+    {"/api/state/splice", handleSplice, receiveSplice, nullptr, true, true},
     {"/api/heartbeat", handleHeartbeat, nullptr, heartbeatAtOnce, true, true},
     {"/api/backups", handleBackups, nullptr, nullptr, true, false},
     {"/api/backups/", handleBackups, nullptr, nullptr, true, false},

@@ -66,6 +66,7 @@ enum class SaveResult {
     ReadFailed,     // the stored document exists and cannot be read
     SaveFailed,     // the disk refused the save
     DiskFull,       // ...because it is full
+    BadSplice,      // a save sent as a difference whose steps are no difference (splice.hpp)
 };
 
 // How a save of a file written once ended (FileSave::commitNew).
