@@ -1078,10 +1078,12 @@
     const copies = Number(response.headers.get("X-Backup-Today")) || 0;
     return "ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।" + (copies > 0 ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${megabytes(copies)}) জায়গা নিয়েছে।` : "") + " ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।";
   }
-  async function answerBody(response) {
+  async function answerBody(response, keepText) {
     const type = response.headers.get("content-type") || "";
     if (!type.includes("json")) return response.text();
-    const text = new TextDecoder().decode(await response.arrayBuffer());
+    const bytes = await response.arrayBuffer();
+    const text = new TextDecoder().decode(bytes);
+    if (keepText) keepText(text, bytes.byteLength);
     await nextTask();
     return JSON.parse(text);
   }
@@ -1176,6 +1178,21 @@
     });
     if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
     return JSON.parse(record.text);
+  }
+
+  // client/src/core/utf8.js
+  function utf8Length(text) {
+    let bytes = text.length;
+    for (let i = 0; i < text.length; i++) {
+      const c = text.charCodeAt(i);
+      if (c < 128) continue;
+      if (c < 2048) bytes += 1;
+      else if (c >= 55296 && c <= 56319 && i + 1 < text.length && text.charCodeAt(i + 1) >= 56320 && text.charCodeAt(i + 1) <= 57343) {
+        bytes += 2;
+        i += 1;
+      } else bytes += 2;
+    }
+    return bytes;
   }
 
   // client/src/storage/copy-names.js
@@ -1312,9 +1329,19 @@
   // client/src/storage/parts.js
   var KEPT_LISTS = ["sales", "purchases", "payments", "expenses", "activity"];
   var LIST_PIECE = 2e3;
+  var KEPT_WHOLE = ["closedYears"];
+  var wholeTexts = /* @__PURE__ */ new Map();
   var listPieces = /* @__PURE__ */ new Map();
   function forgetDocumentParts() {
     listPieces = /* @__PURE__ */ new Map();
+    wholeTexts = /* @__PURE__ */ new Map();
+  }
+  function wholeText(key, list) {
+    const kept = wholeTexts.get(key);
+    if (kept && kept.records.length === list.length && samePlaces(list, 0, kept.records)) return kept.text;
+    const text = JSON.stringify(list);
+    wholeTexts.set(key, { records: list.slice(), text });
+    return text;
   }
   function recordsText(list, start, end) {
     return JSON.stringify(list.slice(start, end)).slice(1, -1);
@@ -1347,6 +1374,7 @@
       const value2 = state()[key];
       let text;
       if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text = listParts(key, value2);
+      else if (KEPT_WHOLE.includes(key) && Array.isArray(value2)) text = [wholeText(key, value2)];
       else {
         const single = JSON.stringify(value2);
         if (single === void 0) continue;
@@ -1364,11 +1392,11 @@
     return parts.map((part) => typeof part === "string" ? part : part.text).join("");
   }
   function partsBlob(parts) {
-    return new Blob(parts.map((part) => {
-      if (typeof part === "string") return part;
-      if (!part.blob) part.blob = new Blob([part.text]);
-      return part.blob;
-    }), { type: "application/json" });
+    return new Blob(parts.map((part) => typeof part === "string" ? part : pieceBlob(part)), { type: "application/json" });
+  }
+  function pieceBlob(piece) {
+    if (!piece.blob) piece.blob = new Blob([piece.text]);
+    return piece.blob;
   }
 
   // client/src/storage/browser-db.js
@@ -1699,6 +1727,74 @@
     appendActivity(doc, entries);
   }
 
+  // client/src/storage/splice.js
+  var SHORTEST_COPY = 256;
+  var placesByParts = /* @__PURE__ */ new WeakMap();
+  function partSize(part) {
+    return typeof part === "string" ? utf8Length(part) : pieceBlob(part).size;
+  }
+  function copyable(part) {
+    return typeof part !== "string" || part.length >= SHORTEST_COPY;
+  }
+  function placesOf(parts) {
+    let places = placesByParts.get(parts);
+    if (places) return places;
+    places = /* @__PURE__ */ new Map();
+    let offset = 0;
+    for (const part of parts) {
+      const size = partSize(part);
+      if (copyable(part) && !places.has(part)) places.set(part, [offset, size]);
+      offset += size;
+    }
+    placesByParts.set(parts, places);
+    return places;
+  }
+  function spliceBody(base, parts) {
+    const from = placesOf(base);
+    const places = /* @__PURE__ */ new Map();
+    const steps = [];
+    let copy = null;
+    let insert = [];
+    let insertSize = 0;
+    let size = 0;
+    const endCopy = () => {
+      if (copy) steps.push(`c${copy[0]},${copy[1]}
+`);
+      copy = null;
+    };
+    const endInsert = () => {
+      if (insertSize) steps.push(`i${insertSize}
+`, ...insert);
+      insert = [];
+      insertSize = 0;
+    };
+    let sent = 0;
+    for (const part of parts) {
+      const at = copyable(part) ? from.get(part) : void 0;
+      const partBytes = at ? at[1] : partSize(part);
+      if (copyable(part) && !places.has(part)) places.set(part, [size, partBytes]);
+      size += partBytes;
+      if (!partBytes) continue;
+      if (at) {
+        endInsert();
+        if (copy && copy[0] + copy[1] === at[0]) copy[1] += partBytes;
+        else {
+          endCopy();
+          copy = [at[0], partBytes];
+        }
+      } else {
+        endCopy();
+        insert.push(typeof part === "string" ? part : pieceBlob(part));
+        insertSize += partBytes;
+        sent += partBytes;
+      }
+    }
+    endCopy();
+    endInsert();
+    placesByParts.set(parts, places);
+    return { body: new Blob(steps, { type: "application/octet-stream" }), size, sent };
+  }
+
   // client/src/storage/store.js
   var listeners = [];
   function subscribe(listener) {
@@ -1728,7 +1824,16 @@
     tagSince = performance.now();
   }
   function keepAdoptedText() {
-    if (ready && savedParts === null) savedParts = documentParts();
+    if (!ready || savedParts !== null) return;
+    savedParts = documentParts();
+    spliceBase = readText && sameText(savedParts, readText) ? savedParts : null;
+    readText = null;
+  }
+  var spliceBase = null;
+  var readText = null;
+  function sameText(parts, read2) {
+    const text = partsText(parts);
+    return text === read2.text && utf8Length(text) === read2.bytes;
   }
   var BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
   var bodyWarned = false;
@@ -1745,7 +1850,36 @@
     }
     const response = await request("/api/state", { cache: "no-store" });
     readTag = response.headers.get("ETag");
-    return answerBody(response);
+    readText = null;
+    return answerBody(response, (text, bytes) => {
+      readText = { text, bytes };
+    });
+  }
+  async function hostSave(parts, restore) {
+    const headers = { "If-Match": heldTag };
+    if (!restore && spliceBase !== null && heldTag !== null) {
+      const { body: body2, size } = spliceBody(spliceBase, parts);
+      try {
+        const response2 = await request("/api/state/splice", {
+          method: "POST",
+          headers: { ...headers, "Content-Type": "application/octet-stream" },
+          body: body2
+        });
+        return { response: response2, size };
+      } catch (error) {
+        if (error.status !== 400) throw error;
+        spliceBase = null;
+      }
+    }
+    const body = partsBlob(parts);
+    if (heldTag === null) delete headers["If-Match"];
+    if (restore) headers["X-Restore"] = "1";
+    const response = await request("/api/state", {
+      method: "POST",
+      headers: { ...headers, "Content-Type": "application/json" },
+      body
+    });
+    return { response, size: body.size };
   }
   async function persist({ restore = false } = {}) {
     if (halted()) throw new Error(halted());
@@ -1755,14 +1889,11 @@
       const parts = documentParts();
       if (IS_DESKTOP) {
         storageMode = "PC Local Database";
-        const body = partsBlob(parts);
-        const headers = { "Content-Type": "application/json" };
-        if (heldTag !== null) headers["If-Match"] = heldTag;
-        if (restore) headers["X-Restore"] = "1";
-        const response = await request("/api/state", { method: "POST", headers, body });
+        const { response, size } = await hostSave(parts, restore);
         holdTag(response.headers.get("ETag"));
+        spliceBase = parts;
         if (response.headers.get("X-Backup") === "failed") warnBackupFailed();
-        warnOfSize(body.size);
+        warnOfSize(size);
       } else {
         storageMode = "Browser Local Database";
         holdTag(await webSave(state(), parts, { restore, revision: heldTag }));
@@ -1782,12 +1913,16 @@
   }
   async function adoptStored(onlyIfNewer) {
     const loaded = await storageRead();
-    if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
+    if (onlyIfNewer && readTag !== null && readTag === heldTag) {
+      readText = null;
+      return false;
+    }
     replaceState(acceptable(loaded) ? loaded : demoBooks());
     booksStored = acceptable(loaded);
     normalize();
     holdTag(readTag);
     savedParts = null;
+    spliceBase = null;
     forgetDocumentParts();
     keepAdoptedText();
     return true;
@@ -1877,6 +2012,7 @@
     normalize();
     performance.mark("document loaded");
     savedParts = null;
+    spliceBase = null;
     forgetDocumentParts();
     holdTag(readTag);
     storageMode = IS_DESKTOP ? "PC Local Database" : "Browser Local Database";

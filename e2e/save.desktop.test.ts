@@ -9,6 +9,18 @@ import { backupDocument, chooseRestoreFile, clearToast } from './books-helpers';
 import { fill, save } from './trade-helpers';
 import { longBooks } from './long-books';
 
+// The saves the page sends: whole ("/api/state") or as their difference from
+// the stored version ("/api/state/splice"), with the body's size.
+function watchSaves(page: Page): { path: string; bytes: number }[] {
+  const saves: { path: string; bytes: number }[] = [];
+  page.on('request', (r) => {
+    if (r.method() === 'POST' && new URL(r.url()).pathname.startsWith('/api/state')) {
+      saves.push({ path: new URL(r.url()).pathname, bytes: r.postDataBuffer()?.length ?? 0 });
+    }
+  });
+  return saves;
+}
+
 // The stored bytes are the page's document written out whole: the document
 // its backup button downloads, written compactly.
 async function storedIsWhole(page: Page, host: Host): Promise<void> {
@@ -24,12 +36,17 @@ test('after every kind of change the stored state.json equals a whole serialisat
   fs.writeFileSync(host.stateFile, JSON.stringify(longBooks(sample, 2300)));
   await page.reload();
   await loaded(page);
+  const saves = watchSaves(page);
 
-  // A sale and a purchase: new records at the front of long lists.
+  // A sale and a purchase: new records at the front of long lists. The
+  // stored text is the page's own, so even the first save sends only what
+  // changed.
   await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
   await fill(page, [['ইউনিট', '1'], ['নগদ/পরিশোধ', '100']]);
   await save(page);
   await storedIsWhole(page, host);
+  expect(saves.map((s) => s.path)).toEqual(['/api/state/splice']);
+  expect(saves[0].bytes).toBeLessThan(host.storedText()!.length / 4);
   await page.locator('.qgrid').getByRole('button', { name: '+ ক্রয়' }).click();
   await fill(page, [['বক্স', '1'], ['ইউনিট', '3'], ['দর/ইউনিট', '99.5']]);
   // The rate typed is far from the drill's own: the question is answered yes.
@@ -89,10 +106,14 @@ test('after every kind of change the stored state.json equals a whole serialisat
   await expect(page.locator('#toast')).toContainText('রিস্টোর সম্পন্ন');
   await storedIsWhole(page, host);
   expect(JSON.parse(host.storedText()!).sales[2].id).toBe('SR2099');
+  expect(saves[saves.length - 1].path).toBe('/api/state');
   await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
   await fill(page, [['ইউনিট', '1']]);
   await save(page);
   await storedIsWhole(page, host);
+  expect(saves[saves.length - 1].path).toBe('/api/state/splice');
+  // Every save but the restore went as a difference.
+  expect(saves.filter((s) => s.path === '/api/state').length).toBe(1);
 
   // Back to the sample books: short lists again.
   await clearToast(page);
@@ -101,4 +122,23 @@ test('after every kind of change the stored state.json equals a whole serialisat
   await expect(page.locator('#toast')).toContainText('ডেমো ডেটা রিসেট হয়েছে');
   await storedIsWhole(page, host);
   expect(JSON.parse(host.storedText()!)).toEqual(sample);
+});
+
+test('books stored in another shape than the page writes are saved whole once, then as differences', async ({ page, host }) => {
+  await page.goto(host.url);
+  await loaded(page);
+  const sample = await sampleDoc(page);
+  // Indented, as a tool might leave them: the text read is not the page's own.
+  fs.writeFileSync(host.stateFile, JSON.stringify(longBooks(sample, 2300), null, 1));
+  await page.reload();
+  await loaded(page);
+  const saves = watchSaves(page);
+  for (let i = 0; i < 2; i++) {
+    await page.locator('.qgrid').getByRole('button', { name: '+ বিক্রয়' }).click();
+    await fill(page, [['ইউনিট', '1']]);
+    await save(page);
+    await storedIsWhole(page, host);
+  }
+  expect(saves.map((s) => s.path)).toEqual(['/api/state', '/api/state/splice']);
+  expect(JSON.parse(host.storedText()!).sales.length).toBe(2300 + 2 + 2);
 });

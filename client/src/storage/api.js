@@ -57,10 +57,14 @@ function refusalText(response) {
 // A large document decodes fastest as bytes through one decoder; decoding
 // and parsing run as tasks of their own, so that neither holds the page
 // for the sum of both.
-export async function answerBody(response) {
+// `keepText(text, bytes)`, when given, receives the JSON text as read and
+// its size in bytes.
+export async function answerBody(response, keepText) {
   const type = response.headers.get('content-type') || '';
   if (!type.includes('json')) return response.text();
-  const text = new TextDecoder().decode(await response.arrayBuffer());
+  const bytes = await response.arrayBuffer();
+  const text = new TextDecoder().decode(bytes);
+  if (keepText) keepText(text, bytes.byteLength);
   await nextTask();
   return JSON.parse(text);
 }

@@ -12,6 +12,12 @@ import { state } from '../model/document.js';
 const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'activity'];
 const LIST_PIECE = 2000;
 
+// The lists that only closing or reopening a year changes, and then by
+// putting a new list in place: their text is kept between saves whole, and
+// used again while the list holds exactly the same entries.
+const KEPT_WHOLE = ['closedYears'];
+let wholeTexts = new Map();
+
 // By list key: the pieces as last written, from the end: [{ records, text,
 // blob }] (`blob` once partsBlob has encoded the piece).
 let listPieces = new Map();
@@ -19,6 +25,16 @@ let listPieces = new Map();
 // Lets go of the kept list texts (the document was replaced as a whole).
 export function forgetDocumentParts() {
   listPieces = new Map();
+  wholeTexts = new Map();
+}
+
+// A kept-whole list's text, written afresh only when its entries changed.
+function wholeText(key, list) {
+  const kept = wholeTexts.get(key);
+  if (kept && kept.records.length === list.length && samePlaces(list, 0, kept.records)) return kept.text;
+  const text = JSON.stringify(list);
+  wholeTexts.set(key, { records: list.slice(), text });
+  return text;
 }
 
 // The records of `list` from `start` to `end`, as their JSON text without the
@@ -64,6 +80,7 @@ export function documentParts() {
     const value = state()[key];
     let text;
     if (KEPT_LISTS.includes(key) && Array.isArray(value) && value.length > LIST_PIECE) text = listParts(key, value);
+    else if (KEPT_WHOLE.includes(key) && Array.isArray(value)) text = [wholeText(key, value)];
     else {
       const single = JSON.stringify(value);
       if (single === undefined) continue;
@@ -86,9 +103,11 @@ export function partsText(parts) {
 // The document's parts as one Blob of its UTF-8 bytes. A kept piece is
 // encoded once, into a Blob of its own that later saves use again.
 export function partsBlob(parts) {
-  return new Blob(parts.map((part) => {
-    if (typeof part === 'string') return part;
-    if (!part.blob) part.blob = new Blob([part.text]);
-    return part.blob;
-  }), { type: 'application/json' });
+  return new Blob(parts.map((part) => (typeof part === 'string' ? part : pieceBlob(part))), { type: 'application/json' });
+}
+
+// A kept piece's UTF-8 bytes, encoded once.
+export function pieceBlob(piece) {
+  if (!piece.blob) piece.blob = new Blob([piece.text]);
+  return piece.blob;
 }

@@ -7,6 +7,7 @@
 
 import { $$, toast } from '../core/dom.js';
 import { nextTask } from '../core/helpers.js';
+import { utf8Length } from '../core/utf8.js';
 import { acceptable, normalize, replaceState, state } from '../model/document.js';
 import { demoBooks } from '../model/sample.js';
 import { BODY_LIMIT, IS_DESKTOP, answerBody, megabytes, request } from './api.js';
@@ -16,6 +17,7 @@ import { DB_NAME } from './database.js';
 import { watchBegin, watchEnd } from './duty.js';
 import { halted, storeFailure } from './halts.js';
 import { documentParts, forgetDocumentParts, partsBlob, partsText } from './parts.js';
+import { spliceBody } from './splice.js';
 
 // What the page hears of the store: 'saved' once a save went through,
 // 'settings' once a change was saved on top of another window's (the
@@ -79,7 +81,24 @@ function holdTag(tag) {
 // before the first change if that comes sooner: writing out a large document
 // takes a while, and start-up shows the dashboard without waiting for it.
 export function keepAdoptedText() {
-  if (ready && savedParts === null) savedParts = documentParts();
+  if (!ready || savedParts !== null) return;
+  savedParts = documentParts();
+  spliceBase = readText && sameText(savedParts, readText) ? savedParts : null;
+  readText = null;
+}
+
+// Desktop mode: the parts whose text is byte for byte the stored version
+// `heldTag` names, so that a save may send only its difference from them
+// (storage/splice.js); null when this page does not know that text. They are
+// the parts of this page's last save, or of a loaded document whose text
+// came out the same as what was read (`readText`: { text, bytes }, kept from
+// the load until then).
+let spliceBase = null;
+let readText = null;
+
+function sameText(parts, read) {
+  const text = partsText(parts);
+  return text === read.text && utf8Length(text) === read.bytes;
 }
 
 // The saved document's size that earns a warning: 80 % of the host's body
@@ -106,7 +125,37 @@ async function storageRead() {
   }
   const response = await request('/api/state', { cache: 'no-store' });
   readTag = response.headers.get('ETag');
-  return answerBody(response);
+  readText = null;
+  return answerBody(response, (text, bytes) => {
+    readText = { text, bytes };
+  });
+}
+
+// Desktop mode: the document to the host, as its difference from the stored
+// version when this page knows that version's text, else whole (always whole
+// for a wholesale replacement). A difference the host cannot apply is sent
+// again whole. The answer, and the document's size.
+async function hostSave(parts, restore) {
+  const headers = { 'If-Match': heldTag };
+  if (!restore && spliceBase !== null && heldTag !== null) {
+    const { body, size } = spliceBody(spliceBase, parts);
+    try {
+      const response = await request('/api/state/splice', {
+        method: 'POST', headers: { ...headers, 'Content-Type': 'application/octet-stream' }, body,
+      });
+      return { response, size };
+    } catch (error) {
+      if (error.status !== 400) throw error;
+      spliceBase = null;
+    }
+  }
+  const body = partsBlob(parts);
+  if (heldTag === null) delete headers['If-Match'];
+  if (restore) headers['X-Restore'] = '1';
+  const response = await request('/api/state', {
+    method: 'POST', headers: { ...headers, 'Content-Type': 'application/json' }, body,
+  });
+  return { response, size: body.size };
 }
 
 // The only way to save: the whole document, repaired first, on condition
@@ -125,14 +174,11 @@ async function persist({ restore = false } = {}) {
     const parts = documentParts();
     if (IS_DESKTOP) {
       storageMode = 'PC Local Database';
-      const body = partsBlob(parts);
-      const headers = { 'Content-Type': 'application/json' };
-      if (heldTag !== null) headers['If-Match'] = heldTag;
-      if (restore) headers['X-Restore'] = '1';
-      const response = await request('/api/state', { method: 'POST', headers, body });
+      const { response, size } = await hostSave(parts, restore);
       holdTag(response.headers.get('ETag'));
+      spliceBase = parts;
       if (response.headers.get('X-Backup') === 'failed') warnBackupFailed();
-      warnOfSize(body.size);
+      warnOfSize(size);
     } else {
       storageMode = 'Browser Local Database';
       holdTag(await webSave(state(), parts, { restore, revision: heldTag }));
@@ -157,12 +203,16 @@ function rollback() {
 // store still holds the version this window has.
 async function adoptStored(onlyIfNewer) {
   const loaded = await storageRead();
-  if (onlyIfNewer && readTag !== null && readTag === heldTag) return false;
+  if (onlyIfNewer && readTag !== null && readTag === heldTag) {
+    readText = null;
+    return false;
+  }
   replaceState(acceptable(loaded) ? loaded : demoBooks());
   booksStored = acceptable(loaded);
   normalize();
   holdTag(readTag);
   savedParts = null;
+  spliceBase = null;
   forgetDocumentParts();
   keepAdoptedText();
   return true;
@@ -298,6 +348,7 @@ export async function adoptAtStartUp() {
   normalize();
   performance.mark('document loaded');
   savedParts = null;
+  spliceBase = null;
   forgetDocumentParts();
   holdTag(readTag);
   storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
