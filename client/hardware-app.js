@@ -4838,9 +4838,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const marked = /* @__PURE__ */ new Map();
     for (const p of r.problems) if (p.column >= 0 && !marked.get(p.column)) marked.set(p.column, p.notice ? "import-note" : "import-bad");
     const out = r.error || view.leftOut.has(r.line);
-    const cells = columns.map((c) => `<td${marked.has(c) ? ` class="${marked.get(c)}"` : ""}>${esc(r.cells[c])}</td>`).join("");
+    const cells = columns.map((c) => `<td class="import-data${marked.has(c) ? ` ${marked.get(c)}` : ""}">${esc(r.cells[c])}</td>`).join("");
     const problems = r.problems.map((p) => `<div class="${p.notice ? "import-note" : "import-bad"}">${esc(problemText(p))}</div>`).join("");
-    return `<tr class="${out ? "import-out" : ""}"><td class="mono">সারি ${numText(r.line)}</td>${cells}<td>${problems}</td><td><input type="checkbox" data-import-leave="${r.line}" aria-label="সারি ${numText(r.line)} বাদ দিন"${out ? " checked" : ""}${r.error ? " disabled" : ""}></td></tr>`;
+    return `<tr class="${out ? "import-out" : ""}"><td class="mono">সারি ${numText(r.line)}</td><td><input type="checkbox" data-import-leave="${r.line}" aria-label="সারি ${numText(r.line)} বাদ দিন"${out ? " checked" : ""}${r.error ? " disabled" : ""}></td>${cells}<td class="import-problems">${problems}</td></tr>`;
   }
   function previewCard() {
     const whole = mappingProblem(view.kind, view.mapping);
@@ -4850,7 +4850,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const shown2 = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.problems.length);
     const hidden = result.rows.length - shown2.length;
     const errors = result.rows.filter((r) => r.error).length;
-    const heads = ["সারি", ...columns.map((c) => esc(view.table.headings[c])), "সমস্যা", "বাদ দিন"];
+    const heads = ["সারি", "বাদ দিন", ...columns.map((c) => esc(view.table.headings[c])), "সমস্যা"];
     const total = plan.added + plan.updated;
     return `<div class="card"><h3>প্রিভিউ</h3><label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? " checked" : ""}> ${UPDATE_LABEL[view.kind]}</label><p id="importSummary">মোট ${numText(result.rows.length)}টি সারি: ${numText(plan.added)}টি নতুন, ${numText(plan.updated)}টি হালনাগাদ${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি` : ""}; ভুলের জন্য বাদ ${numText(errors)}টি। ভুল সারি ঠিক করতে ফাইলটি ঠিক করে আবার বেছে নিন।</p>` + (whole ? `<div class="notice import-error" role="alert">${esc(whole)}</div>` : "") + `<div class="tablewrap import-preview">${ledgerTable(heads, shown2.map((r) => rowMarkup(r, columns)).join(""))}</div>` + (hidden ? `<p class="muted">সমস্যা ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : "") + `<div class="actionrow"><button id="importConfirm" class="primary" type="button"${whole || !total ? " disabled" : ""}>${numText(total)}টি সারি ইমপোর্ট করুন</button><button id="importCancel" class="secondary" type="button">বাতিল</button></div></div>`;
   }

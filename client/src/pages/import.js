@@ -152,11 +152,11 @@ function rowMarkup(r, columns) {
   const marked = new Map();
   for (const p of r.problems) if (p.column >= 0 && !marked.get(p.column)) marked.set(p.column, p.notice ? 'import-note' : 'import-bad');
   const out = r.error || view.leftOut.has(r.line);
-  const cells = columns.map((c) => `<td${marked.has(c) ? ` class="${marked.get(c)}"` : ''}>${esc(r.cells[c])}</td>`).join('');
+  const cells = columns.map((c) => `<td class="import-data${marked.has(c) ? ` ${marked.get(c)}` : ''}">${esc(r.cells[c])}</td>`).join('');
   const problems = r.problems.map((p) => `<div class="${p.notice ? 'import-note' : 'import-bad'}">${esc(problemText(p))}</div>`).join('');
-  return `<tr class="${out ? 'import-out' : ''}"><td class="mono">সারি ${numText(r.line)}</td>${cells}<td>${problems}</td>` +
+  return `<tr class="${out ? 'import-out' : ''}"><td class="mono">সারি ${numText(r.line)}</td>` +
     `<td><input type="checkbox" data-import-leave="${r.line}" aria-label="সারি ${numText(r.line)} বাদ দিন"` +
-    `${out ? ' checked' : ''}${r.error ? ' disabled' : ''}></td></tr>`;
+    `${out ? ' checked' : ''}${r.error ? ' disabled' : ''}></td>${cells}<td class="import-problems">${problems}</td></tr>`;
 }
 
 // Every row with its problems, the first PREVIEW_ROWS drawn and after them
@@ -169,7 +169,7 @@ function previewCard() {
   const shown = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.problems.length);
   const hidden = result.rows.length - shown.length;
   const errors = result.rows.filter((r) => r.error).length;
-  const heads = ['সারি', ...columns.map((c) => esc(view.table.headings[c])), 'সমস্যা', 'বাদ দিন'];
+  const heads = ['সারি', 'বাদ দিন', ...columns.map((c) => esc(view.table.headings[c])), 'সমস্যা'];
   const total = plan.added + plan.updated;
   return '<div class="card"><h3>প্রিভিউ</h3>' +
     `<label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? ' checked' : ''}> ${UPDATE_LABEL[view.kind]}</label>` +
