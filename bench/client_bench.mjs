@@ -27,6 +27,8 @@ const CHROMIUM = process.env.VESKO_CHROMIUM || '/usr/bin/chromium';
 // The last day of the years the benchmark closes: the generated five years
 // run from October 2021 to September 2026, so this closes four years.
 const CLOSE_THROUGH = '2025-06-30';
+// How many products the import brings in from one CSV file.
+const IMPORT_ROWS = 2000;
 
 function parseArgs() {
   const args = process.argv.slice(2);
@@ -170,7 +172,9 @@ async function main() {
     { kind: 'work', runs: opts.runs, phase: tag },
     ...pages.map((page) => ({ kind: 'draw', page, runs: drawRuns, phase: tag })),
   ];
-  const taskList = [...phase('open'), { kind: 'close', through: CLOSE_THROUGH, phase: 'close' }, ...phase('closed')];
+  // The import comes last: it adds its products to the books.
+  const taskList = [...phase('open'), { kind: 'close', through: CLOSE_THROUGH, phase: 'close' }, ...phase('closed'),
+    { kind: 'import', rows: IMPORT_ROWS, phase: 'import' }];
   const collector = await startCollector(taskList);
   const browser = startChromium(`${host.url}#bench=${collector.port}`);
   stopBrowser = browser.stop;
@@ -205,6 +209,12 @@ async function main() {
     ms(close.figures.closed), '', '', '<= 10 s', verdict(close.figures.closed <= 10000));
   row('closing four years: longest task on the page\'s thread', ms(close.longest), '', '', '<= 2000 ms', verdict(close.longest <= 2000));
   report(answers.filter((a) => a.task.phase === 'closed'), pages, closedWork.bytes, { startUp: 500, sale: 150 });
+  const imported = answers.find((a) => a.task.kind === 'import');
+  row(`import of ${IMPORT_ROWS.toLocaleString('en')} products from a CSV file: the file until its preview is drawn`,
+    ms(imported.figures.previewed), '', '', '', '');
+  row(`import of ${IMPORT_ROWS.toLocaleString('en')} products: from the confirmation to the saved toast (one save, the books kept first)`,
+    ms(imported.figures.imported), '', '', '<= 3 s', verdict(imported.figures.imported <= 3000));
+  row('import: longest task on the page\'s thread', ms(imported.longest), '', '', '<= 2000 ms', verdict(imported.longest <= 2000));
 }
 
 // The rows of one phase's figures; `targets` tightens the start-up's and

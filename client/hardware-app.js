@@ -4814,7 +4814,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const taken = result.rows.filter((r) => !r.error && !view.leftOut.has(r.line));
     const updated = view.update ? taken.filter((r) => r.existing).length : 0;
     const stores = new Set(taken.filter((r) => !r.existing && r.values.store && result.newStores.includes(r.values.store)).map((r) => r.values.store));
-    return { added: taken.length - updated, updated, stores: view.kind === "products" ? stores.size : 0 };
+    return { added: taken.length - updated, updated, stores: view.kind === "products" ? stores.size : 0, storeNames: [...stores] };
   }
   var COUNTED = { products: ["টি", "পণ্য"], customers: [" জন", "ক্রেতা"], suppliers: [" জন", "সাপ্লায়ার"], stores: ["টি", "শাখা/গুদাম"] };
   function countText(kind, n) {
@@ -4847,12 +4847,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const result = checked();
     const plan = planOf(result);
     const columns = view.mapping.map((key, i) => key ? i : -1).filter((i) => i >= 0);
-    const shown2 = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.problems.length);
+    const shown2 = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.error);
     const hidden = result.rows.length - shown2.length;
     const errors = result.rows.filter((r) => r.error).length;
     const heads = ["সারি", "বাদ দিন", ...columns.map((c) => esc(view.table.headings[c])), "সমস্যা"];
     const total = plan.added + plan.updated;
-    return `<div class="card"><h3>প্রিভিউ</h3><label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? " checked" : ""}> ${UPDATE_LABEL[view.kind]}</label><p id="importSummary">মোট ${numText(result.rows.length)}টি সারি: ${numText(plan.added)}টি নতুন, ${numText(plan.updated)}টি হালনাগাদ${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি` : ""}; ভুলের জন্য বাদ ${numText(errors)}টি। ভুল সারি ঠিক করতে ফাইলটি ঠিক করে আবার বেছে নিন।</p>` + (whole ? `<div class="notice import-error" role="alert">${esc(whole)}</div>` : "") + `<div class="tablewrap import-preview">${ledgerTable(heads, shown2.map((r) => rowMarkup(r, columns)).join(""))}</div>` + (hidden ? `<p class="muted">সমস্যা ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : "") + `<div class="actionrow"><button id="importConfirm" class="primary" type="button"${whole || !total ? " disabled" : ""}>${numText(total)}টি সারি ইমপোর্ট করুন</button><button id="importCancel" class="secondary" type="button">বাতিল</button></div></div>`;
+    return `<div class="card"><h3>প্রিভিউ</h3><label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? " checked" : ""}> ${UPDATE_LABEL[view.kind]}</label><p id="importSummary">মোট ${numText(result.rows.length)}টি সারি: ${numText(plan.added)}টি নতুন, ${numText(plan.updated)}টি হালনাগাদ${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি (${esc(plan.storeNames.join(", "))})` : ""}; ভুলের জন্য বাদ ${numText(errors)}টি। ভুল সারি ঠিক করতে ফাইলটি ঠিক করে আবার বেছে নিন।</p>` + (whole ? `<div class="notice import-error" role="alert">${esc(whole)}</div>` : "") + `<div class="tablewrap import-preview">${ledgerTable(heads, shown2.map((r) => rowMarkup(r, columns)).join(""))}</div>` + (hidden ? `<p class="muted">ভুল ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : "") + `<div class="actionrow"><button id="importConfirm" class="primary" type="button"${whole || !total ? " disabled" : ""}>${numText(total)}টি সারি ইমপোর্ট করুন</button><button id="importCancel" class="secondary" type="button">বাতিল</button></div></div>`;
   }
   function bindPreview(el) {
     for (const select of $$("[data-import-column]", el)) {

@@ -21,7 +21,7 @@ import { commitAndShow } from '../ui/dialog.js';
 import { openPage, renderPage, setActions } from '../ui/frame.js';
 import { downloadText, ledgerTable } from '../ui/markup.js';
 
-// How many rows the preview draws whole; beyond them only rows with problems.
+// How many rows the preview draws whole; beyond them only rows with errors.
 const PREVIEW_ROWS = 200;
 
 // What is on show: the kind, the sheet read ({ headings, rows } or null),
@@ -122,7 +122,7 @@ function planOf(result) {
   const taken = result.rows.filter((r) => !r.error && !view.leftOut.has(r.line));
   const updated = view.update ? taken.filter((r) => r.existing).length : 0;
   const stores = new Set(taken.filter((r) => !r.existing && r.values.store && result.newStores.includes(r.values.store)).map((r) => r.values.store));
-  return { added: taken.length - updated, updated, stores: view.kind === 'products' ? stores.size : 0 };
+  return { added: taken.length - updated, updated, stores: view.kind === 'products' ? stores.size : 0, storeNames: [...stores] };
 }
 
 // How many of a kind, as the toast and the button say it.
@@ -160,13 +160,14 @@ function rowMarkup(r, columns) {
 }
 
 // Every row with its problems, the first PREVIEW_ROWS drawn and after them
-// only those with problems; the tick, the counts and the confirmation.
+// only those with errors (the notices of the rest are told above the
+// table); the tick, the counts and the confirmation.
 function previewCard() {
   const whole = mappingProblem(view.kind, view.mapping);
   const result = checked();
   const plan = planOf(result);
   const columns = view.mapping.map((key, i) => (key ? i : -1)).filter((i) => i >= 0);
-  const shown = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.problems.length);
+  const shown = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.error);
   const hidden = result.rows.length - shown.length;
   const errors = result.rows.filter((r) => r.error).length;
   const heads = ['সারি', 'বাদ দিন', ...columns.map((c) => esc(view.table.headings[c])), 'সমস্যা'];
@@ -174,11 +175,11 @@ function previewCard() {
   return '<div class="card"><h3>প্রিভিউ</h3>' +
     `<label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? ' checked' : ''}> ${UPDATE_LABEL[view.kind]}</label>` +
     `<p id="importSummary">মোট ${numText(result.rows.length)}টি সারি: ${numText(plan.added)}টি নতুন, ${numText(plan.updated)}টি হালনাগাদ` +
-    `${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি` : ''}; ভুলের জন্য বাদ ${numText(errors)}টি। ` +
+    `${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি (${esc(plan.storeNames.join(', '))})` : ''}; ভুলের জন্য বাদ ${numText(errors)}টি। ` +
     'ভুল সারি ঠিক করতে ফাইলটি ঠিক করে আবার বেছে নিন।</p>' +
     (whole ? `<div class="notice import-error" role="alert">${esc(whole)}</div>` : '') +
     `<div class="tablewrap import-preview">${ledgerTable(heads, shown.map((r) => rowMarkup(r, columns)).join(''))}</div>` +
-    (hidden ? `<p class="muted">সমস্যা ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : '') +
+    (hidden ? `<p class="muted">ভুল ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : '') +
     '<div class="actionrow">' +
     `<button id="importConfirm" class="primary" type="button"${whole || !total ? ' disabled' : ''}>${numText(total)}টি সারি ইমপোর্ট করুন</button>` +
     '<button id="importCancel" class="secondary" type="button">বাতিল</button></div></div>';
