@@ -4,6 +4,7 @@
 import type { Locator, Page } from '@playwright/test';
 import { test, expect, memoryState, openApp, openMenu } from './fixtures';
 import { downloaded, statCards } from './books-helpers';
+import { seriousFindings } from './a11y-helpers';
 import { smallShop, shownDay, PIPE, HINGE, PADLOCK, SHOP } from './small-shop';
 
 const DAY = new Date('2026-09-22T06:00:00Z');
@@ -169,4 +170,16 @@ test('a list exported and imported again with the tick changes no figure; withou
   const after = await memoryState(page);
   expect(productFigures(after)).toEqual(productFigures(before));
   expect(after.godowns).toEqual(before.godowns);
+});
+
+test('the import page with a preview of good, bad and noted rows shows nothing serious to assistive technology, at a counter and a phone', async ({ page, web }) => {
+  for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+    await page.setViewportSize(viewport);
+    await openImport(page, web.url);
+    await page.getByLabel(/অথবা স্প্রেডশিট থেকে/).fill('কোড\tপণ্যের নাম\tশাখা/গুদাম\tক্রয় দর\tমন্তব্য\n' +
+      `${PADLOCK.code}\tতালা\tনতুন গুদাম\t৭০০\tx\nA-2\t\t\tদুইশ\t\nA-3\tকরাত\t\t২০০\t\n`);
+    await page.getByRole('button', { name: 'পেস্ট করা লেখা দেখুন' }).click();
+    await expect(preview(page).locator('tbody tr')).toHaveCount(3);
+    expect(await seriousFindings(page), `${viewport.width}`).toEqual([]);
+  }
 });
