@@ -72,6 +72,15 @@ test('a products file in UTF-8 with its mark, Bengali names and Bengali digits c
   await expect(page.locator('.stock-card').filter({ hasText: 'DRL-650' })).toContainText('১২ ইউনিট');
 });
 
+test('a file in another encoding than UTF-8 is refused with how to save it, and nothing is read from it', async ({ page, web }) => {
+  await openImport(page, web.url);
+  // "Café,12" as Windows-1252 writes it.
+  await chooseFile(page, 'products.csv', Buffer.from([0x6e, 0x61, 0x6d, 0x65, 0x0a, 0x43, 0x61, 0x66, 0xe9, 0x0a]));
+  await expect(page.getByRole('alert')).toContainText('ফাইলটি UTF-8 নয়');
+  await expect(page.getByRole('alert')).toContainText('CSV UTF-8');
+  await expect(preview(page)).toHaveCount(0);
+});
+
 test('a bad row is marked by line and column, nothing changes before the confirmation, and the bad row and one left out are not added', async ({ page, web }) => {
   await openImport(page, web.url);
   await chooseFile(page, 'products.csv', Buffer.from(
