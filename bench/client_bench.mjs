@@ -12,8 +12,9 @@
 // (JSON.parse or JSON.stringify of the same document). Prints Markdown table
 // rows: | figure | value | floor | ratio | target | verdict |
 //
-//   node bench/client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick]
+//   node bench/client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick] [--import-only]
 // --quick: every page drawn once, for a small document.
+// --import-only: the import's figures alone, on the document as it is.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -27,10 +28,12 @@ const CHROMIUM = process.env.VESKO_CHROMIUM || '/usr/bin/chromium';
 // The last day of the years the benchmark closes: the generated five years
 // run from October 2021 to September 2026, so this closes four years.
 const CLOSE_THROUGH = '2025-06-30';
+// How many products the import brings in from one CSV file.
+const IMPORT_ROWS = 2000;
 
 function parseArgs() {
   const args = process.argv.slice(2);
-  const opts = { host: '', doc: '', runs: 5, quick: false };
+  const opts = { host: '', doc: '', runs: 5, quick: false, importOnly: false };
   for (let i = 0; i < args.length; i++) {
     const value = () => {
       if (i + 1 >= args.length) usage();
@@ -40,6 +43,7 @@ function parseArgs() {
     else if (args[i] === '--doc') opts.doc = value();
     else if (args[i] === '--runs') opts.runs = Math.max(1, Number(value()) || 1);
     else if (args[i] === '--quick') opts.quick = true;
+    else if (args[i] === '--import-only') opts.importOnly = true;
     else usage();
   }
   if (!opts.host || !opts.doc) usage();
@@ -47,7 +51,7 @@ function parseArgs() {
 }
 
 function usage() {
-  console.error('usage: client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick]');
+  console.error('usage: client_bench.mjs --host BINARY --doc FILE [--runs N] [--quick] [--import-only]');
   process.exit(2);
 }
 
@@ -170,7 +174,10 @@ async function main() {
     { kind: 'work', runs: opts.runs, phase: tag },
     ...pages.map((page) => ({ kind: 'draw', page, runs: drawRuns, phase: tag })),
   ];
-  const taskList = [...phase('open'), { kind: 'close', through: CLOSE_THROUGH, phase: 'close' }, ...phase('closed')];
+  // The import comes last: it adds its products to the books.
+  const importTask = { kind: 'import', rows: IMPORT_ROWS, phase: 'import' };
+  const taskList = opts.importOnly ? [importTask]
+    : [...phase('open'), { kind: 'close', through: CLOSE_THROUGH, phase: 'close' }, ...phase('closed'), importTask];
   const collector = await startCollector(taskList);
   const browser = startChromium(`${host.url}#bench=${collector.port}`);
   stopBrowser = browser.stop;
@@ -192,6 +199,10 @@ async function main() {
     await host.stop();
   }
 
+  if (opts.importOnly) {
+    reportImport(answers);
+    return;
+  }
   report(answers.filter((a) => a.task.phase === 'open'), pages, docBytes);
   const close = answers.find((a) => a.task.kind === 'close');
   const closedWork = answers.find((a) => a.task.phase === 'closed' && a.task.kind === 'work').figures;
@@ -205,6 +216,17 @@ async function main() {
     ms(close.figures.closed), '', '', '<= 10 s', verdict(close.figures.closed <= 10000));
   row('closing four years: longest task on the page\'s thread', ms(close.longest), '', '', '<= 2000 ms', verdict(close.longest <= 2000));
   report(answers.filter((a) => a.task.phase === 'closed'), pages, closedWork.bytes, { startUp: 500, sale: 150 });
+  reportImport(answers);
+}
+
+// The import's rows: its preview, its save and its longest task.
+function reportImport(answers) {
+  const imported = answers.find((a) => a.task.kind === 'import');
+  row(`import of ${IMPORT_ROWS.toLocaleString('en')} products from a CSV file: the file until its preview is drawn`,
+    ms(imported.figures.previewed), '', '', '', '');
+  row(`import of ${IMPORT_ROWS.toLocaleString('en')} products: from the confirmation to the saved toast (one save, the books kept first)`,
+    ms(imported.figures.imported), '', '', '<= 3 s', verdict(imported.figures.imported <= 3000));
+  row('import: longest task on the page\'s thread', ms(imported.longest), '', '', '<= 2000 ms', verdict(imported.longest <= 2000));
 }
 
 // The rows of one phase's figures; `targets` tightens the start-up's and

@@ -228,6 +228,41 @@
       return { asked, closed: t2 - t1 };
     },
 
+    // An import of `rows` new products from a CSV file chosen on the import
+    // page (Bengali names and digits, three stores it makes): the file until
+    // its preview is painted, and from the confirmation until the toast says
+    // they are saved. The longest task counts from the file's choice.
+    async import({ rows }) {
+      await startedUp();
+      openFromMenu('settings');
+      await painted();
+      document.getElementById('importBtn').click();
+      await painted();
+      const bn = (n) => String(n).replace(/[0-9]/g, (d) => '০১২৩৪৫৬৭৮৯'[d]);
+      const lines = ['কোড,পণ্যের নাম,ব্র্যান্ড,ক্যাটাগরি,শাখা/গুদাম,বক্স,ইউনিট,ক্রয় দর,বিক্রয় দর'];
+      for (let i = 1; i <= rows; i++) {
+        lines.push(`IMP-${i},আমদানি পণ্য ${bn(i)},Brand ${i % 40},রং,আমদানি গুদাম ${bn(i % 3 + 1)},${bn(i % 20)},${bn(i % 500)},"${bn(1000 + i)}.৫০",${bn(1200 + i)}`);
+      }
+      const file = new File([`\uFEFF${lines.join('\r\n')}\r\n`], 'products.csv', { type: 'text/csv' });
+      const input = document.getElementById('importFile');
+      const chosen = new DataTransfer();
+      chosen.items.add(file);
+      longest = 0;
+      const t0 = performance.now();
+      input.files = chosen.files;
+      input.dispatchEvent(new Event('change', { bubbles: true }));
+      while (!document.getElementById('importConfirm')) await sleep(1);
+      await painted();
+      const previewed = performance.now() - t0;
+      const count = new Intl.NumberFormat('bn-BD').format(rows);
+      const saved = nextToast((text) => text.startsWith(`${count}টি পণ্য`), 'the import was not saved');
+      const t1 = performance.now();
+      document.getElementById('importConfirm').click();
+      const t2 = await saved;
+      await painted();
+      return { previewed, imported: t2 - t1 };
+    },
+
     // One page drawn `runs` times, each until painted.
     async draw({ page, runs }) {
       await startedUp();

@@ -2,6 +2,436 @@
 // scripts/build-client.mjs. Do not edit: change the modules and build again.
 'use strict';
 (() => {
+  var __create = Object.create;
+  var __defProp = Object.defineProperty;
+  var __getOwnPropDesc = Object.getOwnPropertyDescriptor;
+  var __getOwnPropNames = Object.getOwnPropertyNames;
+  var __getProtoOf = Object.getPrototypeOf;
+  var __hasOwnProp = Object.prototype.hasOwnProperty;
+  var __commonJS = (cb, mod) => function __require() {
+    try {
+      return mod || (0, cb[__getOwnPropNames(cb)[0]])((mod = { exports: {} }).exports, mod), mod.exports;
+    } catch (e) {
+      throw mod = 0, e;
+    }
+  };
+  var __copyProps = (to, from, except, desc) => {
+    if (from && typeof from === "object" || typeof from === "function") {
+      for (let key of __getOwnPropNames(from))
+        if (!__hasOwnProp.call(to, key) && key !== except)
+          __defProp(to, key, { get: () => from[key], enumerable: !(desc = __getOwnPropDesc(from, key)) || desc.enumerable });
+    }
+    return to;
+  };
+  var __toESM = (mod, isNodeMode, target) => (target = mod != null ? __create(__getProtoOf(mod)) : {}, __copyProps(
+    // If the importer is in node compatibility mode or this is not an ESM
+    // file that has been converted to a CommonJS file using a Babel-
+    // compatible transform (i.e. "__esModule" has not been set), then set
+    // "default" to the CommonJS "module.exports" for node compatibility.
+    isNodeMode || !mod || !mod.__esModule ? __defProp(target, "default", { value: mod, enumerable: true }) : target,
+    mod
+  ));
+
+  // ../main/node_modules/papaparse/papaparse.min.js
+  var require_papaparse_min = __commonJS({
+    "../main/node_modules/papaparse/papaparse.min.js"(exports, module) {
+      ((e, t) => {
+        "function" == typeof define && define.amd ? define([], t) : "object" == typeof module && "undefined" != typeof exports ? module.exports = t() : e.Papa = t();
+      })(exports, function r() {
+        var n = "undefined" != typeof self ? self : "undefined" != typeof window ? window : void 0 !== n ? n : {};
+        var s = !n.document && !!n.postMessage, a = n.IS_PAPA_WORKER || false, o = {}, h = 0, w = {};
+        function q(e) {
+          return 65279 === e.charCodeAt(0) ? e.slice(1) : e;
+        }
+        function u(e) {
+          this._handle = null, this._finished = false, this._completed = false, this._halted = false, this._input = null, this._baseIndex = 0, this._partialLine = "", this._rowCount = 0, this._start = 0, this._nextChunk = null, this.isFirstChunk = true, this._completeResults = { data: [], errors: [], meta: {} }, function(e2) {
+            var t = E(e2);
+            t.chunkSize = parseInt(t.chunkSize), e2.step || e2.chunk || (t.chunkSize = null);
+            this._handle = new i(t), (this._handle.streamer = this)._config = t;
+          }.call(this, e), this.parseChunk = function(t, e2) {
+            var i2 = parseInt(this._config.skipFirstNLines) || 0;
+            if (this.isFirstChunk && 0 < i2) {
+              let e3 = this._config.newline;
+              e3 || (r2 = this._config.quoteChar || '"', e3 = this._handle.guessLineEndings(t, r2)), t = [...t.split(e3).slice(i2)].join(e3);
+            }
+            this.isFirstChunk && U(this._config.beforeFirstChunk) && void 0 !== (r2 = this._config.beforeFirstChunk(t)) && (t = r2), this.isFirstChunk = false, this._halted = false;
+            var i2 = this._partialLine + t, r2 = (this._partialLine = "", this._handle.parse(i2, this._baseIndex, !this._finished));
+            if (!this._handle.paused() && !this._handle.aborted()) {
+              t = r2.meta.cursor, i2 = (this._finished || (this._partialLine = i2.substring(t - this._baseIndex), this._baseIndex = t), r2 && r2.data && (this._rowCount += r2.data.length), this._finished || this._config.preview && this._rowCount >= this._config.preview);
+              if (a) n.postMessage({ results: r2, workerId: w.WORKER_ID, finished: i2 });
+              else if (U(this._config.chunk) && !e2) {
+                if (this._config.chunk(r2, this._handle), this._handle.paused() || this._handle.aborted()) return void (this._halted = true);
+                this._completeResults = r2 = void 0;
+              }
+              return this._config.step || this._config.chunk || (this._completeResults.data = this._completeResults.data.concat(r2.data), this._completeResults.errors = this._completeResults.errors.concat(r2.errors), this._completeResults.meta = r2.meta), this._completed || !i2 || !U(this._config.complete) || r2 && r2.meta.aborted || (this._config.complete(this._completeResults, this._input), this._completed = true), i2 || r2 && r2.meta.paused || this._nextChunk(), r2;
+            }
+            this._halted = true;
+          }, this._sendError = function(e2) {
+            U(this._config.error) ? this._config.error(e2) : a && this._config.error && n.postMessage({ workerId: w.WORKER_ID, error: e2, finished: false });
+          };
+        }
+        function d(e) {
+          var r2;
+          (e = e || {}).chunkSize || (e.chunkSize = w.RemoteChunkSize), u.call(this, e), this._nextChunk = s ? function() {
+            this._readChunk(), this._chunkLoaded();
+          } : function() {
+            this._readChunk();
+          }, this.stream = function(e2) {
+            this._input = e2, this._nextChunk();
+          }, this._readChunk = function() {
+            if (this._finished) this._chunkLoaded();
+            else {
+              if (r2 = new XMLHttpRequest(), this._config.withCredentials && (r2.withCredentials = this._config.withCredentials), s || (r2.onload = m(this._chunkLoaded, this), r2.onerror = m(this._chunkError, this)), r2.ontimeout = m(this._chunkTimeout, this), r2.open(this._config.downloadRequestBody ? "POST" : "GET", this._input, !s), this._config.downloadTimeout && !s && (r2.timeout = this._config.downloadTimeout), this._config.downloadRequestHeaders) {
+                var e2, t = this._config.downloadRequestHeaders;
+                for (e2 in t) r2.setRequestHeader(e2, t[e2]);
+              }
+              var i2;
+              this._config.chunkSize && (i2 = this._start + this._config.chunkSize - 1, r2.setRequestHeader("Range", "bytes=" + this._start + "-" + i2));
+              try {
+                r2.send(this._config.downloadRequestBody);
+              } catch (e3) {
+                this._chunkError(e3.message);
+              }
+              s && 0 === r2.status && this._chunkError();
+            }
+          }, this._chunkLoaded = function() {
+            4 === r2.readyState && (r2.status < 200 || 400 <= r2.status ? this._chunkError() : (this._start += this._config.chunkSize || r2.responseText.length, this._finished = !this._config.chunkSize || this._start >= ((e2) => null !== (e2 = e2.getResponseHeader("Content-Range")) ? parseInt(e2.substring(e2.lastIndexOf("/") + 1)) : -1)(r2), this.parseChunk(r2.responseText)));
+          }, this._chunkError = function(e2) {
+            e2 = r2.statusText || e2;
+            this._sendError(new Error(e2));
+          }, this._chunkTimeout = function() {
+            this._chunkError("Request timed out after " + this._config.downloadTimeout + "ms");
+          };
+        }
+        function l(e) {
+          (e = e || {}).chunkSize || (e.chunkSize = w.LocalChunkSize), u.call(this, e);
+          var i2, r2, n2 = "undefined" != typeof FileReader;
+          this.stream = function(e2) {
+            this._input = e2, r2 = e2.slice || e2.webkitSlice || e2.mozSlice, n2 ? ((i2 = new FileReader()).onload = m(this._chunkLoaded, this), i2.onerror = m(this._chunkError, this)) : i2 = new FileReaderSync(), this._nextChunk();
+          }, this._nextChunk = function() {
+            this._finished || this._config.preview && !(this._rowCount < this._config.preview) || this._readChunk();
+          }, this._readChunk = function() {
+            var e2 = this._input, t = (this._config.chunkSize && (t = Math.min(this._start + this._config.chunkSize, this._input.size), e2 = r2.call(e2, this._start, t)), i2.readAsText(e2, this._config.encoding));
+            n2 || this._chunkLoaded({ target: { result: t } });
+          }, this._chunkLoaded = function(e2) {
+            this._start += this._config.chunkSize, this._finished = !this._config.chunkSize || this._start >= this._input.size, this.parseChunk(e2.target.result);
+          }, this._chunkError = function() {
+            this._sendError(i2.error);
+          };
+        }
+        function f(e) {
+          var i2;
+          u.call(this, e = e || {}), this.stream = function(e2) {
+            return i2 = e2, this._nextChunk();
+          }, this._nextChunk = function() {
+            var e2, t;
+            if (!this._finished) return e2 = this._config.chunkSize, i2 = e2 ? (t = i2.substring(0, e2), i2.substring(e2)) : (t = i2, ""), this._finished = !i2, this.parseChunk(t);
+          };
+        }
+        function c(e) {
+          u.call(this, e = e || {});
+          var t = [], i2 = true, r2 = false;
+          this.pause = function() {
+            u.prototype.pause.apply(this, arguments), this._input.pause();
+          }, this.resume = function() {
+            u.prototype.resume.apply(this, arguments), this._input.resume();
+          }, this.stream = function(e2) {
+            this._input = e2, this._input.on("data", this._streamData), this._input.on("end", this._streamEnd), this._input.on("error", this._streamError);
+          }, this._checkIsFinished = function() {
+            r2 && 1 === t.length && (this._finished = true);
+          }, this._nextChunk = function() {
+            this._checkIsFinished(), t.length ? this.parseChunk(t.shift()) : i2 = true;
+          }, this._streamData = m(function(e2) {
+            try {
+              t.push("string" == typeof e2 ? e2 : e2.toString(this._config.encoding)), i2 && (i2 = false, this._checkIsFinished(), this.parseChunk(t.shift()));
+            } catch (e3) {
+              this._streamError(e3);
+            }
+          }, this), this._streamError = m(function(e2) {
+            this._streamCleanUp(), this._sendError(e2);
+          }, this), this._streamEnd = m(function() {
+            this._streamCleanUp(), r2 = true, this._streamData("");
+          }, this), this._streamCleanUp = m(function() {
+            this._input.removeListener("data", this._streamData), this._input.removeListener("end", this._streamEnd), this._input.removeListener("error", this._streamError);
+          }, this);
+        }
+        function i(m2) {
+          var n2, s2, a2, t, o2 = Math.pow(2, 53), h2 = -o2, u2 = /^\s*-?(\d+\.?|\.\d+|\d+\.\d+)([eE][-+]?\d+)?\s*$/, d2 = /^((\d{4}-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d:[0-5]\d\.\d+([+-][0-2]\d:[0-5]\d|Z))|(\d{4}-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d:[0-5]\d([+-][0-2]\d:[0-5]\d|Z))|(\d{4}-[01]\d-[0-3]\dT[0-2]\d:[0-5]\d([+-][0-2]\d:[0-5]\d|Z)))$/, i2 = this, r2 = 0, l2 = 0, f2 = false, e = false, c2 = [], p2 = { data: [], errors: [], meta: {} };
+          function y(e2) {
+            return "greedy" === m2.skipEmptyLines ? "" === e2.join("").trim() : 1 === e2.length && 0 === e2[0].length;
+          }
+          function _2() {
+            if (p2 && a2 && (k("Delimiter", "UndetectableDelimiter", "Unable to auto-detect delimiting character; defaulted to '" + w.DefaultDelimiter + "'"), a2 = false), m2.skipEmptyLines && (p2.data = p2.data.filter(function(e3) {
+              return !y(e3);
+            })), g2()) {
+              let t3 = function(e3) {
+                c2.push(e3);
+              };
+              var t2 = t3;
+              if (p2) if (Array.isArray(p2.data[0])) {
+                for (var e2 = 0; g2() && e2 < p2.data.length; e2++) p2.data[e2].forEach(t3);
+                p2.data.splice(0, 1);
+              } else p2.data.forEach(t3);
+            }
+            function i3(e3, t3) {
+              for (var i4 = m2.header ? {} : [], r4 = 0; r4 < e3.length; r4++) {
+                var n3 = r4, s3 = e3[r4], s3 = ((e4, t4) => ((e5) => (m2.dynamicTypingFunction && void 0 === m2.dynamicTyping[e5] && (m2.dynamicTyping[e5] = m2.dynamicTypingFunction(e5)), true === (m2.dynamicTyping[e5] || m2.dynamicTyping)))(e4) ? "true" === t4 || "TRUE" === t4 || "false" !== t4 && "FALSE" !== t4 && (((e5) => {
+                  if (u2.test(e5)) {
+                    e5 = parseFloat(e5);
+                    if (h2 < e5 && e5 < o2) return 1;
+                  }
+                })(t4) ? parseFloat(t4) : d2.test(t4) ? new Date(t4) : "" === t4 ? null : t4) : t4)(n3 = m2.header ? r4 >= c2.length ? "__parsed_extra" : c2[r4] : n3, s3 = m2.transform ? m2.transform(s3, n3) : s3);
+                "__parsed_extra" === n3 ? (i4[n3] = i4[n3] || [], i4[n3].push(s3)) : i4[n3] = s3;
+              }
+              return m2.header && (r4 > c2.length ? k("FieldMismatch", "TooManyFields", "Too many fields: expected " + c2.length + " fields but parsed " + r4, l2 + t3) : r4 < c2.length && k("FieldMismatch", "TooFewFields", "Too few fields: expected " + c2.length + " fields but parsed " + r4, l2 + t3)), i4;
+            }
+            var r3;
+            p2 && (m2.header || m2.dynamicTyping || m2.transform) && (r3 = 1, !p2.data.length || Array.isArray(p2.data[0]) ? (p2.data = p2.data.map(i3), r3 = p2.data.length) : p2.data = i3(p2.data, 0), m2.header && p2.meta && (p2.meta.fields = c2), l2 += r3);
+          }
+          function g2() {
+            return m2.header && 0 === c2.length;
+          }
+          function k(e2, t2, i3, r3) {
+            e2 = { type: e2, code: t2, message: i3 };
+            void 0 !== r3 && (e2.row = r3), p2.errors.push(e2);
+          }
+          U(m2.step) && (t = m2.step, m2.step = function(e2) {
+            p2 = e2, g2() ? _2() : (_2(), 0 !== p2.data.length && (r2 += e2.data.length, m2.preview && r2 > m2.preview ? s2.abort() : (p2.data = p2.data[0], t(p2, i2))));
+          }), this.parse = function(e2, t2, i3) {
+            var r3 = m2.quoteChar || '"', r3 = (m2.newline || (m2.newline = this.guessLineEndings(e2, r3)), a2 = false, m2.delimiter ? U(m2.delimiter) && (m2.delimiter = m2.delimiter(e2), p2.meta.delimiter = m2.delimiter) : ((r3 = ((e3, t3, i4, r4, n3) => {
+              var s3, a3, o3, h3;
+              n3 = n3 || [",", "	", "|", ";", w.RECORD_SEP, w.UNIT_SEP];
+              for (var u3 = 0; u3 < n3.length; u3++) {
+                for (var d3, l3 = n3[u3], f3 = 0, c3 = 0, p3 = 0, _3 = (o3 = void 0, new b({ comments: r4, delimiter: l3, newline: t3, preview: 10 }).parse(e3)), g3 = 0; g3 < _3.data.length; g3++) i4 && y(_3.data[g3]) ? p3++ : (d3 = _3.data[g3].length, c3 += d3, void 0 === o3 ? o3 = d3 : 0 < d3 && (f3 += Math.abs(d3 - o3), o3 = d3));
+                0 < _3.data.length && (c3 /= _3.data.length - p3), 1.99 < c3 && (void 0 === a3 || f3 < a3 || f3 === a3 && h3 < c3) && (a3 = f3, s3 = l3, h3 = c3);
+              }
+              return { successful: !!(m2.delimiter = s3), bestDelimiter: s3 };
+            })(e2, m2.newline, m2.skipEmptyLines, m2.comments, m2.delimitersToGuess)).successful ? m2.delimiter = r3.bestDelimiter : (a2 = true, m2.delimiter = w.DefaultDelimiter), p2.meta.delimiter = m2.delimiter), E(m2));
+            return r3.header = g2(), m2.preview && m2.header && r3.preview++, n2 = e2, s2 = new b(r3), p2 = s2.parse(n2, t2, i3), _2(), f2 ? { meta: { paused: true } } : p2 || { meta: { paused: false } };
+          }, this.paused = function() {
+            return f2;
+          }, this.pause = function() {
+            f2 = true, s2.abort(), n2 = U(m2.chunk) ? "" : n2.substring(s2.getCharIndex());
+          }, this.resume = function() {
+            i2.streamer._halted ? (f2 = false, i2.streamer.parseChunk(n2, true)) : setTimeout(i2.resume, 3);
+          }, this.aborted = function() {
+            return e;
+          }, this.abort = function() {
+            e = true, s2.abort(), p2.meta.aborted = true, U(m2.complete) && m2.complete(p2), n2 = "";
+          }, this.guessLineEndings = function(e2, t2) {
+            e2 = e2.substring(0, 1048576);
+            var t2 = new RegExp(P(t2) + "([^]*?)" + P(t2), "gm"), i3 = (e2 = e2.replace(t2, "")).split("\r"), t2 = e2.split("\n"), e2 = 1 < t2.length && t2[0].length < i3[0].length;
+            if (1 === i3.length || e2) return "\n";
+            for (var r3 = 0, n3 = 0; n3 < i3.length; n3++) "\n" === i3[n3][0] && r3++;
+            return r3 >= i3.length / 2 ? "\r\n" : "\r";
+          };
+        }
+        function P(e) {
+          return e.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+        }
+        function b(C) {
+          var S = (C = C || {}).delimiter, O = C.newline, x = C.comments, T = C.step, I = C.preview, A = C.fastMode, D = null, L = false, F = null == C.quoteChar ? '"' : C.quoteChar, z = F;
+          if (void 0 !== C.escapeChar && (z = C.escapeChar), ("string" != typeof S || "" === S || -1 < w.BAD_DELIMITERS.indexOf(S)) && (S = ","), x === S) throw new Error("Comment character same as delimiter");
+          true === x ? x = "#" : ("string" != typeof x || -1 < w.BAD_DELIMITERS.indexOf(x)) && (x = false), "\n" !== O && "\r" !== O && "\r\n" !== O && (O = "\n");
+          var M = 0, j = false;
+          this.parse = function(i2, t, r2) {
+            if ("string" != typeof i2) throw new Error("Input must be a string");
+            var n2 = i2.length, e = S.length, s2 = O.length, a2 = x.length, o2 = U(T), h2 = [], u2 = [], d2 = [], l2 = M = 0;
+            if (!i2) return v();
+            if (A || false !== A && -1 === i2.indexOf(F)) {
+              for (var f2 = i2.split(O), c2 = 0; c2 < f2.length; c2++) {
+                if (d2 = f2[c2], M += d2.length, c2 !== f2.length - 1) M += O.length;
+                else if (r2) return v();
+                if (!x || d2.substring(0, a2) !== x) {
+                  if (o2) {
+                    if (h2 = [], k(d2.split(S)), R(), j) return v();
+                  } else k(d2.split(S));
+                  if (I && I <= c2) return h2 = h2.slice(0, I), v(true);
+                }
+              }
+              return v();
+            }
+            for (var p2 = i2.indexOf(S, M), _2 = i2.indexOf(O, M), g2 = new RegExp(P(z) + P(F), "g"), m2 = i2.indexOf(F, M); ; ) if (i2[M] === F) for (m2 = M, M++; ; ) {
+              if (-1 === (m2 = i2.indexOf(F, m2 + 1))) return r2 || u2.push({ type: "Quotes", code: "MissingQuotes", message: "Quoted field unterminated", row: h2.length, index: M }), b2();
+              if (m2 === n2 - 1) return b2(i2.substring(M, m2).replace(g2, F));
+              if (F === z && i2[m2 + 1] === z) m2++;
+              else if (F === z || 0 === m2 || i2[m2 - 1] !== z) {
+                -1 !== p2 && p2 < m2 + 1 && (p2 = i2.indexOf(S, m2 + 1));
+                var y = w2(-1 === (_2 = -1 !== _2 && _2 < m2 + 1 ? i2.indexOf(O, m2 + 1) : _2) ? p2 : Math.min(p2, _2));
+                if (i2.substr(m2 + 1 + y, e) === S) {
+                  d2.push(i2.substring(M, m2).replace(g2, F)), i2[M = m2 + 1 + y + e] !== F && (m2 = i2.indexOf(F, M)), -1 !== p2 && p2 < M && (p2 = i2.indexOf(S, M)), -1 !== _2 && _2 < M && (_2 = i2.indexOf(O, M));
+                  break;
+                }
+                y = w2(_2);
+                if (i2.substring(m2 + 1 + y, m2 + 1 + y + s2) === O) {
+                  if (d2.push(i2.substring(M, m2).replace(g2, F)), E2(m2 + 1 + y + s2), -1 !== p2 && p2 < M && (p2 = i2.indexOf(S, M)), m2 = i2.indexOf(F, M), o2 && (R(), j)) return v();
+                  if (I && h2.length >= I) return v(true);
+                  break;
+                }
+                u2.push({ type: "Quotes", code: "InvalidQuotes", message: "Trailing quote on quoted field is malformed", row: h2.length, index: M }), m2++;
+              }
+            }
+            else if (x && 0 === d2.length && i2.substring(M, M + a2) === x) {
+              if (-1 === _2) return v();
+              M = _2 + s2, _2 = i2.indexOf(O, M), -1 !== p2 && p2 < M && (p2 = i2.indexOf(S, M));
+            } else if (-1 !== p2 && (p2 < _2 || -1 === _2)) d2.push(i2.substring(M, p2)), M = p2 + e, p2 = i2.indexOf(S, M);
+            else {
+              if (-1 === _2) break;
+              if (d2.push(i2.substring(M, _2)), E2(_2 + s2), o2 && (R(), j)) return v();
+              if (I && h2.length >= I) return v(true);
+            }
+            return b2();
+            function k(e2) {
+              h2.push(e2), l2 = M;
+            }
+            function w2(e2) {
+              var t2 = 0;
+              return t2 = -1 !== e2 && (e2 = i2.substring(m2 + 1, e2)) && "" === e2.trimStart() ? e2.length : t2;
+            }
+            function b2(e2) {
+              return r2 || (void 0 === e2 && (e2 = i2.substring(M)), d2.push(e2), M = n2, k(d2), o2 && R()), v();
+            }
+            function E2(e2) {
+              M = e2, k(d2), d2 = [], _2 = i2.indexOf(O, M);
+            }
+            function v(e2) {
+              if (C.header && !t && h2.length && !L) {
+                var s3 = h2[0], a3 = /* @__PURE__ */ Object.create(null), o3 = new Set(s3);
+                let n3 = false;
+                for (let r3 = 0; r3 < s3.length; r3++) {
+                  let i3 = q(s3[r3]);
+                  if (a3[i3 = U(C.transformHeader) ? C.transformHeader(i3, r3) : i3]) {
+                    let e3, t2 = a3[i3];
+                    for (; e3 = i3 + "_" + t2, t2++, o3.has(e3); ) ;
+                    o3.add(e3), s3[r3] = e3, a3[i3] = t2, n3 = true, (D = null === D ? {} : D)[e3] = i3;
+                  } else a3[i3] = 1, s3[r3] = i3;
+                  o3.add(i3);
+                }
+                n3 && console.warn("Duplicate headers found and renamed."), L = true;
+              }
+              return { data: h2, errors: u2, meta: { delimiter: S, linebreak: O, aborted: j, truncated: !!e2, cursor: l2 + (t || 0), renamedHeaders: D } };
+            }
+            function R() {
+              T(v()), h2 = [], u2 = [];
+            }
+          }, this.abort = function() {
+            j = true;
+          }, this.getCharIndex = function() {
+            return M;
+          };
+        }
+        function p(e) {
+          var t = e.data, i2 = o[t.workerId], r2 = false;
+          if (t.error) i2.userError(t.error, t.file);
+          else if (t.results && t.results.data) {
+            var n2 = { abort: function() {
+              r2 = true, _(t.workerId, { data: [], errors: [], meta: { aborted: true } });
+            }, pause: g, resume: g };
+            if (U(i2.userStep)) {
+              for (var s2 = 0; s2 < t.results.data.length && (i2.userStep({ data: t.results.data[s2], errors: t.results.errors, meta: t.results.meta }, n2), !r2); s2++) ;
+              delete t.results;
+            } else U(i2.userChunk) && (i2.userChunk(t.results, n2, t.file), delete t.results);
+          }
+          t.finished && !r2 && _(t.workerId, t.results);
+        }
+        function _(e, t) {
+          var i2 = o[e];
+          U(i2.userComplete) && i2.userComplete(t), i2.terminate(), delete o[e];
+        }
+        function g() {
+          throw new Error("Not implemented.");
+        }
+        function E(e) {
+          if ("object" != typeof e || null === e) return e;
+          var t, i2 = Array.isArray(e) ? [] : {};
+          for (t in e) i2[t] = E(e[t]);
+          return i2;
+        }
+        function m(e, t) {
+          return function() {
+            e.apply(t, arguments);
+          };
+        }
+        function U(e) {
+          return "function" == typeof e;
+        }
+        return w.parse = function(e, t) {
+          var i2 = (t = t || {}).dynamicTyping || false;
+          U(i2) && (t.dynamicTypingFunction = i2, i2 = {});
+          if (t.dynamicTyping = i2, t.transform = !!U(t.transform) && t.transform, void 0 !== t.downloadTimeout) {
+            var i2 = parseInt(t.downloadTimeout);
+            if (isNaN(i2)) throw new Error("Config downloadTimeout value (" + t.downloadTimeout + ") not parsable by parseInt(val).");
+            t.downloadTimeout = i2;
+          }
+          if (!t.worker || !w.WORKERS_SUPPORTED) return i2 = null, w.NODE_STREAM_INPUT, "string" == typeof e ? (e = q(e), i2 = new (t.download ? d : f)(t)) : true === e.readable && U(e.read) && U(e.on) ? i2 = new c(t) : (n.File && e instanceof File || e instanceof Object) && (i2 = new l(t)), i2.stream(e);
+          (i2 = (() => {
+            var e2;
+            return !!w.WORKERS_SUPPORTED && (e2 = (() => {
+              var e3 = n.URL || n.webkitURL || null, t2 = r.toString();
+              return w.BLOB_URL || (w.BLOB_URL = e3.createObjectURL(new Blob(["var global = (function() { if (typeof self !== 'undefined') { return self; } if (typeof window !== 'undefined') { return window; } if (typeof global !== 'undefined') { return global; } return {}; })(); global.IS_PAPA_WORKER=true; ", "(", t2, ")();"], { type: "text/javascript" })));
+            })(), (e2 = new n.Worker(e2)).onmessage = p, e2.id = h++, o[e2.id] = e2);
+          })()).userStep = t.step, i2.userChunk = t.chunk, i2.userComplete = t.complete, i2.userError = t.error, t.step = U(t.step), t.chunk = U(t.chunk), t.complete = U(t.complete), t.error = U(t.error), delete t.worker, i2.postMessage({ input: e, config: t, workerId: i2.id });
+        }, w.unparse = function(e, t) {
+          var s2 = false, g2 = true, m2 = ",", y = "\r\n", a2 = '"', o2 = a2 + a2, i2 = false, r2 = null, h2 = false, u2 = ((() => {
+            if ("object" == typeof t) {
+              if ("string" != typeof t.delimiter || w.BAD_DELIMITERS.filter(function(e2) {
+                return -1 !== t.delimiter.indexOf(e2);
+              }).length || (m2 = t.delimiter), "boolean" != typeof t.quotes && "function" != typeof t.quotes && !Array.isArray(t.quotes) || (s2 = t.quotes), "boolean" != typeof t.skipEmptyLines && "string" != typeof t.skipEmptyLines || (i2 = t.skipEmptyLines), "string" == typeof t.newline && (y = t.newline), "string" == typeof t.quoteChar && (a2 = t.quoteChar, o2 = a2 + a2), "boolean" == typeof t.header && (g2 = t.header), Array.isArray(t.columns)) {
+                if (0 === t.columns.length) throw new Error("Option columns is empty");
+                r2 = t.columns;
+              }
+              void 0 !== t.escapeChar && (o2 = t.escapeChar + a2), t.escapeFormulae instanceof RegExp ? h2 = t.escapeFormulae : "boolean" == typeof t.escapeFormulae && t.escapeFormulae && (h2 = /^[=+\-@\t\r].*$/);
+            }
+          })(), new RegExp(P(a2), "g"));
+          "string" == typeof e && (e = JSON.parse(e));
+          if (Array.isArray(e)) {
+            if (!e.length) return n2(r2, e, i2);
+            if (Array.isArray(e[0])) return n2(null, e, i2);
+            if ("object" == typeof e[0]) return n2(r2 || Object.keys(e[0]), e, i2);
+          } else if ("object" == typeof e) return "string" == typeof e.data && (e.data = JSON.parse(e.data)), Array.isArray(e.data) && (e.fields || (e.fields = e.meta && e.meta.fields || r2), e.fields || (e.fields = Array.isArray(e.data[0]) ? e.fields : "object" == typeof e.data[0] ? Object.keys(e.data[0]) : []), Array.isArray(e.data[0]) || "object" == typeof e.data[0] || (e.data = [e.data])), n2(e.fields || [], e.data || [], i2);
+          throw new Error("Unable to serialize unrecognized input");
+          function n2(e2, t2, i3) {
+            var r3 = "", n3 = ("string" == typeof e2 && (e2 = JSON.parse(e2)), "string" == typeof t2 && (t2 = JSON.parse(t2)), Array.isArray(e2) && 0 < e2.length), s3 = !Array.isArray(t2[0]);
+            if (n3 && g2) {
+              for (var a3 = 0; a3 < e2.length; a3++) 0 < a3 && (r3 += m2), r3 += k(e2[a3], a3);
+              0 < t2.length && (r3 += y);
+            }
+            for (var o3 = 0; o3 < t2.length; o3++) {
+              var h3 = (n3 ? e2 : t2[o3]).length, u3 = false, d2 = n3 ? 0 === Object.keys(t2[o3]).length : 0 === t2[o3].length;
+              if (i3 && !n3 && (u3 = "greedy" === i3 ? "" === t2[o3].join("").trim() : 1 === t2[o3].length && (null == t2[o3][0] || 0 === t2[o3][0].length)), "greedy" === i3 && n3) {
+                for (var l2 = [], f2 = 0; f2 < h3; f2++) {
+                  var c2 = s3 ? e2[f2] : f2;
+                  l2.push(t2[o3][c2]);
+                }
+                u3 = "" === l2.join("").trim();
+              }
+              if (!u3) {
+                for (var p2 = 0; p2 < h3; p2++) {
+                  0 < p2 && !d2 && (r3 += m2);
+                  var _2 = n3 && s3 ? e2[p2] : p2;
+                  r3 += k(t2[o3][_2], p2);
+                }
+                o3 < t2.length - 1 && (!i3 || 0 < h3 && !d2) && (r3 += y);
+              }
+            }
+            return r3;
+          }
+          function k(e2, t2) {
+            var i3, r3, n3;
+            return null == e2 ? "" : e2.constructor === Date ? isNaN(e2.getTime()) ? "" : e2.toISOString() : (n3 = false, i3 = e2.toString(), h2 && "number" != typeof e2 && "bigint" != typeof e2 && "boolean" != typeof e2 && h2.test(i3) && (e2 = i3 = "'" + i3, n3 = true), r3 = i3.replace(u2, o2), (n3 = n3 || true === s2 || "function" == typeof s2 && s2(e2, t2) || Array.isArray(s2) && s2[t2] || ((e3, t3) => {
+              for (var i4 = 0; i4 < t3.length; i4++) if (-1 < e3.indexOf(t3[i4])) return true;
+              return false;
+            })(r3, w.BAD_DELIMITERS) || -1 < r3.indexOf(m2) || -1 < i3.indexOf(a2) || " " === r3.charAt(0) || " " === r3.charAt(r3.length - 1)) ? a2 + r3 + a2 : r3);
+          }
+        }, w.RECORD_SEP = String.fromCharCode(30), w.UNIT_SEP = String.fromCharCode(31), w.BYTE_ORDER_MARK = "\uFEFF", w.BAD_DELIMITERS = ["\r", "\n", '"', w.BYTE_ORDER_MARK], w.WORKERS_SUPPORTED = !s && !!n.Worker, w.NODE_STREAM_INPUT = 1, w.LocalChunkSize = 10485760, w.RemoteChunkSize = 5242880, w.DefaultDelimiter = ",", w.Parser = b, w.ParserHandle = i, w.NetworkStreamer = d, w.FileStreamer = l, w.StringStreamer = f, w.ReadableStreamStreamer = c, a && (n.onmessage = function(e) {
+          e = e.data;
+          void 0 === w.WORKER_ID && e && (w.WORKER_ID = e.workerId);
+          "string" == typeof e.input ? n.postMessage({ workerId: w.WORKER_ID, results: w.parse(e.input, e.config), finished: true }) : (n.File && e.input instanceof File || e.input instanceof Object) && (e = w.parse(e.input, e.config)) && n.postMessage({ workerId: w.WORKER_ID, results: e, finished: true });
+        }), (d.prototype = Object.create(u.prototype)).constructor = d, (l.prototype = Object.create(u.prototype)).constructor = l, (f.prototype = Object.create(f.prototype)).constructor = f, (c.prototype = Object.create(u.prototype)).constructor = c, w;
+      });
+    }
+  });
+
   // client/src/core/dom.js
   function $(selector, root = document) {
     return root.querySelector(selector);
@@ -176,7 +606,7 @@
     const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
     throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
-  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity"];
+  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity", "openingDues"];
   function firstRecordDay(doc) {
     let first = "";
     for (const key of DATED_LISTS) {
@@ -696,7 +1126,8 @@
       accounts: defaultAccounts(),
       transfers: [],
       people: [],
-      activity: []
+      activity: [],
+      openingDues: []
     };
   }
   function demoBooks() {
@@ -720,7 +1151,8 @@
     "accounts",
     "transfers",
     "people",
-    "activity"
+    "activity",
+    "openingDues"
   ];
   var books = seed();
   function state() {
@@ -1513,8 +1945,12 @@
     return out;
   }
   var isEmpty = (diff) => !Object.keys(diff.before).length && !Object.keys(diff.after).length;
-  function changesSince(snap, doc, { restore = false } = {}) {
+  function changesSince(snap, doc, { restore = false, event = "" } = {}) {
     const changes = { event: "", added: [], changed: [], removed: [], settings: null };
+    if (event) {
+      changes.event = event;
+      return changes;
+    }
     const closed = (doc.closedYears || []).length;
     if (restore || closed !== snap.closed) {
       changes.event = restore ? "restore" : closed > snap.closed ? "close" : "reopen";
@@ -1600,7 +2036,7 @@
     return (ROLES.find(([id]) => id === role) || ROLES[2])[1];
   }
   var OWNER_ONLY = ["people", "backup", "closeYear", "delete"];
-  var MANAGED = ["settings", "profit", "purchase", "return", "belowCost", "backdate", "overLimit"];
+  var MANAGED = ["settings", "import", "profit", "purchase", "return", "belowCost", "backdate", "overLimit"];
   var ACTIONS = [...OWNER_ONLY, ...MANAGED];
   var ROLE_TABLE = {
     owner: Object.fromEntries(ACTIONS.map((a) => [a, true])),
@@ -1618,6 +2054,7 @@
     closeYear: "বছর সমাপ্ত করা বা খোলা",
     delete: "মুছে ফেলা",
     settings: "সেটিংস বদলানো",
+    import: "ইমপোর্ট",
     profit: "লাভ দেখা",
     purchase: "ক্রয়",
     return: "ফেরত/বাতিল",
@@ -1647,7 +2084,7 @@
     return Number.isFinite(n) && n >= 0 ? n : 0;
   }
   var PEOPLE_SETTINGS = ["idleMinutes", "staffExpenseLimit"];
-  var WHOLE_DOCUMENT = { restore: "backup", close: "closeYear", reopen: "closeYear" };
+  var WHOLE_DOCUMENT = { restore: "backup", close: "closeYear", reopen: "closeYear", import: "import" };
   function actionsNeeded(changes, doc, day) {
     const needed = /* @__PURE__ */ new Set();
     if (WHOLE_DOCUMENT[changes.event]) needed.add(WHOLE_DOCUMENT[changes.event]);
@@ -2041,9 +2478,9 @@
       });
       for (const row3 of $$("tbody tr:not([data-labelled])", table)) {
         let column = 0;
-        for (const cell of row3.cells) {
-          if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
-          column += cell.colSpan || 1;
+        for (const cell2 of row3.cells) {
+          if (cell2.tagName === "TD" && !cell2.hasAttribute("data-label")) cell2.dataset.label = heads[column] || "";
+          column += cell2.colSpan || 1;
         }
         row3.dataset.labelled = "";
       }
@@ -2116,13 +2553,13 @@
     return text;
   }
   function listMatches(key, list, textOf) {
-    const view = listView(key);
-    const words = latinDigits(view.query.toLowerCase()).split(/\s+/).filter(Boolean);
-    if (!words.length && !view.from && !view.to) return list;
+    const view2 = listView(key);
+    const words = latinDigits(view2.query.toLowerCase()).split(/\s+/).filter(Boolean);
+    if (!words.length && !view2.from && !view2.to) return list;
     return list.filter((entry) => {
       if (!entry || typeof entry !== "object") return false;
       const date = String(entry.date ?? "");
-      if (view.from && date < view.from || view.to && date > view.to) return false;
+      if (view2.from && date < view2.from || view2.to && date > view2.to) return false;
       if (!words.length) return true;
       const text = searchText(entry, textOf);
       return words.every((word) => text.includes(word));
@@ -2133,9 +2570,9 @@
     return Math.min(matches.length, listView(key).shown);
   }
   function listTools(key, dates, placeholder) {
-    const view = listView(key);
+    const view2 = listView(key);
     const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
-    return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view.query)}" placeholder="${esc(placeholder)}" autocomplete="off"></div>` + (dates ? `<div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view.to)}"></div>` : "") + "</div>";
+    return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view2.query)}" placeholder="${esc(placeholder)}" autocomplete="off"></div>` + (dates ? `<div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view2.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view2.to)}"></div>` : "") + "</div>";
   }
   function listMore(list, matches, drawn) {
     const all = matches === list;
@@ -2179,11 +2616,11 @@
       };
     };
     const redraw = () => {
-      const view = listView(key);
-      view.query = $("[data-list-search]", el).value;
-      view.from = dates ? $("[data-list-from]", el).value : "";
-      view.to = dates ? $("[data-list-to]", el).value : "";
-      view.shown = LIST_STEP;
+      const view2 = listView(key);
+      view2.query = $("[data-list-search]", el).value;
+      view2.from = dates ? $("[data-list-from]", el).value : "";
+      view2.to = dates ? $("[data-list-to]", el).value : "";
+      view2.shown = LIST_STEP;
       matches = listMatches(key, list, text);
       drawn = listDrawnCount(key, list, matches);
       rows.innerHTML = matches.slice(0, drawn).map(row3).join("");
@@ -2612,6 +3049,7 @@
     restore: "রিস্টোর",
     close: "বছর সমাপ্ত",
     reopen: "বছর আবার খোলা",
+    import: "ইমপোর্ট",
     pin: "পিন বদল",
     settings: "সেটিংস"
   };
@@ -2679,6 +3117,19 @@
     };
   }
   var activityPage = { id: "activity", bn: "কার্যকলাপ", en: "Activity", menu: () => "settings", render: renderActivity };
+
+  // client/src/model/opening-dues.js
+  var OPENING_TEXT = "আগের জের";
+  function ofParty(record, party) {
+    const id = record.partyId;
+    return id !== void 0 && id !== null && id !== "" ? id === party.id : record.party === party.name;
+  }
+  function openingDueLines(books2, type, party) {
+    return (books2.openingDues || []).filter((r) => r && r.type === type && ofParty(r, party)).map((r) => ({ date: r.date || "", rank: -1, invoice: "", text: OPENING_TEXT, debit: num(r.amount), credit: 0 }));
+  }
+  function openingDuesAsSales(list) {
+    return (list || []).filter((r) => r && r.type === "customer").map((r) => ({ customerId: r.partyId, customer: r.party, date: r.date, total: num(r.amount), paid: 0 }));
+  }
 
   // client/src/model/ledger.js
   var LEDGERS = {
@@ -2787,6 +3238,7 @@
         });
       }
     }
+    for (const line of openingDueLines(books2, type, party)) lines.push({ ...line, seq: lines.length });
     lines.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
     return lines;
   }
@@ -2820,6 +3272,7 @@
       if (c) salesOf.get(c).push(s);
     };
     for (const s of state().sales) if (s) add(s);
+    for (const s of openingDuesAsSales(state().openingDues)) add(s);
     for (const r of carriedRests(state())) if (r) add({ customerId: r.customerId, customer: r.customer, date: r.date, total: r.rest, paid: 0 });
     const result = /* @__PURE__ */ new Map();
     for (const c of owing) {
@@ -4084,9 +4537,510 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var expensesPage = { id: "expenses", icon: "▥", bn: "খরচ হিসাব", en: "Expenses", render: renderExpenses };
 
+  // client/src/model/import-export.js
+  var import_papaparse = __toESM(require_papaparse_min(), 1);
+
+  // client/src/model/import-fields.js
+  var IMPORT_KINDS = {
+    products: {
+      list: "fabrics",
+      bn: "পণ্য",
+      file: "products",
+      fields: [
+        { key: "code", bn: "কোড", read: "text", also: ["code", "product code", "item code", "sku", "barcode", "পণ্যের কোড", "বারকোড"] },
+        { key: "name", bn: "পণ্যের নাম", read: "text", required: true, also: ["name", "product", "product name", "item", "item name", "পণ্য", "নাম", "মালের নাম"] },
+        { key: "category", bn: "ক্যাটাগরি", read: "text", also: ["category", "group", "ধরন", "ধরণ", "শ্রেণি", "শ্রেণী"] },
+        { key: "brand", bn: "ব্র্যান্ড", read: "text", also: ["brand", "make", "company", "কোম্পানি", "ব্রান্ড"] },
+        { key: "store", bn: "শাখা/গুদাম", read: "text", also: ["store", "godown", "warehouse", "branch", "location", "গুদাম", "শাখা", "দোকান"] },
+        { key: "rolls", bn: "বক্স", read: "count", also: ["box", "boxes", "carton", "cartons", "ctn", "বাক্স", "কার্টন"] },
+        { key: "yards", bn: "ইউনিট", read: "count", also: ["unit", "units", "stock", "qty", "quantity", "pcs", "মোট ইউনিট", "স্টক", "পরিমাণ", "মজুত"] },
+        { key: "buyRate", bn: "ক্রয় দর", read: "amount", also: ["buy rate", "buying rate", "purchase rate", "purchase price", "buy price", "cost", "cost price", "ক্রয় মূল্য", "কেনা দর", "ক্রয়মূল্য", "ক্রয় দর/ইউনিট"] },
+        { key: "saleRate", bn: "বিক্রয় দর", read: "amount", also: ["sale rate", "sell rate", "selling rate", "sale price", "sell price", "selling price", "price", "mrp", "rate", "বিক্রয় মূল্য", "বিক্রি দর", "বিক্রয়মূল্য", "বিক্রয় দর/ইউনিট", "দর"] }
+      ]
+    },
+    customers: {
+      list: "customers",
+      bn: "ক্রেতা",
+      file: "customers",
+      fields: [
+        { key: "name", bn: "নাম", read: "text", required: true, also: ["name", "customer", "customer name", "party", "ক্রেতা", "ক্রেতার নাম", "কাস্টমার"] },
+        { key: "phone", bn: "ফোন", read: "text", also: ["phone", "mobile", "cell", "contact", "phone no", "mobile no", "মোবাইল", "ফোন নম্বর", "মোবাইল নম্বর"] },
+        { key: "type", bn: "ধরণ", read: "text", also: ["type", "customer type", "ধরন", "ক্রেতার ধরণ"] },
+        { key: "due", bn: "আগের বাকি", read: "amount", also: ["due", "opening due", "balance", "opening balance", "receivable", "বাকি", "পাওনা", "জের", "আগের জের", "বকেয়া"] },
+        { key: "dueDate", bn: "বাকির তারিখ", read: "day", also: ["date", "due date", "due since", "opening date", "since", "তারিখ", "যেদিন থেকে"] }
+      ]
+    },
+    suppliers: {
+      list: "suppliers",
+      bn: "সাপ্লায়ার",
+      file: "suppliers",
+      fields: [
+        { key: "name", bn: "নাম", read: "text", required: true, also: ["name", "supplier", "supplier name", "party", "vendor", "সাপ্লায়ার", "সাপ্লায়ারের নাম", "সরবরাহকারী"] },
+        { key: "phone", bn: "ফোন", read: "text", also: ["phone", "mobile", "cell", "contact", "phone no", "mobile no", "মোবাইল", "ফোন নম্বর", "মোবাইল নম্বর"] },
+        { key: "address", bn: "ঠিকানা", read: "text", also: ["address", "location", "area"] },
+        { key: "due", bn: "আগের বাকি", read: "amount", also: ["due", "opening due", "balance", "opening balance", "payable", "বাকি", "দেনা", "জের", "আগের জের", "বকেয়া"] },
+        { key: "dueDate", bn: "বাকির তারিখ", read: "day", also: ["date", "due date", "due since", "opening date", "since", "তারিখ", "যেদিন থেকে"] }
+      ]
+    },
+    stores: {
+      list: "godowns",
+      bn: "শাখা/গুদাম",
+      file: "stores",
+      fields: [
+        { key: "name", bn: "শাখা/গুদামের নাম", read: "text", required: true, also: ["name", "store", "store name", "godown", "warehouse", "branch", "নাম", "গুদাম", "শাখা"] },
+        { key: "location", bn: "ঠিকানা", read: "text", also: ["address", "location", "area"] },
+        { key: "manager", bn: "ম্যানেজার", read: "text", also: ["manager", "in charge", "দায়িত্বে"] },
+        { key: "capacity", bn: "ধারণক্ষমতা", read: "count", also: ["capacity", "ধারণক্ষমতা (বক্স)", "ধারণ ক্ষমতা"] }
+      ]
+    }
+  };
+  var UPDATE_LABEL = {
+    products: "আগের পণ্য হালনাগাদ করুন",
+    customers: "আগের ক্রেতা হালনাগাদ করুন",
+    suppliers: "আগের সাপ্লায়ার হালনাগাদ করুন",
+    stores: "আগের শাখা/গুদাম হালনাগাদ করুন"
+  };
+  function headingKey(text) {
+    return String(text ?? "").replace(/^\uFEFF/, "").toLowerCase().normalize("NFC").replace(/[\s._\-()[\]:/\\*#'"]+/g, "");
+  }
+  var HEADING_KEYS = new Map(Object.entries(IMPORT_KINDS).map(([kind, { fields }]) => {
+    const keys = /* @__PURE__ */ new Map();
+    for (const f of fields) for (const text of [f.bn, f.key, ...f.also]) if (!keys.has(headingKey(text))) keys.set(headingKey(text), f.key);
+    return [kind, keys];
+  }));
+  function fieldOfHeading(kind, heading) {
+    return HEADING_KEYS.get(kind).get(headingKey(heading)) || "";
+  }
+  function matchHeadings(kind, headings) {
+    const taken = /* @__PURE__ */ new Set();
+    return headings.map((h) => {
+      const key = fieldOfHeading(kind, h);
+      if (!key || taken.has(key)) return "";
+      taken.add(key);
+      return key;
+    });
+  }
+  function fieldOf(kind, key) {
+    return IMPORT_KINDS[kind].fields.find((f) => f.key === key);
+  }
+
+  // client/src/model/import-export.js
+  function sheetDay(day) {
+    const m = /^(\d{4})-(\d{2})-(\d{2})$/.exec(String(day || ""));
+    return m ? `${m[3]}/${m[2]}/${m[1]}` : "";
+  }
+  var VALUES = {
+    products: (f) => ({ code: f.code, name: f.name, category: f.category, brand: f.color, store: f.godown, rolls: f.rolls, yards: f.yards, buyRate: f.buyRate, saleRate: f.saleRate }),
+    customers: (c, since) => ({ name: c.name, phone: c.phone, type: c.type, due: c.due, dueDate: sheetDay(since.get(c.id)) }),
+    suppliers: (s) => ({ name: s.name, phone: s.phone, address: s.address, due: s.due }),
+    stores: (g) => ({ name: g.name, location: g.location, manager: g.manager, capacity: g.capacity })
+  };
+  function cell(value2) {
+    return value2 === void 0 || value2 === null ? "" : String(value2);
+  }
+  function sheet(rows) {
+    return `\uFEFF${import_papaparse.default.unparse(rows, { newline: "\r\n" })}\r
+`;
+  }
+  function templateText(kind) {
+    return sheet([IMPORT_KINDS[kind].fields.map((f) => f.bn)]);
+  }
+  function exportText(kind, doc, since = /* @__PURE__ */ new Map()) {
+    const { list, fields } = IMPORT_KINDS[kind];
+    const rows = (doc[list] || []).filter((r) => r && !isArchived(r)).map((r) => {
+      const values = VALUES[kind](r, since);
+      return fields.map((f) => cell(values[f.key]));
+    });
+    return sheet([fields.map((f) => f.bn), ...rows]);
+  }
+  function sheetName(kind, template) {
+    return `hardware-shop-${IMPORT_KINDS[kind].file}${template ? "-template" : ""}.csv`;
+  }
+
+  // client/src/model/import-read.js
+  var import_papaparse2 = __toESM(require_papaparse_min(), 1);
+  var NOT_UTF8 = 'ফাইলটি UTF-8 নয়। Excel-এ "Save As" থেকে "CSV UTF-8 (Comma delimited)" বেছে আবার সংরক্ষণ করে দিন';
+  function decodeBytes(buffer) {
+    const bytes = buffer instanceof Uint8Array ? buffer : new Uint8Array(buffer);
+    if (bytes[0] === 255 && bytes[1] === 254) return { text: new TextDecoder("utf-16le").decode(bytes.subarray(2)) };
+    if (bytes[0] === 254 && bytes[1] === 255) return { text: new TextDecoder("utf-16be").decode(bytes.subarray(2)) };
+    try {
+      return { text: new TextDecoder("utf-8", { fatal: true }).decode(bytes).replace(/^\uFEFF/, "") };
+    } catch (e) {
+      return { error: NOT_UTF8 };
+    }
+  }
+  function readTable(text) {
+    const clean = String(text ?? "").replace(/^\uFEFF/, "");
+    if (!clean.trim()) return { error: "ফাইল বা লেখায় কোনো সারি নেই" };
+    const parsed = import_papaparse2.default.parse(clean, { delimitersToGuess: ["	", ";", ","], skipEmptyLines: "greedy" });
+    const lines = parsed.data.filter((row3) => Array.isArray(row3) && row3.some((c) => String(c).trim() !== ""));
+    if (!lines.length) return { error: "ফাইল বা লেখায় কোনো সারি নেই" };
+    const headings = lines[0].map((h) => String(h).trim());
+    const width = headings.length;
+    const rows = lines.slice(1).map((row3) => Array.from({ length: width }, (_, i) => String(row3[i] ?? "").trim()));
+    return { headings, rows };
+  }
+
+  // client/src/model/import-values.js
+  function readNumber(text, empty = 0) {
+    let t = latinDigits(String(text ?? "")).replace(/[\s\u00a0]+/g, "");
+    t = t.replace(/^(৳|tk\.?|taka)/i, "").replace(/(৳|tk\.?|taka|\/-)$/i, "");
+    if (t === "") return empty;
+    if (!/^[-+]?(\d+(,\d+)*)?(\.\d+)?$/.test(t) || !/\d/.test(t)) return NaN;
+    return Number(t.replace(/,/g, ""));
+  }
+  var pad = (n) => String(n).padStart(2, "0");
+  function readDay(text) {
+    const t = latinDigits(String(text ?? "")).trim();
+    let m = /^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})$/.exec(t);
+    let y;
+    let mo;
+    let d;
+    if (m) [, y, mo, d] = m.map(Number);
+    else {
+      m = /^(\d{1,2})[-/.](\d{1,2})[-/.](\d{4})$/.exec(t);
+      if (!m) return null;
+      [, d, mo, y] = m.map(Number);
+    }
+    if (mo < 1 || mo > 12 || d < 1) return null;
+    const last = new Date(Date.UTC(y, mo, 0)).getUTCDate();
+    if (d > last) return null;
+    return `${y}-${pad(mo)}-${pad(d)}`;
+  }
+
+  // client/src/model/import-rows.js
+  var DEFAULT_CUSTOMER_TYPE = "খুচরা ক্রেতা";
+  var NEW_STORE_STATUS = "চালু";
+  var UPDATED = {
+    products: ["rolls", "yards", "buyRate", "saleRate"],
+    customers: ["phone", "type"],
+    suppliers: ["phone", "address"],
+    stores: ["location", "manager", "capacity"]
+  };
+  var WHO = { products: "পণ্য", customers: "ক্রেতা", suppliers: "সাপ্লায়ার", stores: "শাখা/গুদাম" };
+  var WHOSE = { customers: "ক্রেতার", suppliers: "সাপ্লায়ারের" };
+  function productKey(code, name, brand, store) {
+    return code ? `code:${code}` : `name:${JSON.stringify([name, brand, store])}`;
+  }
+  function ownRecords(kind, doc) {
+    const keys = /* @__PURE__ */ new Map();
+    for (const r of doc[IMPORT_KINDS[kind].list] || []) {
+      if (!r) continue;
+      const key = kind === "products" ? productKey(String(r.code ?? "").trim(), String(r.name ?? "").trim(), String(r.color ?? "").trim(), String(r.godown ?? "").trim()) : `name:${String(r.name ?? "").trim()}`;
+      if (!keys.has(key)) keys.set(key, r);
+    }
+    return keys;
+  }
+  function readCell(field2, text) {
+    if (field2.read === "text") return { value: text };
+    if (field2.read === "day") {
+      if (!text) return { value: "" };
+      const day = readDay(text);
+      return day ? { value: day } : { problem: "তারিখ ভুল: দিন/মাস/বছর লিখুন, যেমন ৩১/১২/২০২৫" };
+    }
+    const n = readNumber(text, NaN);
+    if (!text) return { value: void 0 };
+    if (Number.isNaN(n)) return { problem: `"${text}" সংখ্যা নয়` };
+    if (n < 0) return { problem: "শূন্যের কম হতে পারে না" };
+    return { value: n };
+  }
+  function mappingProblem(kind, mapping) {
+    const missing = IMPORT_KINDS[kind].fields.filter((f) => f.required && !mapping.includes(f.key));
+    return missing.length ? `"${missing.map((f) => f.bn).join('", "')}" কোন কলামে আছে তা বেছে দিন` : "";
+  }
+  function checkImport(kind, table, mapping, doc, { update = false, day }) {
+    const fields = mapping.map((key) => key ? fieldOf(kind, key) : null);
+    const own = ownRecords(kind, doc);
+    const stores = new Set((doc.godowns || []).filter(Boolean).map((g) => String(g.name ?? "").trim()));
+    const newStores = /* @__PURE__ */ new Map();
+    const seen = /* @__PURE__ */ new Map();
+    const columnOf = (key) => mapping.indexOf(key);
+    const rows = table.rows.map((cells, i) => {
+      const line = i + 2;
+      const values = {};
+      const problems = [];
+      const problem = (key2, text, notice = false) => problems.push({ column: key2 === null ? -1 : columnOf(key2), text, notice });
+      fields.forEach((field2, c) => {
+        if (!field2) return;
+        const got = readCell(field2, cells[c]);
+        if (got.problem) problems.push({ column: c, text: got.problem, notice: false });
+        else if (got.value !== void 0) values[field2.key] = got.value;
+      });
+      const name = values.name || "";
+      if (!name) problem("name", `${fieldOf(kind, "name").bn} নেই`);
+      const key = kind === "products" ? productKey(values.code || "", name, values.brand || "", values.store || "") : `name:${name}`;
+      let existing = null;
+      if (name || values.code) {
+        const by = kind === "products" && values.code ? "code" : "name";
+        const what = by === "code" ? "কোড" : kind === "products" ? "নাম, ব্র্যান্ড ও গুদাম" : "নাম";
+        if (seen.has(key)) problem(by, `একই ${what} এই ফাইলের ${numText(seen.get(key))} নম্বর সারিতেও আছে`);
+        else seen.set(key, line);
+        existing = own.get(key) || null;
+        if (existing && !update) problem(by, `এই ${what}ের ${WHO[kind]} আগে থেকেই আছে ("${UPDATE_LABEL[kind]}" টিক দিলে হালনাগাদ হবে)`);
+      }
+      if (kind === "products" && !existing && values.store && !stores.has(values.store)) {
+        problem("store", `নতুন শাখা/গুদাম "${values.store}" তৈরি হবে`, true);
+        if (!newStores.has(values.store)) newStores.set(values.store, line);
+      }
+      if ((kind === "customers" || kind === "suppliers") && toPaisa(values.due) > 0) {
+        if (existing) {
+          if (toPaisa(values.due) !== toPaisa(existing.due)) problem("due", `আগের ${WHOSE[kind]} বাকি বদলাবে না (এখন ${money(existing.due)})`, true);
+        } else if (!values.dueDate) {
+          if (columnOf("dueDate") < 0 || !problems.some((p) => p.column === columnOf("dueDate"))) {
+            problem("due", `বাকির তারিখ নেই: আজকের তারিখ (${fmtDate(day)}) ধরা হবে`, true);
+          }
+        } else if (values.dueDate > day) {
+          problem("dueDate", "বাকির তারিখ আজকের পরে হতে পারে না");
+        } else {
+          try {
+            checkOpenDate(doc, values.dueDate);
+          } catch (e) {
+            problem("dueDate", e.message);
+          }
+        }
+      }
+      return { line, cells, values, problems, error: problems.some((p) => !p.notice), existing };
+    });
+    return { rows, newStores: [...newStores.keys()] };
+  }
+  function idMaker(prefix) {
+    const stem = uid(prefix);
+    let n = 0;
+    return () => `${stem}-${(n += 1).toString(36)}`;
+  }
+  function applyImport(kind, checked2, doc, { leftOut = /* @__PURE__ */ new Set(), update = false, day }) {
+    const { list } = IMPORT_KINDS[kind];
+    const rows = checked2.rows.filter((r) => !r.error && !leftOut.has(r.line));
+    const counts2 = { added: 0, updated: 0, stores: 0, dues: 0 };
+    const nextId = idMaker({ products: "F", customers: "C", suppliers: "SP", stores: "G" }[kind]);
+    const added = [];
+    const replaced = /* @__PURE__ */ new Map();
+    const storeNames = new Set((doc.godowns || []).filter(Boolean).map((g) => String(g.name ?? "").trim()));
+    const newStores = [];
+    const openings = [];
+    const nextOpening = idMaker("OD");
+    for (const { values, existing } of rows) {
+      if (existing) {
+        if (!update) continue;
+        const fresh = { ...replaced.get(existing) || existing };
+        for (const k of UPDATED[kind]) if (values[k] !== void 0 && values[k] !== "") fresh[k] = values[k];
+        replaced.set(existing, fresh);
+        continue;
+      }
+      const record = newRecord(kind, values, nextId());
+      if (kind === "products" && record.godown && !storeNames.has(record.godown)) {
+        storeNames.add(record.godown);
+        newStores.push({ id: uid("G"), ...storeRecord({ name: record.godown }) });
+      }
+      if ((kind === "customers" || kind === "suppliers") && record.due > 0) {
+        openings.push({
+          id: nextOpening(),
+          type: kind === "customers" ? "customer" : "supplier",
+          partyId: record.id,
+          party: record.name,
+          date: values.dueDate || day,
+          amount: record.due
+        });
+      }
+      added.push(record);
+    }
+    if (replaced.size) doc[list] = doc[list].map((r) => replaced.get(r) || r);
+    doc[list].unshift(...added);
+    if (newStores.length) doc.godowns.unshift(...newStores);
+    if (openings.length) {
+      if (!Array.isArray(doc.openingDues)) doc.openingDues = [];
+      doc.openingDues.unshift(...openings);
+    }
+    Object.assign(counts2, { added: added.length, updated: replaced.size, stores: newStores.length, dues: openings.length });
+    return counts2;
+  }
+  function storeRecord(v) {
+    return { name: v.name, location: v.location || "", manager: v.manager || "", capacity: v.capacity || 0, status: NEW_STORE_STATUS };
+  }
+  function newRecord(kind, v, id) {
+    if (kind === "products") {
+      return {
+        id,
+        code: v.code || "",
+        name: v.name,
+        category: v.category || "",
+        color: v.brand || "",
+        colorHex: "#f97316",
+        godown: v.store || "",
+        rolls: v.rolls || 0,
+        yards: v.yards || 0,
+        buyRate: v.buyRate || 0,
+        saleRate: v.saleRate || 0
+      };
+    }
+    if (kind === "customers") {
+      return { id, name: v.name, phone: v.phone || "", type: v.type || DEFAULT_CUSTOMER_TYPE, totalBuy: 0, due: toPaisa(v.due), lastBuy: "" };
+    }
+    if (kind === "suppliers") return { id, name: v.name, phone: v.phone || "", address: v.address || "", totalPurchase: 0, due: toPaisa(v.due) };
+    return { id, ...storeRecord(v) };
+  }
+
+  // client/src/pages/import.js
+  var PREVIEW_ROWS = 200;
+  var view = { kind: "products", table: null, source: "", mapping: [], update: false, leftOut: /* @__PURE__ */ new Set(), error: "" };
+  function forgetSheet() {
+    Object.assign(view, { table: null, source: "", mapping: [], leftOut: /* @__PURE__ */ new Set(), error: "" });
+  }
+  function importCard() {
+    return '<div id="importCard" class="card settings"><h3>ইমপোর্ট</h3><p class="muted">পণ্য, স্টক, ক্রেতা, সাপ্লায়ার, আগের বাকি আর শাখা/গুদাম একবারে Excel বা CSV ফাইল থেকে আনুন।</p><div class="actionrow"><button id="importBtn" class="primary" type="button">ইমপোর্ট</button></div></div>';
+  }
+  function bindImportCard(el) {
+    const button = $("#importBtn", el);
+    if (button) button.onclick = () => openPage("import");
+  }
+  function kindOptions() {
+    return Object.entries(IMPORT_KINDS).map(([kind, k]) => `<option value="${kind}"${kind === view.kind ? " selected" : ""}>${k.bn}</option>`).join("");
+  }
+  function renderImport(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← সেটিংস</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("settings");
+    const kind = IMPORT_KINDS[view.kind];
+    el.innerHTML = `<div class="card import-source"><h3>কী আনবেন, কোথা থেকে</h3><div class="formgrid"><div class="field"><label for="importKind">কী ইমপোর্ট করবেন</label><select id="importKind">${kindOptions()}</select></div><div class="field"><label for="importFile">CSV ফাইল (UTF-8)</label><input id="importFile" type="file" accept=".csv,.txt,.tsv,text/csv,text/plain"></div><div class="field full"><label for="importPaste">অথবা স্প্রেডশিট থেকে কপি করে এখানে পেস্ট করুন (প্রথম সারিতে কলামের নাম)</label><textarea id="importPaste" rows="4"></textarea></div></div><div class="actionrow"><button id="importPasteBtn" class="secondary" type="button">পেস্ট করা লেখা দেখুন</button><button id="importTemplateBtn" class="secondary" type="button">টেমপ্লেট ডাউনলোড</button><button id="importExportBtn" class="secondary" type="button">${kind.bn} তালিকা এক্সপোর্ট (CSV)</button></div>${view.error ? `<div class="notice import-error" role="alert">${esc(view.error)}</div>` : ""}</div>` + (view.table ? mappingCard() + previewCard() : "");
+    $("#importKind").onchange = (event) => {
+      view.kind = event.target.value;
+      if (view.table) view.mapping = matchHeadings(view.kind, view.table.headings);
+      view.leftOut = /* @__PURE__ */ new Set();
+      renderPage();
+    };
+    $("#importFile").onchange = (event) => readFile(event.target.files[0]);
+    $("#importPasteBtn").onclick = () => useText($("#importPaste").value, "পেস্ট করা লেখা");
+    $("#importTemplateBtn").onclick = () => downloadText(sheetName(view.kind, true), templateText(view.kind), "text/csv");
+    $("#importExportBtn").onclick = () => {
+      const since = view.kind === "customers" ? dueSinceMap() : /* @__PURE__ */ new Map();
+      downloadText(sheetName(view.kind, false), exportText(view.kind, state(), since), "text/csv");
+    };
+    if (view.table) bindPreview(el);
+  }
+  async function readFile(file) {
+    if (!file) return;
+    const decoded = decodeBytes(await file.arrayBuffer());
+    if (decoded.error) {
+      forgetSheet();
+      view.error = decoded.error;
+      renderPage();
+      return;
+    }
+    useText(decoded.text, file.name);
+  }
+  function useText(text, source) {
+    const table = readTable(text);
+    forgetSheet();
+    if (table.error) view.error = table.error;
+    else Object.assign(view, { table, source, mapping: matchHeadings(view.kind, table.headings) });
+    renderPage();
+  }
+  function mappingCard() {
+    const kind = IMPORT_KINDS[view.kind];
+    const rows = view.table.headings.map((h, i) => {
+      const options = ['<option value="">বাদ</option>', ...kind.fields.map((f) => `<option value="${f.key}"${view.mapping[i] === f.key ? " selected" : ""}>${f.bn}</option>`)].join("");
+      return `<tr><td>${esc(h || `কলাম ${numText(i + 1)}`)}</td><td><select data-import-column="${i}" aria-label="${esc(h || `কলাম ${numText(i + 1)}`)}: কোন তথ্য">${options}</select></td></tr>`;
+    }).join("");
+    return `<div class="card"><h3>কলামের মিল: ${esc(view.source)}</h3><div class="tablewrap">${ledgerTable(["ফাইলের কলাম", "কোন তথ্য"], rows)}</div></div>`;
+  }
+  function checked() {
+    return checkImport(view.kind, view.table, view.mapping, state(), { update: view.update, day: today() });
+  }
+  function planOf(result) {
+    const taken = result.rows.filter((r) => !r.error && !view.leftOut.has(r.line));
+    const updated = view.update ? taken.filter((r) => r.existing).length : 0;
+    const stores = new Set(taken.filter((r) => !r.existing && r.values.store && result.newStores.includes(r.values.store)).map((r) => r.values.store));
+    return { added: taken.length - updated, updated, stores: view.kind === "products" ? stores.size : 0, storeNames: [...stores] };
+  }
+  var COUNTED = { products: ["টি", "পণ্য"], customers: [" জন", "ক্রেতা"], suppliers: [" জন", "সাপ্লায়ার"], stores: ["টি", "শাখা/গুদাম"] };
+  function countText(kind, n) {
+    const [unit, what] = COUNTED[kind];
+    return `${numText(n)}${unit} ${what}`;
+  }
+  function importedText(kind, { added, updated, stores }) {
+    const parts = [];
+    const made = [];
+    if (added) made.push(countText(kind, added));
+    if (stores) made.push(countText("stores", stores));
+    if (made.length) parts.push(`${made.join(", ")} যোগ হয়েছে`);
+    if (updated) parts.push(`${countText(kind, updated)} হালনাগাদ হয়েছে`);
+    return parts.join("; ") || "কিছুই বদলায়নি";
+  }
+  function problemText(p) {
+    const heading = p.column >= 0 ? view.table.headings[p.column] : "";
+    return `${heading ? `${heading}: ` : ""}${p.text}`;
+  }
+  function rowMarkup(r, columns) {
+    const marked = /* @__PURE__ */ new Map();
+    for (const p of r.problems) if (p.column >= 0 && !marked.get(p.column)) marked.set(p.column, p.notice ? "import-note" : "import-bad");
+    const out = r.error || view.leftOut.has(r.line);
+    const cells = columns.map((c) => `<td class="import-data${marked.has(c) ? ` ${marked.get(c)}` : ""}">${esc(r.cells[c])}</td>`).join("");
+    const problems = r.problems.map((p) => `<div class="${p.notice ? "import-note" : "import-bad"}">${esc(problemText(p))}</div>`).join("");
+    return `<tr class="${out ? "import-out" : ""}"><td class="mono">সারি ${numText(r.line)}</td><td><input type="checkbox" data-import-leave="${r.line}" aria-label="সারি ${numText(r.line)} বাদ দিন"${out ? " checked" : ""}${r.error ? " disabled" : ""}></td>${cells}<td class="import-problems">${problems}</td></tr>`;
+  }
+  function previewCard() {
+    const whole = mappingProblem(view.kind, view.mapping);
+    const result = checked();
+    const plan = planOf(result);
+    const columns = view.mapping.map((key, i) => key ? i : -1).filter((i) => i >= 0);
+    const shown2 = result.rows.filter((r, i) => i < PREVIEW_ROWS || r.error);
+    const hidden = result.rows.length - shown2.length;
+    const errors = result.rows.filter((r) => r.error).length;
+    const heads = ["সারি", "বাদ দিন", ...columns.map((c) => esc(view.table.headings[c])), "সমস্যা"];
+    const total = plan.added + plan.updated;
+    return `<div class="card"><h3>প্রিভিউ</h3><label class="import-tick"><input id="importUpdate" type="checkbox"${view.update ? " checked" : ""}> ${UPDATE_LABEL[view.kind]}</label><p id="importSummary">মোট ${numText(result.rows.length)}টি সারি: ${numText(plan.added)}টি নতুন, ${numText(plan.updated)}টি হালনাগাদ${plan.stores ? `, নতুন শাখা/গুদাম ${numText(plan.stores)}টি (${esc(plan.storeNames.join(", "))})` : ""}; ভুলের জন্য বাদ ${numText(errors)}টি। ভুল সারি ঠিক করতে ফাইলটি ঠিক করে আবার বেছে নিন।</p>` + (whole ? `<div class="notice import-error" role="alert">${esc(whole)}</div>` : "") + `<div class="tablewrap import-preview">${ledgerTable(heads, shown2.map((r) => rowMarkup(r, columns)).join(""))}</div>` + (hidden ? `<p class="muted">ভুল ছাড়া আরও ${numText(hidden)}টি সারি দেখানো হয়নি; সেগুলোও যোগ হবে।</p>` : "") + `<div class="actionrow"><button id="importConfirm" class="primary" type="button"${whole || !total ? " disabled" : ""}>${numText(total)}টি সারি ইমপোর্ট করুন</button><button id="importCancel" class="secondary" type="button">বাতিল</button></div></div>`;
+  }
+  function bindPreview(el) {
+    for (const select of $$("[data-import-column]", el)) {
+      select.onchange = () => {
+        view.mapping[Number(select.dataset.importColumn)] = select.value;
+        renderPage();
+      };
+    }
+    for (const box of $$("[data-import-leave]", el)) {
+      box.onchange = () => {
+        const line = Number(box.dataset.importLeave);
+        if (box.checked) view.leftOut.add(line);
+        else view.leftOut.delete(line);
+        renderPage();
+      };
+    }
+    $("#importUpdate").onchange = (event) => {
+      view.update = event.target.checked;
+      renderPage();
+    };
+    $("#importCancel").onclick = () => {
+      forgetSheet();
+      renderPage();
+    };
+    $("#importConfirm").onclick = () => confirmImport();
+  }
+  var CHANGED_MEANWHILE = "খাতাটি এর মধ্যে বদলেছে; প্রিভিউ আবার দেখে নিয়ে ইমপোর্ট করুন";
+  async function confirmImport() {
+    const kind = view.kind;
+    const expected = planOf(checked());
+    const options = { leftOut: view.leftOut, update: view.update, day: today() };
+    const table = view.table;
+    const mapping = [...view.mapping];
+    const button = $("#importConfirm");
+    if (button) button.disabled = true;
+    const ok = await commitAndShow(() => {
+      const result = checkImport(kind, table, mapping, state(), options);
+      const counts2 = applyImport(kind, result, state(), options);
+      if (counts2.added !== expected.added || counts2.updated !== expected.updated || counts2.stores !== expected.stores) {
+        throw new Error(CHANGED_MEANWHILE);
+      }
+    }, importedText(kind, expected), { commit: { restore: true, event: "import" }, after: () => {
+      forgetSheet();
+      renderPage();
+    } });
+    if (!ok && $("#importConfirm")) $("#importConfirm").disabled = false;
+  }
+  var importPage = { id: "import", bn: "ইমপোর্ট", en: "Import", menu: () => "settings", render: renderImport };
+
   // client/src/pages/ledger.js
-  function ledgerBooks(view) {
-    const archives = archivesFor(view.from, "");
+  function ledgerBooks(view2) {
+    const archives = archivesFor(view2.from, "");
     return archives && withArchives(state(), archives);
   }
   var ledgerView = null;
@@ -4097,9 +5051,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     openPage("ledger");
   }
   function renderLedger(el) {
-    const view = ledgerView;
-    const kind = view && LEDGERS[view.type];
-    const party = kind && recordWithId(kind.list, view.id);
+    const view2 = ledgerView;
+    const kind = view2 && LEDGERS[view2.type];
+    const party = kind && recordWithId(kind.list, view2.id);
     setActions('<button type="button" class="secondary" data-act="back">← ফিরে যান</button>' + (party ? '<button type="button" class="primary" data-act="statement">প্রিন্ট</button>' : ""));
     $('#pageActions [data-act="back"]').onclick = () => openPage(kind ? kind.menu : "customers");
     if (!party) {
@@ -4107,32 +5061,32 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return;
     }
     $('#pageActions [data-act="statement"]').onclick = () => printStatement();
-    const books2 = ledgerBooks(view);
+    const books2 = ledgerBooks(view2);
     if (!books2) {
       el.innerHTML = ARCHIVE_WAIT;
       return;
     }
-    const ledger = partyLedger(view.type, party, view.from, view.to, books2);
-    const rows = `<tr><td>${esc(fmtDate(view.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` + ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td><td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ""}</td><td>${l.credit ? money(l.credit) : ""}</td><td><b>${money(l.balance)}</b></td></tr>`).join("") + `<tr><td>${esc(fmtDate(view.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
+    const ledger = partyLedger(view2.type, party, view2.from, view2.to, books2);
+    const rows = `<tr><td>${esc(fmtDate(view2.from))}</td><td>আগের জের</td><td></td><td></td><td></td><td><b>${money(ledger.opening)}</b></td></tr>` + ledger.lines.map((l) => `<tr><td>${esc(fmtDate(l.date))}</td><td>${esc(l.text)}</td><td class="mono">${esc(l.invoice)}</td><td>${l.debit ? money(l.debit) : ""}</td><td>${l.credit ? money(l.credit) : ""}</td><td><b>${money(l.balance)}</b></td></tr>`).join("") + `<tr><td>${esc(fmtDate(view2.to))}</td><td>শেষ জের</td><td></td><td></td><td></td><td><b>${money(ledger.closing)}</b></td></tr>`;
     const note = ledger.adjustment ? `<div class="notice" style="margin-top:10px">লেনদেনের হিসাবের বাইরে হাতে লেখা বা শুরুর বাকি ${money(ledger.adjustment)} আগের জেরে ধরা আছে।</div>` : "";
-    const since = view.type === "customer" ? dueSinceMap().get(party.id) : void 0;
-    el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3><div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}${since === void 0 ? "" : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div><div class="grid g3"><div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view.from)}"></div><div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view.to)}"></div><div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper"><option value="a4"${view.paper === "a4" ? " selected" : ""}>A4</option><option value="80mm"${view.paper === "80mm" ? " selected" : ""}>৮০ মিমি রসিদ</option></select></div></div></div><div class="tablewrap" style="margin-top:10px">${ledgerTable(["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"], rows)}</div>${note}`;
+    const since = view2.type === "customer" ? dueSinceMap().get(party.id) : void 0;
+    el.innerHTML = `<div class="card"><h3>${esc(party.name)}</h3><div class="small">${kind.who} • ${esc(party.phone)} • বর্তমান বাকি ${money(party.due)}${since === void 0 ? "" : ` • বাকি যেদিন থেকে ${dueAgeText(since, today())}`}</div><div class="grid g3"><div class="field"><label for="ledgerFrom">শুরুর তারিখ</label><input id="ledgerFrom" type="date" value="${esc(view2.from)}"></div><div class="field"><label for="ledgerTo">শেষ তারিখ</label><input id="ledgerTo" type="date" value="${esc(view2.to)}"></div><div class="field"><label for="ledgerPaper">প্রিন্টের কাগজ</label><select id="ledgerPaper"><option value="a4"${view2.paper === "a4" ? " selected" : ""}>A4</option><option value="80mm"${view2.paper === "80mm" ? " selected" : ""}>৮০ মিমি রসিদ</option></select></div></div></div><div class="tablewrap" style="margin-top:10px">${ledgerTable(["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"], rows)}</div>${note}`;
     $("#ledgerFrom").onchange = (event) => {
-      view.from = event.target.value;
+      view2.from = event.target.value;
       renderPage();
     };
     $("#ledgerTo").onchange = (event) => {
-      view.to = event.target.value;
+      view2.to = event.target.value;
       renderPage();
     };
     $("#ledgerPaper").onchange = (event) => {
-      view.paper = event.target.value;
+      view2.paper = event.target.value;
     };
   }
   function printStatement() {
-    const view = ledgerView;
-    const kind = view && LEDGERS[view.type];
-    const party = kind && recordWithId(kind.list, view.id);
+    const view2 = ledgerView;
+    const kind = view2 && LEDGERS[view2.type];
+    const party = kind && recordWithId(kind.list, view2.id);
     if (!party) return;
     const win = window.open("", "_blank", "width=720,height=760");
     if (!win) {
@@ -4140,12 +5094,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return;
     }
     const shop = state().settings;
-    const books2 = ledgerBooks(view);
+    const books2 = ledgerBooks(view2);
     if (!books2) return;
-    const ledger = partyLedger(view.type, party, view.from, view.to, books2);
-    const receipt = view.paper === "80mm";
+    const ledger = partyLedger(view2.type, party, view2.from, view2.to, books2);
+    const receipt = view2.paper === "80mm";
     const style = receipt ? "@page{size:80mm 120mm;margin:4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;color:#000;overflow-wrap:anywhere}h2,h3,p{margin:0 0 4px}table{width:100%;border-collapse:collapse}th,td{padding:2px 0;text-align:left;border-bottom:1px dashed #000;vertical-align:top}td.n,th.n{text-align:right;padding-left:2mm;white-space:nowrap}" : "body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse}th,td{border:1px solid #bbb;padding:6px;text-align:left}td.n,th.n{text-align:right}h2{margin-bottom:4px}";
-    const period = `${fmtDate(view.from) || "শুরু"} — ${fmtDate(view.to) || "আজ"}`;
+    const period = `${fmtDate(view2.from) || "শুরু"} — ${fmtDate(view2.to) || "আজ"}`;
     const heads = receipt ? ["তারিখ", "বিবরণ", "পরিমাণ", "ব্যালেন্স"] : ["তারিখ", "বিবরণ", "চালান", "বিল", "জমা", "ব্যালেন্স"];
     const rows = ledger.lines.map((l) => {
       const cells = receipt ? [esc(fmtDate(l.date)), esc(l.text), money(l.debit - l.credit), money(l.balance)] : [esc(fmtDate(l.date)), esc(l.text), esc(l.invoice), l.debit ? money(l.debit) : "", l.credit ? money(l.credit) : "", money(l.balance)];
@@ -5055,7 +6009,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const returns = closed.returns.map((r) => r && costs.saleReturn.has(r) ? { ...r, cost: costs.saleReturn.get(r) } : r);
     return { sales, returns };
   }
-  var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  var COUNTED2 = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
   async function planCloses(ranges, closedOn) {
     const doc = state();
     const states = await costStatesAt(ranges.map((r) => r.to));
@@ -5071,7 +6025,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const plans = [];
     for (const [i, range] of ranges.entries()) {
       const closed = years[i];
-      const later = doc.sales.filter((s) => s && typeof s.date === "string" && s.date > range.to);
+      const after = (s) => s && typeof s.date === "string" && s.date > range.to;
+      const later = [...doc.sales.filter(after), ...openingDuesAsSales((doc.openingDues || []).filter(after))];
       const entry = yearEntry(doc, sales, range, closed, later, states[i], closedOn);
       const kept = withCosts(closed, costs);
       kept.returns = kept.returns.map((r) => stampedReturn(r, i, sources, costs));
@@ -5092,7 +6047,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       to: range.to,
       archive: archiveName(range),
       closedOn,
-      counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
+      counts: Object.fromEntries(COUNTED2.map((k) => [k, closed[k].length])),
       bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
       totals: {
         salesTotal: f.salesTotal,
@@ -5120,7 +6075,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       },
       ...accountsMoved(doc, books2),
       lastCount: lastCount(closed),
-      rests: carriedRestsOf(doc, closed.sales, later),
+      rests: carriedRestsOf(doc, [...closed.sales, ...openingDuesAsSales(closed.openingDues)], later),
       // By key, so that the same year closed again gives the same archive.
       costs: [...costStates].sort((a, b) => String(a[0]) < String(b[0]) ? -1 : String(a[0]) > String(b[0]) ? 1 : 0)
     };
@@ -5238,7 +6193,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function renderSettings(el) {
     const s = state().settings;
-    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value2, label]) => `<option value="${value2}"${(s.invoiceLayout || "a4") === value2 ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + peopleCard() + yearCloseCard() + backupCard();
+    el.innerHTML = '<form id="settingsForm" class="card settings"><h3>সেটিংস</h3><div class="formgrid">' + settingsInput("প্রতিষ্ঠানের নাম", "businessName", s.businessName, "text", "full") + settingsInput("ঠিকানা", "address", s.address, "text", "full") + settingsInput("মালিক", "owner", s.owner, "text") + settingsInput("ফোন", "phone", s.phone, "text") + settingsInput("Low Stock সীমা (বক্স)", "lowStock", s.lowStock, "number") + '<div class="field"><label for="settingsInvoiceLayout">চালানের মাপ</label><select id="settingsInvoiceLayout" name="invoiceLayout">' + INVOICE_LAYOUTS.map(([value2, label]) => `<option value="${value2}"${(s.invoiceLayout || "a4") === value2 ? " selected" : ""}>${label}</option>`).join("") + '</select></div><div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button><button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' + accountsCard() + peopleCard() + yearCloseCard() + importCard() + backupCard();
     $("#settingsForm").onsubmit = (event) => {
       event.preventDefault();
       saveSettings(new FormData(event.target));
@@ -5247,6 +6202,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindAccountsCard(el);
     bindPeopleCard(el);
     bindYearCloseCard(el);
+    bindImportCard(el);
     $("#emptyBooksBtn").onclick = () => startEmptyBooks();
     showBackupList();
   }
@@ -5558,7 +6514,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/ui/counter.js
-  var PAGE_ACTIONS = { settings: "settings", activity: "people" };
+  var PAGE_ACTIONS = { settings: "settings", activity: "people", import: "import" };
   var lastInput = Date.now();
   var locking = null;
   function showDuty() {
@@ -5842,7 +6798,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage];
   async function init() {
     try {
       initAppWindow();

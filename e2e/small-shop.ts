@@ -60,6 +60,7 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     transfers: [],
     people: [],
     activity: [],
+    openingDues: [],
   });
   change(doc);
   return doc;

@@ -9,6 +9,7 @@ import { cashbookPage } from './pages/cashbook.js';
 import { chequesPage } from './pages/cheques.js';
 import { dashboardPage } from './pages/dashboard.js';
 import { expensesPage } from './pages/expenses.js';
+import { importPage } from './pages/import.js';
 import { ledgerPage } from './pages/ledger.js';
 import { customersPage, suppliersPage } from './pages/parties.js';
 import { paymentsPage } from './pages/payments.js';
@@ -70,7 +71,7 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
+const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {

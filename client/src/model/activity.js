@@ -68,10 +68,15 @@ const isEmpty = (diff) => !Object.keys(diff.before).length && !Object.keys(diff.
 
 // What an operation changed, from the snapshot taken before it and the
 // books after it: { event, added, changed, removed, settings }. `event` is
-// 'restore', 'close' or 'reopen' for a change of the whole books, which
-// counts as that one event and nothing else.
-export function changesSince(snap, doc, { restore = false } = {}) {
+// 'restore', 'close' or 'reopen' for a change of the whole books, or the
+// operation's own `event` ('import'), which counts as that one event and
+// nothing else.
+export function changesSince(snap, doc, { restore = false, event = '' } = {}) {
   const changes = { event: '', added: [], changed: [], removed: [], settings: null };
+  if (event) {
+    changes.event = event;
+    return changes;
+  }
   const closed = (doc.closedYears || []).length;
   if (restore || closed !== snap.closed) {
     changes.event = restore ? 'restore' : closed > snap.closed ? 'close' : 'reopen';

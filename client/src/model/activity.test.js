@@ -72,17 +72,18 @@ test('a new PIN is told as a PIN change and no entry carries a PIN\'s stored for
   for (const secret of ['aa', 'bb', 'cc', 'dd', 'ee', 'ff']) assert.ok(!text.includes(`"${secret}"`), secret);
 });
 
-test('a closed year, a reopening and a restore are one entry each, whatever they move', () => {
-  for (const [change, restore, kind] of [
+test('a closed year, a reopening, a restore and an import are one entry each, whatever they move', () => {
+  for (const [change, restore, kind, event] of [
     [(d) => { d.closedYears.push({ from: '2024-07-01', to: '2025-06-30' }); d.sales = []; }, false, 'close'],
     [(d) => { d.closedYears = []; }, false, 'reopen'],
     [(d) => { d.sales = []; d.expenses = []; }, true, 'restore'],
+    [(d) => { d.customers.unshift({ id: 'C9', name: 'নতুন' }); }, true, 'import', 'import'],
   ]) {
     const doc = books();
     if (kind === 'reopen') doc.closedYears.push({ from: '2024-07-01', to: '2025-06-30' });
     const snap = snapshot(doc);
     change(doc);
-    const entries = activityEntries(changesSince(snap, doc, { restore }), who, NOW);
+    const entries = activityEntries(changesSince(snap, doc, { restore, event }), who, NOW);
     assert.deepEqual(entries.map((e) => e.kind), [kind]);
   }
 });

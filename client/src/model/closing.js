@@ -18,6 +18,7 @@ import { chequeOf } from './cheques.js';
 import { costBook, costStatesAt, profitBy, profitFigures, salesLookup } from './costs.js';
 import { state } from './document.js';
 import { expenseTotals, shopFigures } from './figures.js';
+import { openingDuesAsSales } from './opening-dues.js';
 import { returnSourceId } from './returns.js';
 import { DATED_LISTS, archiveName, closedYears, latestClosedYear } from './years.js';
 
@@ -173,7 +174,8 @@ export async function planCloses(ranges, closedOn) {
   const plans = [];
   for (const [i, range] of ranges.entries()) {
     const closed = years[i];
-    const later = doc.sales.filter((s) => s && typeof s.date === 'string' && s.date > range.to);
+    const after = (s) => s && typeof s.date === 'string' && s.date > range.to;
+    const later = [...doc.sales.filter(after), ...openingDuesAsSales((doc.openingDues || []).filter(after))];
     const entry = yearEntry(doc, sales, range, closed, later, states[i], closedOn);
     const kept = withCosts(closed, costs);
     kept.returns = kept.returns.map((r) => stampedReturn(r, i, sources, costs));
@@ -211,7 +213,7 @@ function yearEntry(doc, sales, range, closed, later, costStates, closedOn) {
     },
     ...accountsMoved(doc, books),
     lastCount: lastCount(closed),
-    rests: carriedRestsOf(doc, closed.sales, later),
+    rests: carriedRestsOf(doc, [...closed.sales, ...openingDuesAsSales(closed.openingDues)], later),
     // By key, so that the same year closed again gives the same archive.
     costs: [...costStates].sort((a, b) => (String(a[0]) < String(b[0]) ? -1 : String(a[0]) > String(b[0]) ? 1 : 0)),
   };

@@ -5,7 +5,8 @@
 // The stored `due` is what the ledger ends on. Whatever of it the records do
 // not explain (a due typed into the party form, an opening balance, figures
 // from before the records were kept) is one adjustment that stands before
-// every record, so it is part of the balance brought forward.
+// every record, so it is part of the balance brought forward. An opening
+// due brought in with its day (model/opening-dues.js) is a line of its own.
 
 import { fmtDate } from '../core/dates.js';
 import { money, numText } from '../core/digits.js';
@@ -13,6 +14,7 @@ import { num } from '../core/numbers.js';
 import { accountsNote } from './accounts.js';
 import { chequeLedgerLines, chequeOf } from './cheques.js';
 import { state } from './document.js';
+import { openingDueLines, openingDuesAsSales } from './opening-dues.js';
 import { returnSourceId } from './returns.js';
 import { carriedRests } from './years.js';
 
@@ -107,6 +109,7 @@ function partyMovements(type, party, books) {
         text: (p.note ? `${kind.pay}: ${p.note}` : kind.pay) + throughAccounts([p]), debit: 0, credit: num(p.amount) });
     }
   }
+  for (const line of openingDueLines(books, type, party)) lines.push({ ...line, seq: lines.length });
   lines.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq));
   return lines;
 }
@@ -140,7 +143,8 @@ export function partyLedger(type, party, from, to, books = state()) {
 // bills first. So what is still owed is the newest bills' unpaid rests (total
 // less paid), walked back from the newest (by date; on one day, as the list
 // has them, newest first) until they cover the due; the due dates from the
-// bill where they do. A due larger than all the records' rests (set by hand,
+// bill where they do. An opening due counts as an unpaid bill of its day.
+// A due larger than all the records' rests (set by hand,
 // or older than the records) dates from the oldest sale or the stored
 // last-purchase day, whichever is earlier.
 export function dueSinceMap() {
@@ -157,6 +161,7 @@ export function dueSinceMap() {
     if (c) salesOf.get(c).push(s);
   };
   for (const s of state().sales) if (s) add(s);
+  for (const s of openingDuesAsSales(state().openingDues)) add(s);
   // The closed years' unpaid rests (and each customer's first sale there,
   // with nothing unpaid), older than every working sale.
   for (const r of carriedRests(state())) if (r) add({ customerId: r.customerId, customer: r.customer, date: r.date, total: r.rest, paid: 0 });

@@ -15,7 +15,7 @@ export function roleName(role) {
 // and keeping the products and parties lists (which every role may): true,
 // or 'ask' for the owner's PIN on the spot; anything else it may not.
 const OWNER_ONLY = ['people', 'backup', 'closeYear', 'delete'];
-const MANAGED = ['settings', 'profit', 'purchase', 'return', 'belowCost', 'backdate', 'overLimit'];
+const MANAGED = ['settings', 'import', 'profit', 'purchase', 'return', 'belowCost', 'backdate', 'overLimit'];
 export const ACTIONS = [...OWNER_ONLY, ...MANAGED];
 
 const ROLE_TABLE = {
@@ -39,6 +39,7 @@ export const ACTION_TEXT = {
   closeYear: 'বছর সমাপ্ত করা বা খোলা',
   delete: 'মুছে ফেলা',
   settings: 'সেটিংস বদলানো',
+  import: 'ইমপোর্ট',
   profit: 'লাভ দেখা',
   purchase: 'ক্রয়',
   return: 'ফেরত/বাতিল',
@@ -82,7 +83,7 @@ export function expenseLimit(doc) {
 // The settings that belong to the people card, and so to the owner.
 export const PEOPLE_SETTINGS = ['idleMinutes', 'staffExpenseLimit'];
 
-const WHOLE_DOCUMENT = { restore: 'backup', close: 'closeYear', reopen: 'closeYear' };
+const WHOLE_DOCUMENT = { restore: 'backup', close: 'closeYear', reopen: 'closeYear', import: 'import' };
 
 // The actions a change of the books needs (see model/activity.js for
 // `changes`), each once, in the order of ACTIONS. `day` is today.

@@ -9,6 +9,7 @@ test('each role may do what the shop gives it: the owner all, the manager all bu
     closeYear: ['yes', 'no', 'no'],
     delete: ['yes', 'no', 'no'],
     settings: ['yes', 'yes', 'no'],
+    import: ['yes', 'yes', 'no'],
     profit: ['yes', 'yes', 'no'],
     purchase: ['yes', 'yes', 'ask'],
     return: ['yes', 'yes', 'ask'],
@@ -66,6 +67,7 @@ test('a change needs what it does: a purchase, a return, a sale below the buy ra
     ['the idle time', { settings: { before: {}, after: { idleMinutes: 5 } } }, ['people']],
     ['a restore', { event: 'restore' }, ['backup']],
     ['a year closed', { event: 'close' }, ['closeYear']],
+    ['an import', { event: 'import' }, ['import']],
     ['a product edited', { changed: [{ list: 'fabrics', before: { id: 'F1', saleRate: 1 }, after: { id: 'F1', saleRate: 2 } }] }, []],
   ];
   for (const [name, change, want] of cases) assert.deepEqual(actionsNeeded({ ...none(), ...change }, doc, DAY), want, name);

@@ -72,6 +72,7 @@ export function seed() {
     transfers: [],
     people: [],
     activity: [],
+    openingDues: [],
   };
 }
 

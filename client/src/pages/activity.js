@@ -13,7 +13,7 @@ import { drawList } from '../ui/long-list.js';
 
 export const KIND_TEXT = {
   add: 'যোগ', edit: 'সম্পাদনা', delete: 'মুছে ফেলা', return: 'ফেরত', restore: 'রিস্টোর',
-  close: 'বছর সমাপ্ত', reopen: 'বছর আবার খোলা', pin: 'পিন বদল', settings: 'সেটিংস',
+  close: 'বছর সমাপ্ত', reopen: 'বছর আবার খোলা', import: 'ইমপোর্ট', pin: 'পিন বদল', settings: 'সেটিংস',
 };
 
 const LIST_TEXT = {

@@ -14,6 +14,7 @@ import { COLLECTIONS, normalize, replaceState, state } from '../model/document.j
 import { demoBooks } from '../model/sample.js';
 import { accountsCard, bindAccountsCard } from './accounts.js';
 import { closedYears } from '../model/years.js';
+import { bindImportCard, importCard } from './import.js';
 import { INVOICE_LAYOUTS } from './invoice.js';
 import { bindPeopleCard, peopleCard } from './people.js';
 import { bindYearCloseCard, yearCloseCard } from './year-close.js';
@@ -48,7 +49,7 @@ function renderSettings(el) {
     '</select></div>' +
     '<div class="full actionrow"><button class="primary" type="submit">সংরক্ষণ</button>' +
     '<button id="resetBtn" class="danger" type="button">ডেমো ডেটা রিসেট</button></div></div></form>' +
-    accountsCard() + peopleCard() + yearCloseCard() + backupCard();
+    accountsCard() + peopleCard() + yearCloseCard() + importCard() + backupCard();
   $('#settingsForm').onsubmit = (event) => {
     event.preventDefault();
     saveSettings(new FormData(event.target));
@@ -57,6 +58,7 @@ function renderSettings(el) {
   bindAccountsCard(el);
   bindPeopleCard(el);
   bindYearCloseCard(el);
+  bindImportCard(el);
   $('#emptyBooksBtn').onclick = () => startEmptyBooks();
   showBackupList();
 }

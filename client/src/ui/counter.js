@@ -15,7 +15,7 @@ import { currentPage, openPage } from './frame.js';
 import { pinPad } from './pin-pad.js';
 
 // The pages a role may be denied, by the action that opens them.
-const PAGE_ACTIONS = { settings: 'settings', activity: 'people' };
+const PAGE_ACTIONS = { settings: 'settings', activity: 'people', import: 'import' };
 
 let lastInput = Date.now();
 let locking = null;
