@@ -29,13 +29,13 @@
   function fmtDate(value2) {
     if (value2 === void 0 || value2 === null || value2 === "") return "";
     try {
-      const text = `${value2}T00:00:00`;
-      let shown2 = shownDates.get(text);
+      const text2 = `${value2}T00:00:00`;
+      let shown2 = shownDates.get(text2);
       if (shown2 === void 0) {
-        const date = new Date(text);
+        const date = new Date(text2);
         shown2 = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
         if (shownDates.size >= 1e4) shownDates.clear();
-        shownDates.set(text, shown2);
+        shownDates.set(text2, shown2);
       }
       return shown2;
     } catch (e) {
@@ -96,8 +96,8 @@
     return `${numText(value2)} বক্স`;
   }
   var BENGALI_DIGITS = "০১২৩৪৫৬৭৮৯";
-  function latinDigits(text) {
-    return text.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 2534));
+  function latinDigits(text2) {
+    return text2.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 2534));
   }
 
   // client/src/core/helpers.js
@@ -171,10 +171,10 @@
     return closedYears(doc).find((y) => day && day >= y.from && day <= y.to);
   }
   function checkOpenDate(doc, day) {
-    const text = String(day || "");
-    if (!text || text > closedThrough(doc)) return;
-    const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
-    throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
+    const text2 = String(day || "");
+    if (!text2 || text2 > closedThrough(doc)) return;
+    const year = closedYearOf(doc, text2) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
+    throw new Error(`${fmtDate(text2)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text2) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
   var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity"];
   function firstRecordDay(doc) {
@@ -311,9 +311,9 @@
     if (!record || !chequeOf(record)) throw new Error("চেকটি পাওয়া যায়নি");
     return record;
   }
-  function checkDay(day, after, text) {
+  function checkDay(day, after, text2) {
     if (!/^\d{4}-\d{2}-\d{2}$/.test(String(day || ""))) throw new Error("তারিখ দিন");
-    if (after && day < after) throw new Error(text);
+    if (after && day < after) throw new Error(text2);
   }
   function clearCheque(doc, id, day) {
     const record = chequePayment(doc, id);
@@ -389,9 +389,9 @@
   var PAYMENT_TEXTS = { customer: "বাকি আদায়", supplier: "সাপ্লায়ারকে পরিশোধ", customerRefund: "ফেরত প্রদান", supplierRefund: "সাপ্লায়ারের ফেরত টাকা" };
   function moneyMovements(doc) {
     const out = [];
-    const push = (accountId, date, amount, text, record, trx = record) => {
+    const push = (accountId, date, amount, text2, record, trx = record) => {
       if (!amount) return;
-      out.push({ accountId, date: date || "", amount: toPaisa(amount), text, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
+      out.push({ accountId, date: date || "", amount: toPaisa(amount), text: text2, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
     };
     for (const [list, sign, title] of [["sales", 1, "বিক্রয়"], ["purchases", -1, "ক্রয়"]]) {
       const bills = /* @__PURE__ */ new Map();
@@ -403,8 +403,8 @@
       }
       for (const items of bills.values()) {
         const head = items[0];
-        const text = `${title} ${head.invoice || ""} • ${head.customer ?? head.supplier ?? ""}`;
-        for (const part of billAccountParts(items)) push(part.accountId, head.date, sign * part.amount, text, head, part.trx);
+        const text2 = `${title} ${head.invoice || ""} • ${head.customer ?? head.supplier ?? ""}`;
+        for (const part of billAccountParts(items)) push(part.accountId, head.date, sign * part.amount, text2, head, part.trx);
       }
     }
     for (const p of doc.payments || []) {
@@ -419,9 +419,9 @@
     }
     for (const t of doc.transfers || []) {
       if (!t) continue;
-      const text = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
-      push(String(t.from), t.date, -num(t.amount), text, t);
-      push(String(t.to), t.date, num(t.amount), text, t);
+      const text2 = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
+      push(String(t.from), t.date, -num(t.amount), text2, t);
+      push(String(t.to), t.date, num(t.amount), text2, t);
     }
     return out;
   }
@@ -584,8 +584,8 @@
   function productLabel(product) {
     return `${product.name} (${product.color})`;
   }
-  function choiceValue(record, text) {
-    return typeof record.id === "string" && record.id !== "" ? record.id : text;
+  function choiceValue(record, text2) {
+    return typeof record.id === "string" && record.id !== "" ? record.id : text2;
   }
 
   // client/src/model/sample.js
@@ -814,6 +814,79 @@
     return (list || []).filter((r) => r && !isArchived(r));
   }
 
+  // client/src/model/units.js
+  var SALE_UNITS = ["পিস", "ফুট", "মিটার", "কেজি", "ব্যাগ", "লিটার", "জোড়া", "সেট", "গজ", "বস্তা"];
+  var PACK_UNITS = ["বক্স", "কয়েল", "বান্ডিল", "টন", "কার্টন", "ডজন", "রোল", "প্যাকেট", "বস্তা", "ড্রাম"];
+  var IN_PACKS = "pack";
+  function text(value2) {
+    return typeof value2 === "string" ? value2.trim() : "";
+  }
+  function packSize(product) {
+    const n = num(product && product.perPack);
+    return text(product && product.packUnit) && n > 0 ? n : 0;
+  }
+  function hasPacks(product) {
+    return packSize(product) > 0;
+  }
+  function hasUnits(product) {
+    return Boolean(text(product && product.unit)) || hasPacks(product);
+  }
+  function unitName(product) {
+    return text(product && product.unit) || "ইউনিট";
+  }
+  function packName(product) {
+    return text(product && product.packUnit);
+  }
+  function round6(value2) {
+    return Math.round(num(value2) * 1e6) / 1e6;
+  }
+  function wholePacks(product) {
+    const size = packSize(product);
+    return size ? Math.floor(round6(num(product.yards) / size) + 1e-9) : 0;
+  }
+  function settleBoxes(product) {
+    if (hasPacks(product)) product.rolls = wholePacks(product);
+  }
+  function unitsText(product, units) {
+    const size = packSize(product);
+    const unit = unitName(product);
+    if (!size) return text(product && product.unit) ? `${numText(units)} ${unit}` : yard(units);
+    const sign = num(units) < 0 ? "−" : "";
+    const all = Math.abs(round6(units));
+    const packs = Math.floor(round6(all / size) + 1e-9);
+    const rest = round6(all - packs * size);
+    const parts = [];
+    if (packs) parts.push(`${numText(packs)} ${packName(product)}`);
+    if (rest || !packs) parts.push(`${numText(rest)} ${unit}`);
+    return sign + parts.join(" ");
+  }
+  function stockText(product) {
+    return hasUnits(product) ? unitsText(product, product.yards) : `${yard(product.yards)}, ${roll(product.rolls)}`;
+  }
+  function toUnits(product, quantity, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? round6(num(quantity) * packSize(product)) : num(quantity);
+  }
+  function rateInUnit(product, rate, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? num(rate) * packSize(product) : num(rate);
+  }
+  function rateOfUnit(product, rate, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? num(rate) / packSize(product) : num(rate);
+  }
+  function ownLimit(product) {
+    const value2 = product && product.lowLimit;
+    if (value2 === void 0 || value2 === null || value2 === "") return null;
+    const n = Number(value2);
+    return Number.isFinite(n) && n >= 0 ? n : null;
+  }
+  function isLow(product, settings) {
+    const own = ownLimit(product);
+    if (own !== null) return num(product.yards) <= own;
+    const shop = num(settings && settings.lowStock);
+    if (hasPacks(product)) return wholePacks(product) <= shop;
+    if (hasUnits(product)) return num(product.yards) <= shop;
+    return num(product.rolls) <= shop;
+  }
+
   // client/src/model/returns.js
   var RETURN_KIND = "ফেরত";
   var CANCEL_KIND = "বাতিল";
@@ -850,6 +923,7 @@
     const old = num(product.yards);
     product.yards = roundUnits(old + units);
     if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+    settleBoxes(product);
   }
   function returnSplit(party, amount) {
     const lowered = Math.min(amount, Math.max(0, num(party.due)));
@@ -1010,11 +1084,11 @@
   function isReadFailure(error) {
     return Boolean(error) && error.status === 500 && String(error.message).trim() === "READ_FAILED";
   }
-  function stopSaving(reason, text, retry) {
+  function stopSaving(reason, text2, retry) {
     if (haltReason) return;
     haltReason = reason;
     const banner = $("#alertBanner");
-    banner.innerHTML = `<span>${text}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
+    banner.innerHTML = `<span>${text2}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
     if (retry) $("button", banner).onclick = () => location.reload();
     banner.classList.remove("hidden");
     disableSaving();
@@ -1058,8 +1132,8 @@
       throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
     }
     if (!response.ok) {
-      const text = await response.text();
-      throw Object.assign(new Error(refusalText(response) || text || response.statusText), {
+      const text2 = await response.text();
+      throw Object.assign(new Error(refusalText(response) || text2 || response.statusText), {
         status: response.status,
         conflict: response.status === 409
       });
@@ -1081,9 +1155,9 @@
   async function answerBody(response) {
     const type = response.headers.get("content-type") || "";
     if (!type.includes("json")) return response.text();
-    const text = new TextDecoder().decode(await response.arrayBuffer());
+    const text2 = new TextDecoder().decode(await response.arrayBuffer());
     await nextTask();
-    return JSON.parse(text);
+    return JSON.parse(text2);
   }
   async function api(path, options) {
     return answerBody(await request(path, options));
@@ -1142,13 +1216,13 @@
       db.close();
     }
   }
-  async function writeArchive(name, text) {
+  async function writeArchive(name, text2) {
     if (IS_DESKTOP) {
       try {
         await request(`/api/archives/${encodeURIComponent(name)}`, {
           method: "POST",
           headers: { "Content-Type": "application/json" },
-          body: text
+          body: text2
         });
         return true;
       } catch (error) {
@@ -1160,10 +1234,10 @@
       const get = store.get(name);
       get.onsuccess = () => {
         if (get.result) {
-          done(get.result.text === text);
+          done(get.result.text === text2);
           return;
         }
-        store.put({ bytes: new Blob([text]).size, text }, name);
+        store.put({ bytes: new Blob([text2]).size, text: text2 }, name);
         done(true);
       };
     });
@@ -1241,8 +1315,8 @@
           if (backupName(later, true).slice(6, 16) !== day) break;
           name = backupName(later, true);
         }
-        const text = JSON.stringify(previous.result);
-        const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+        const text2 = JSON.stringify(previous.result);
+        const put = copies.put({ bytes: new Blob([text2]).size, text: text2 }, name);
         put.onerror = failed;
         put.onsuccess = () => {
           const all = names.includes(name) ? names : names.concat(name);
@@ -1345,14 +1419,14 @@
     const parts = ["{"];
     for (const key of Object.keys(state())) {
       const value2 = state()[key];
-      let text;
-      if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text = listParts(key, value2);
+      let text2;
+      if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text2 = listParts(key, value2);
       else {
         const single = JSON.stringify(value2);
         if (single === void 0) continue;
-        text = [single];
+        text2 = [single];
       }
-      parts.push(`${parts.length > 1 ? "," : ""}${JSON.stringify(key)}:`, ...text);
+      parts.push(`${parts.length > 1 ? "," : ""}${JSON.stringify(key)}:`, ...text2);
     }
     for (const key of KEPT_LISTS) {
       if (!(Array.isArray(state()[key]) && state()[key].length > LIST_PIECE)) listPieces.delete(key);
@@ -1795,8 +1869,8 @@
   var commitQueue = Promise.resolve();
   var COMMIT_TRIES = 3;
   var MERGED_NOTE = "খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে";
-  function savedToast(text, merged) {
-    toast(merged ? `${MERGED_NOTE}। ${text}` : text);
+  function savedToast(text2, merged) {
+    toast(merged ? `${MERGED_NOTE}। ${text2}` : text2);
   }
   function commit(change, options) {
     const run = commitQueue.then(async () => {
@@ -1923,14 +1997,14 @@
   function dueCell(due) {
     return `<td style="color:${figureColor(due, num(due) !== 0 ? "var(--gold)" : "var(--green)")}">${money(due)}</td>`;
   }
-  function reportLine(text, value2, color) {
-    return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ""}>${value2}</b></div>`;
+  function reportLine(text2, value2, color) {
+    return `<div class="reportline"><span>${text2}</span><b${color ? ` style="color:${color}"` : ""}>${value2}</b></div>`;
   }
   function reportCard(heading, lines, needs = "") {
     return `<div class="card"${needs ? ` data-needs="${needs}"` : ""}><h3>${heading}</h3>${lines}</div>`;
   }
-  function downloadText(name, text, type) {
-    const url = URL.createObjectURL(new Blob([text], { type }));
+  function downloadText(name, text2, type) {
+    const url = URL.createObjectURL(new Blob([text2], { type }));
     const link = document.createElement("a");
     link.href = url;
     link.download = name;
@@ -1972,12 +2046,12 @@
     return parts;
   }
   function searchText(entry, textOf) {
-    let text = searchTexts.get(entry);
-    if (text === void 0) {
-      text = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
-      searchTexts.set(entry, text);
+    let text2 = searchTexts.get(entry);
+    if (text2 === void 0) {
+      text2 = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
+      searchTexts.set(entry, text2);
     }
-    return text;
+    return text2;
   }
   function listMatches(key, list, textOf) {
     const view = listView(key);
@@ -1988,8 +2062,8 @@
       const date = String(entry.date ?? "");
       if (view.from && date < view.from || view.to && date > view.to) return false;
       if (!words.length) return true;
-      const text = searchText(entry, textOf);
-      return words.every((word) => text.includes(word));
+      const text2 = searchText(entry, textOf);
+      return words.every((word) => text2.includes(word));
     });
   }
   function listDrawnCount(key, list, matches) {
@@ -2019,12 +2093,12 @@
     heads,
     row: row3,
     bind,
-    text = recordText,
+    text: text2 = recordText,
     dates = true,
     placeholder = "চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ",
     wrapStyle = ""
   }) {
-    let matches = listMatches(key, list, text);
+    let matches = listMatches(key, list, text2);
     let drawn = listDrawnCount(key, list, matches);
     el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row3).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
@@ -2048,7 +2122,7 @@
       view.from = dates ? $("[data-list-from]", el).value : "";
       view.to = dates ? $("[data-list-to]", el).value : "";
       view.shown = LIST_STEP;
-      matches = listMatches(key, list, text);
+      matches = listMatches(key, list, text2);
       drawn = listDrawnCount(key, list, matches);
       rows.innerHTML = matches.slice(0, drawn).map(row3).join("");
       more.innerHTML = listMore(list, matches, drawn);
@@ -2205,8 +2279,8 @@
   function selectField(label, name, options, value2, cls = "") {
     const id = `fld${++fieldSeq}`;
     const entries = (options || []).map((option) => {
-      const [optionValue, text] = Array.isArray(option) ? option : [option, option];
-      return `<option value="${esc(optionValue)}"${optionValue === value2 ? " selected" : ""}>${esc(text)}</option>`;
+      const [optionValue, text2] = Array.isArray(option) ? option : [option, option];
+      return `<option value="${esc(optionValue)}"${optionValue === value2 ? " selected" : ""}>${esc(text2)}</option>`;
     }).join("");
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
@@ -2496,7 +2570,7 @@
     settings: "সেটিংস"
   };
   var chosen = { by: "", kind: "" };
-  var shown = (text) => String(text).replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+  var shown = (text2) => String(text2).replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
   function moment(entry) {
     const at = new Date(entry.at);
     const time = Number.isNaN(at.getTime()) ? "" : at.toLocaleTimeString("bn-BD", { hour: "2-digit", minute: "2-digit" });
@@ -2902,11 +2976,11 @@
 
   // client/src/model/products.js
   function isLowStock(product) {
-    return num(product.rolls) <= num(state().settings.lowStock);
+    return isLow(product, state().settings);
   }
-  function chosenRecord(key, value2, text) {
+  function chosenRecord(key, value2, text2) {
     const list = (state()[key] || []).filter(Boolean);
-    return list.find((r) => r.id === value2) || list.find((r) => text(r) === value2);
+    return list.find((r) => r.id === value2) || list.find((r) => text2(r) === value2);
   }
   function productOptions() {
     return choosable(state().fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
@@ -3461,13 +3535,19 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   // client/src/model/trade.js
   function formItems(data, kind) {
     const products = data.getAll("fabric");
-    const units = data.getAll("yards");
+    const quantities = data.getAll("yards");
     const rates = data.getAll("rate");
     const boxes = data.getAll("rolls");
+    const lineUnits = data.getAll("unit");
     return products.map((value2, i) => {
-      const item = { product: productByChoice(value2), units: num(units[i]), rate: toPaisa(rates[i]) };
-      if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
-      item.amount = toPaisa(item.units * item.rate);
+      const product = productByChoice(value2);
+      const unit = hasPacks(product) && lineUnits[i] === IN_PACKS ? IN_PACKS : "";
+      const quantity = num(quantities[i]);
+      const typed = toPaisa(rates[i]);
+      const item = { product, units: toUnits(product, quantity, unit), rate: rateOfUnit(product, typed, unit) };
+      if (TRADES[kind].boxes) item.boxes = hasPacks(product) ? Math.floor(item.units / packSize(product) + 1e-9) : num(boxes[i]);
+      if (unit) Object.assign(item, { packs: quantity, packRate: typed });
+      item.amount = toPaisa(quantity * typed);
       return item;
     });
   }
@@ -3484,11 +3564,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const oldUnits = num(product.yards);
     product.yards = oldUnits - item.units;
     if (oldUnits > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / oldUnits));
+    settleBoxes(product);
   }
   function addToStock(product, item) {
     keepOpeningRate(product);
     product.yards = num(product.yards) + item.units;
     product.rolls = num(product.rolls) + item.boxes;
+    settleBoxes(product);
     product.buyRate = item.rate;
   }
   function checkedTrade(type, data) {
@@ -3534,6 +3616,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       if (trade.boxes) fields.rolls = item.boxes;
       fields.yards = item.units;
       fields.rate = item.rate;
+      if (item.packs !== void 0) Object.assign(fields, { packs: item.packs, packUnit: packName(product), packRate: item.packRate });
       const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
       Object.assign(record, payment.fields);
       if (i === 0 && payment.split) record.split = payment.split;
@@ -3603,7 +3686,9 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
     const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
     const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
+    const qty = (i) => i.packs !== void 0 && i.packUnit ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards);
+    const rate = (i) => money(i.packs !== void 0 && i.packUnit ? i.packRate : i.rate);
+    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td><td>${rate(i)}</td><td>${gross(i)}</td></tr>`).join("");
     const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
     const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
     return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
@@ -3628,7 +3713,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function accountFields(label, record = {}, suffix = "", none = "") {
     const id = `acf${++seq}`;
     const chosen2 = record.accountId || (none ? "" : CASH);
-    const options = (none ? [["", none]] : []).concat(offered(chosen2).map((a) => [a.id, a.name])).map(([value2, text]) => `<option value="${esc(value2)}" data-kind="${esc(kindOf(value2))}"${value2 === chosen2 ? " selected" : ""}>${esc(text)}</option>`).join("");
+    const options = (none ? [["", none]] : []).concat(offered(chosen2).map((a) => [a.id, a.name])).map(([value2, text2]) => `<option value="${esc(value2)}" data-kind="${esc(kindOf(value2))}"${value2 === chosen2 ? " selected" : ""}>${esc(text2)}</option>`).join("");
     return `<div class="field account-choice"><label for="${id}">${label}</label><select id="${id}" name="account${suffix}" data-account-field>${options}</select></div>` + optionalInput("ট্রানজেকশন আইডি (TrxID)", `trxId${suffix}`, record.trxId, "wallet-only") + optionalInput("প্রেরকের নম্বর", `sender${suffix}`, record.sender, "wallet-only");
   }
   function kindOf(id) {
@@ -3705,20 +3790,54 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const products = /* @__PURE__ */ new Map();
     for (const f of state().fabrics) {
       if (!f) continue;
-      const text = [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n");
-      products.set(String(f.id), text);
-      products.set(productChoice(f), text);
+      const text2 = [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n");
+      products.set(String(f.id), text2);
+      products.set(productChoice(f), text2);
     }
     addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2));
     const parties = /* @__PURE__ */ new Map();
     for (const p of state()[partyKey]) {
       if (!p) continue;
-      const text = [p.name, p.phone].filter((v) => v !== void 0 && v !== null).join("\n");
-      parties.set(String(p.id), text);
-      parties.set(String(p.name), text);
+      const text2 = [p.name, p.phone].filter((v) => v !== void 0 && v !== null).join("\n");
+      parties.set(String(p.id), text2);
+      parties.set(String(p.name), text2);
     }
     const field2 = partyKey === "customers" ? "customer" : "supplier";
     addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value2) => parties.get(value2));
+  }
+
+  // client/src/ui/unit-choice.js
+  function unitChoice() {
+    return selectField("একক", "unit", [["", "ইউনিট"]], "", "unit-choice hidden");
+  }
+  function lineRate(product, rateKey, unit) {
+    return toPaisa(rateInUnit(product, product[rateKey], unit));
+  }
+  function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, rateKey }) {
+    const box = select.closest(".field");
+    let unit = select.value;
+    const fill = () => {
+      const product2 = productOf(productSelect.value);
+      const packs = Boolean(product2) && hasPacks(product2);
+      select.innerHTML = packs ? `<option value="">${esc(unitName(product2))}</option><option value="${IN_PACKS}">${esc(packName(product2))}</option>` : `<option value="">${esc(unitName(product2))}</option>`;
+      select.value = packs && byPack ? IN_PACKS : "";
+      unit = select.value;
+      box.classList.toggle("hidden", !packs);
+      if (boxes) boxes.closest(".field").classList.toggle("hidden", packs);
+    };
+    productSelect.addEventListener("change", fill);
+    select.addEventListener("change", () => {
+      const product2 = productOf(productSelect.value);
+      if (product2 && rate.value !== "") {
+        const perUnit = rateOfUnit(product2, rate.value, unit);
+        rate.value = String(toPaisa(rateInUnit(product2, perUnit, select.value)));
+      }
+      unit = select.value;
+      rate.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    fill();
+    const product = productOf(productSelect.value);
+    if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, rateKey, IN_PACKS));
   }
 
   // client/src/pages/trade-form.js
@@ -3737,7 +3856,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
       (data) => {
         recorded = recordTrade(type, data);
       },
@@ -3745,8 +3864,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       { ask: (data) => confirmFarRates(data, type) }
     );
     const form = $("#modalForm");
-    followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
-    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
+    const unit = bindLineUnit(form, $('select[name="fabric"]', form), type);
+    followProductRate($('select[name="fabric"]', form), $('[name="rate"]', form), trade.rateKey, unit);
+    bindRateLine($('select[name="fabric"]', form), $('[name="rate"]', form), $(".rate-line", form), trade.rateKey, unit);
     addTradeFilters(trade.parties);
     bindBill(form, type);
     bindAccountFields(form);
@@ -3757,17 +3877,27 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function purchaseForm() {
     tradeForm("purchase");
   }
-  function followProductRate(select, rate, rateKey) {
+  function followProductRate(select, rate, rateKey, unit) {
     rate.addEventListener("input", () => {
       const product = productByChoice(select.value);
-      const own = rate.value !== "" && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+      const own = rate.value !== "" && product && toPaisa(rate.value) === lineRate(product, rateKey, unit());
       if (own) delete rate.dataset.typed;
       else rate.dataset.typed = "1";
     });
     select.addEventListener("change", () => {
       const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+      if (product && !rate.dataset.typed) rate.value = String(lineRate(product, rateKey, unit()));
     });
+  }
+  function bindLineUnit(line, select, kind) {
+    const choice = $('select[name="unit"]', line);
+    bindUnitChoice(select, choice, $('[name="rate"]', line), {
+      byPack: !TRADES[kind].takesStock,
+      boxes: $('[name="rolls"]', line),
+      productOf: productByChoice,
+      rateKey: TRADES[kind].rateKey
+    });
+    return () => choice.value;
   }
   function confirmFarRates(data, type) {
     const rateKey = TRADES[type].rateKey;
@@ -3785,17 +3915,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
 দর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
   }
   var RATE_LINE = '<div class="rate-line" role="status"></div>';
-  function bindRateLine(select, rate, line, rateKey) {
+  function bindRateLine(select, rate, line, rateKey, unit) {
     const show = () => {
       const product = productByChoice(select.value);
       if (!product) {
         line.innerHTML = "";
         return;
       }
-      const own = toPaisa(product[rateKey]);
+      const own = lineRate(product, rateKey, unit());
       const differs = rate.value === "" || toPaisa(rate.value) !== own;
+      const per = hasUnits(product) ? `/${esc(unit() === IN_PACKS ? packName(product) : unitName(product))}` : "";
       line.classList.toggle("differs", differs);
-      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)} • স্টক ${yard(product.yards)}, ${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
+      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)}${per} • স্টক ${esc(stockText(product))} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
       $("button", line).onclick = () => {
         rate.value = String(own);
         rate.dispatchEvent(new Event("input", { bubbles: true }));
@@ -3826,7 +3957,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function itemRow(kind) {
     const products = productOptions();
     const first = products.length && productByChoice(products[0][0]) || {};
-    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
   }
   function bindBill(form, kind) {
     const rows = $("[data-items]", form);
@@ -3858,8 +3989,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const row3 = rows.lastElementChild;
       const select = $("select", row3);
       const rate = $('[name="rate"]', row3);
-      followProductRate(select, rate, rateKey);
-      bindRateLine(select, rate, $(".rate-line", row3), rateKey);
+      const unit = bindLineUnit(row3, select, kind);
+      followProductRate(select, rate, rateKey, unit);
+      bindRateLine(select, rate, $(".rate-line", row3), rateKey, unit);
       addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
         const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
@@ -3896,8 +4028,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const owedSuppliers = state().suppliers.filter((s) => num(s.due) > 0).length;
     const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
     const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
-    const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
+    const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
     el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+  }
+  function lowStockText(p) {
+    return hasUnits(p) ? esc(stockText(p)) : roll(p.rolls);
   }
   function bindTopActions() {
     const sale = $('[data-act="sale"]');
@@ -4019,14 +4154,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     win.document.write(`<!doctype html><html><head><meta charset="utf-8"><title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ""}</p><p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p><table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ""}>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table><p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>${receipt ? rollPrint("4mm", 8) : "<script>print()<\/script>"}</body></html>`);
     win.document.close();
   }
-  async function copyText(text) {
+  async function copyText(text2) {
     try {
-      await navigator.clipboard.writeText(text);
+      await navigator.clipboard.writeText(text2);
       return true;
     } catch (error) {
     }
     const area = document.createElement("textarea");
-    area.value = text;
+    area.value = text2;
     document.body.appendChild(area);
     area.select();
     let copied = false;
@@ -4045,8 +4180,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
       toast("এই ক্রেতার কোনো বাকি নেই", true);
       return;
     }
-    const text = reminderText(customer, dueSinceMap().get(customer.id));
-    if (await copyText(text)) toast("বার্তা কপি হয়েছে");
+    const text2 = reminderText(customer, dueSinceMap().get(customer.id));
+    if (await copyText(text2)) toast("বার্তা কপি হয়েছে");
     else toast("বার্তা কপি করা যায়নি", true);
   }
   var ledgerPage = {
@@ -4068,9 +4203,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const id = `chq${++seq2}`;
     return `<div class="field cheque-only"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${value2}" autocomplete="off"${required ? " data-cheque-required" : ""}></div>`;
   }
-  function chequeFields(text) {
+  function chequeFields(text2) {
     const id = `chq${++seq2}`;
-    return `<div class="field full cheque-box"><label for="${id}"><input id="${id}" type="checkbox" name="byCheque" data-cheque-box> ${text}</label></div>` + input("চেক নম্বর", "chequeNo", "text", "", true) + input("ব্যাংকের নাম", "chequeBank", "text", "") + input("চেকের তারিখ", "chequeDate", "date", today(), true);
+    return `<div class="field full cheque-box"><label for="${id}"><input id="${id}" type="checkbox" name="byCheque" data-cheque-box> ${text2}</label></div>` + input("চেক নম্বর", "chequeNo", "text", "", true) + input("ব্যাংকের নাম", "chequeBank", "text", "") + input("চেকের তারিখ", "chequeDate", "date", today(), true);
   }
   function bindChequeFields(root) {
     const box = $("[data-cheque-box]", root);
@@ -4119,9 +4254,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     return onlyOwing ? customers : state().customers;
   }
-  function orderButton(order, text) {
+  function orderButton(order, text2) {
     const on = customerOrder === order;
-    return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">${on ? "তালিকার ক্রমে সাজান" : text}</button>`;
+    return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">${on ? "তালিকার ক্রমে সাজান" : text2}</button>`;
   }
   function customerRow(c, since, day) {
     return `<tr><td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td><td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td><td>${dueAgeText(since.get(c.id), day)}</td><td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> <button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> <button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> <button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`;
@@ -4277,6 +4412,68 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
 
+  // client/src/pages/product-units.js
+  var listSeq = 0;
+  function unitInput(label, name, value2, names) {
+    const list = `unitNames${++listSeq}`;
+    return field(
+      label,
+      name,
+      value2 ?? "",
+      "text",
+      "",
+      `<datalist id="${list}">${names.map((n) => `<option value="${esc(n)}"></option>`).join("")}</datalist>`
+    ).replace(`name="${name}"`, `name="${name}" list="${list}" autocomplete="off"`);
+  }
+  function unitFields(f) {
+    return unitInput("বিক্রয়ের একক", "unit", f.unit, SALE_UNITS) + unitInput("ক্রয়ের একক (প্যাক)", "packUnit", f.packUnit, PACK_UNITS) + field("প্রতি প্যাকে বিক্রয়-একক", "perPack", f.perPack ?? "", "number") + field("নিজস্ব স্টক সীমা (বিক্রয়-এককে)", "lowLimit", f.lowLimit ?? "", "number") + '<div class="unit-note small full" role="status"></div>';
+  }
+  function withUnits(product, data) {
+    const text2 = (name) => String(data.get(name) ?? "").trim();
+    const number = (name) => text2(name) === "" ? "" : num(text2(name));
+    const next = { ...product, unit: text2("unit"), packUnit: text2("packUnit"), perPack: number("perPack"), lowLimit: number("lowLimit") };
+    if (hasPacks(next)) settleBoxes(next);
+    return next;
+  }
+  function bindUnitFields(form) {
+    const note = $(".unit-note", form);
+    const labels = ["buyRate", "saleRate"].map((name) => {
+      const input2 = form.elements[name];
+      const label = input2 && form.querySelector(`label[for="${input2.id}"]`);
+      return label ? [label, label.textContent] : null;
+    }).filter(Boolean);
+    const show = () => {
+      const product = { unit: form.elements.unit.value.trim(), packUnit: form.elements.packUnit.value.trim(), perPack: form.elements.perPack.value };
+      const unit = product.unit;
+      for (const [label, text2] of labels) label.textContent = unit ? `${text2.split("/")[0]} (প্রতি ${unit})` : text2;
+      const parts = [];
+      if (hasPacks(product)) parts.push(`১ ${product.packUnit} = ${numText(product.perPack)} ${unit || "ইউনিট"}`);
+      if (hasPacks(product)) parts.push("বক্সের ঘর স্টক থেকে নিজে হিসাব হয়");
+      note.textContent = parts.join(" • ");
+    };
+    for (const name of ["unit", "packUnit", "perPack"]) form.elements[name].addEventListener("input", show);
+    show();
+  }
+
+  // client/src/pages/stock-links.js
+  function productStock(f) {
+    return `<div class="big">${esc(hasUnits(f) ? stockText(f) : `${numText(f.yards)} ইউনিট`)}</div>`;
+  }
+  function boxLine(f) {
+    if (hasPacks(f)) return `মোট ${numText(f.yards)} ${esc(unitName(f))}`;
+    return hasUnits(f) ? "" : roll(f.rolls);
+  }
+  function rateUnit(f) {
+    return `/${esc(unitName(f))}`;
+  }
+  var STOCK_PAGES = [["stockMoves", "স্টক স্থানান্তর", "stockMove"], ["stockCount", "স্টক গণনা", "stockCount"], ["reorder", "রিঅর্ডার তালিকা", ""]];
+  function stockButtons() {
+    return STOCK_PAGES.map(([id, text2, action]) => `<button type="button" class="secondary" data-stock-page="${id}"${action ? ` data-needs="${action}"` : ""}>${text2}</button>`).join("");
+  }
+  function bindStockButtons() {
+    for (const button of $$("#pageActions [data-stock-page]")) button.onclick = () => openPage(button.dataset.stockPage);
+  }
+
   // client/src/pages/products.js
   var PRODUCT_CATEGORIES = [
     "হাতিয়ার",
@@ -4293,11 +4490,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function productCard(f) {
     const low = isLowStock(f);
-    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}/ইউনিট </span>• বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` + productStock(f) + `<div class="small">${boxLine(f)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}${rateUnit(f)} </span>• বিক্রয় ${money(f.saleRate)}${rateUnit(f)}</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }
   function renderFabrics(el) {
-    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch("fabrics"));
+    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + stockButtons() + archiveSwitch("fabrics"));
     $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+    bindStockButtons();
     drawList(el, "fabrics", {
       list: listedRecords("fabrics"),
       row: productCard,
@@ -4331,8 +4529,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         buyRate: 0,
         saleRate: 0
       },
-      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number"),
-      (data) => ({
+      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number") + unitFields(f),
+      (data) => withUnits({
         code: data.get("code"),
         name: data.get("name"),
         category: data.get("category"),
@@ -4344,8 +4542,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
         saleRate: num(data.get("saleRate"))
-      })
+      }, data)
     );
+    bindUnitFields($("#modalForm"));
   }
   var productsPage = { id: "fabrics", icon: "🔨", bn: "পণ্য মজুত", en: "Product Stock", render: renderFabrics };
 
@@ -4545,9 +4744,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindPeriodBar();
   }
   function plainNumber(n) {
-    const text = String(n);
-    const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
-    if (!m) return text;
+    const text2 = String(n);
+    const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text2);
+    if (!m) return text2;
     const [, sign, whole, fraction = "", exponent] = m;
     const digits = whole + fraction;
     const point = whole.length + Number(exponent);
@@ -4565,8 +4764,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
     const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-    const text = rows.map((row3) => row3.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
-    downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
+    const text2 = rows.map((row3) => row3.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    downloadText("hardware-shop-sales.csv", `\uFEFF${text2}`, "text/csv");
   }
   var REPORT_PERIODS = [
     ["all", "সব সময়"],
@@ -4597,7 +4796,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function periodBar() {
     const p = reportPeriod;
-    const options = REPORT_PERIODS.map(([value2, text]) => `<option value="${value2}"${value2 === p.choice ? " selected" : ""}>${text}</option>`).join("");
+    const options = REPORT_PERIODS.map(([value2, text2]) => `<option value="${value2}"${value2 === p.choice ? " selected" : ""}>${text2}</option>`).join("");
     const range = p.choice === "range" ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div><div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>` : "";
     const bounds = periodBounds();
     const shown2 = bounds ? `${fmtDate(bounds.from) || "শুরু"} — ${fmtDate(bounds.to) || "আজ"}` : "সব লেনদেন";
@@ -4710,8 +4909,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function toHex(bytes) {
     return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
   }
-  function fromHex(text) {
-    const pairs = String(text || "").match(/../g) || [];
+  function fromHex(text2) {
+    const pairs = String(text2 || "").match(/../g) || [];
     return new Uint8Array(pairs.map((p) => parseInt(p, 16)));
   }
   async function derive(pin, salt, iterations) {
@@ -4780,7 +4979,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function personForm() {
     modal(
       "লোক যোগ করুন",
-      field("নাম", "name", "", "text", "full") + selectField("ভূমিকা", "role", ROLES.map(([value2, text]) => [value2, text]), "salesman") + pinFields(),
+      field("নাম", "name", "", "text", "full") + selectField("ভূমিকা", "role", ROLES.map(([value2, text2]) => [value2, text2]), "salesman") + pinFields(),
       async (data) => {
         const pin = await newPin(data);
         const role = ROLES.some(([r]) => r === data.get("role")) ? data.get("role") : "salesman";
@@ -5058,9 +5257,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       commit: { restore: true }
     });
   }
-  function progress(text) {
+  function progress(text2) {
     const line = $("#closeProgress");
-    if (line) line.textContent = text;
+    if (line) line.textContent = text2;
   }
   async function writeYearArchive(plan, range) {
     for (let number = 1; number < 1e3; number += 1) {
@@ -5283,13 +5482,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const input2 = event && event.target;
     const file = input2 && input2.files && input2.files[0];
     if (!file) return;
-    let text = null;
+    let text2 = null;
     try {
-      text = await file.text();
+      text2 = await file.text();
     } catch (error) {
     }
     await commitAndShow(async () => {
-      const doc = text === null ? null : JSON.parse(text);
+      const doc = text2 === null ? null : JSON.parse(text2);
       if (!doc || typeof doc !== "object" || !Array.isArray(doc.fabrics)) throw new Error("not a backup");
       try {
         await restoreArchives(doc);
@@ -5495,9 +5694,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function pasteLatinDigits(event) {
     if (!isNumberInput(event.target) || !event.clipboardData) return;
-    const text = event.clipboardData.getData("text");
-    const plain = latinDigits(text).replace(/[\s,৳]/g, "");
-    if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
+    const text2 = event.clipboardData.getData("text");
+    const plain = latinDigits(text2).replace(/[\s,৳]/g, "");
+    if (plain === text2 || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
     event.preventDefault();
     document.execCommand("insertText", false, plain);
   }

@@ -8,6 +8,7 @@ import { state } from '../model/document.js';
 import { shopFigures, todaysSales } from '../model/figures.js';
 import { isLowStock } from '../model/products.js';
 import { isArchived } from '../model/records.js';
+import { hasUnits, stockText } from '../model/units.js';
 import { STORE_OPEN } from './stores.js';
 import { purchaseForm, saleForm } from './trade-form.js';
 import { setActions } from '../ui/frame.js';
@@ -27,7 +28,7 @@ function renderDashboard(el) {
   // An archived product is no longer restocked: it raises no alert.
   const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
   const alerts = low.length
-    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
+    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
   el.innerHTML = '<div class="grid g4">' +
     stat('আজকের বিক্রয়', money(todays.total), `${todays.bills}টি চালান`, 'var(--gold)') +
@@ -43,6 +44,12 @@ function renderDashboard(el) {
     reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
     reportCard('স্টক সতর্কতা', alerts) +
     '</div>';
+}
+
+// A low product's stock in the alert: its boxes, as always, or its stock in
+// its own units once they are set.
+function lowStockText(p) {
+  return hasUnits(p) ? esc(stockText(p)) : roll(p.rolls);
 }
 
 // The dashboard's two buttons open the sale and purchase forms; a button that
