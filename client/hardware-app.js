@@ -176,7 +176,18 @@
     const year = closedYearOf(doc, text2) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
     throw new Error(`${fmtDate(text2)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text2) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
-  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity"];
+  var DATED_LISTS = [
+    "sales",
+    "purchases",
+    "payments",
+    "expenses",
+    "returns",
+    "cashDays",
+    "transfers",
+    "activity",
+    "stockMoves",
+    "stockCounts"
+  ];
   function firstRecordDay(doc) {
     let first = "";
     for (const key of DATED_LISTS) {
@@ -205,7 +216,18 @@
     d.setUTCDate(d.getUTCDate() + days);
     return d.toISOString().slice(0, 10);
   }
-  var TOTAL_KEYS = ["salesTotal", "salesReceived", "purchasesTotal", "purchasesPaid", "expensesTotal", "sales", "returned", "cost", "expenses"];
+  var TOTAL_KEYS = [
+    "salesTotal",
+    "salesReceived",
+    "purchasesTotal",
+    "purchasesPaid",
+    "expensesTotal",
+    "sales",
+    "returned",
+    "cost",
+    "expenses",
+    "adjustments"
+  ];
   function carriedTotals(doc) {
     const totals = Object.fromEntries(TOTAL_KEYS.map((k) => [k, 0]));
     for (const y of closedYears(doc)) {
@@ -696,7 +718,9 @@
       accounts: defaultAccounts(),
       transfers: [],
       people: [],
-      activity: []
+      activity: [],
+      stockMoves: [],
+      stockCounts: []
     };
   }
   function demoBooks() {
@@ -720,7 +744,9 @@
     "accounts",
     "transfers",
     "people",
-    "activity"
+    "activity",
+    "stockMoves",
+    "stockCounts"
   ];
   var books = seed();
   function state() {
@@ -1055,7 +1081,9 @@
       sales: books2.sales.filter(inside2),
       payments: books2.payments.filter(inside2),
       expenses: books2.expenses.filter(inside2),
-      returns: (books2.returns || []).filter(inside2)
+      returns: (books2.returns || []).filter(inside2),
+      stockMoves: (books2.stockMoves || []).filter(inside2),
+      stockCounts: (books2.stockCounts || []).filter(inside2)
     };
   }
   function withArchives(doc, archives) {
@@ -1646,7 +1674,7 @@
     return (ROLES.find(([id]) => id === role) || ROLES[2])[1];
   }
   var OWNER_ONLY = ["people", "backup", "closeYear", "delete"];
-  var MANAGED = ["settings", "profit", "purchase", "return", "belowCost", "backdate", "overLimit"];
+  var MANAGED = ["settings", "profit", "purchase", "return", "belowCost", "backdate", "overLimit", "stockMove", "stockCount"];
   var ACTIONS = [...OWNER_ONLY, ...MANAGED];
   var ROLE_TABLE = {
     owner: Object.fromEntries(ACTIONS.map((a) => [a, true])),
@@ -1669,7 +1697,9 @@
     return: "ফেরত/বাতিল",
     belowCost: "ক্রয়মূল্যের নিচে বিক্রয়",
     backdate: "আজকের আগের তারিখে হিসাব",
-    overLimit: "সীমার বেশি খরচ"
+    overLimit: "সীমার বেশি খরচ",
+    stockMove: "স্টক স্থানান্তর",
+    stockCount: "স্টক গণনা"
   };
   function people(doc) {
     return Array.isArray(doc.people) ? doc.people.filter((p) => p && p.id && !p.removed) : [];
@@ -1701,6 +1731,8 @@
     for (const { list, record } of changes.added) {
       if (list === "purchases") needed.add("purchase");
       if (list === "returns") needed.add("return");
+      if (list === "stockMoves") needed.add("stockMove");
+      if (list === "stockCounts") needed.add("stockCount");
       if (list === "sales" && belowCost(record, products)) needed.add("belowCost");
       if (list === "expenses" && toPaisa(record.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
     }
@@ -3279,6 +3311,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       add(key, { date: s.date || "", rank: 2, kind: "sale", record: s, units: num(s.yards) });
       if (i % COST_STEP === 0) yield;
     }
+    for (const event of stockEvents(books2)) add(keyOf2(event.line), event);
     const returns = books2.returns || [];
     for (let i = returns.length - 1; i >= 0; i--) {
       const r = returns[i];
@@ -3304,6 +3337,27 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       }
     }
     return groups;
+  }
+  function stockEvents(books2) {
+    const events = [];
+    const moves = books2.stockMoves || [];
+    for (let i = moves.length - 1; i >= 0; i--) {
+      const m = moves[i];
+      for (const line of m && Array.isArray(m.lines) ? m.lines : []) {
+        if (!line || !(num(line.yards) > 0)) continue;
+        const base = { date: m.date || "", rank: 4, record: m, units: num(line.yards), cost: line.cost };
+        events.push({ ...base, kind: "moveOut", line });
+        events.push({ ...base, kind: "moveIn", line: { fabricId: line.toFabricId } });
+      }
+    }
+    const counts2 = books2.stockCounts || [];
+    for (let i = counts2.length - 1; i >= 0; i--) {
+      const c = counts2[i];
+      for (const line of c && Array.isArray(c.lines) ? c.lines : []) {
+        if (line && num(line.diff) !== 0) events.push({ date: c.date || "", rank: 4, kind: "adjust", record: c, line, units: num(line.diff) });
+      }
+    }
+    return events;
   }
   function closedSourceOf(r, keyOf2) {
     const record = r.closedSource;
@@ -3342,7 +3396,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
     let held = num(product && product.yards);
     for (const e of events) {
-      if (e.kind === "purchase" || e.kind === "saleReturn") held -= e.units;
+      if (e.kind === "purchase" || e.kind === "saleReturn" || e.kind === "moveIn" || e.kind === "adjust") held -= e.units;
       else held += e.units;
     }
     let openingRate;
@@ -3384,6 +3438,22 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
         units += e.units;
         value2 += e.units * unitCost;
         average = units > 0 ? value2 / units : average;
+      } else if (e.kind === "moveIn") {
+        const cost = typeof e.cost === "number" && Number.isFinite(e.cost) ? e.cost : e.units * average;
+        if (units <= 0) {
+          units = e.units;
+          value2 = cost;
+        } else {
+          units += e.units;
+          value2 += cost;
+        }
+        average = units > 0 ? value2 / units : average;
+      } else if (e.kind === "adjust" && e.units > 0) {
+        value2 = units > 0 ? value2 + e.units * average : (units + e.units) * average;
+        units += e.units;
+      } else if (e.kind === "adjust") {
+        units += e.units;
+        value2 = units > 0 ? value2 + e.units * average : 0;
       } else {
         units -= e.units;
         value2 = units > 0 ? value2 - e.units * average : 0;
@@ -3394,7 +3464,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function saleCost(product, units, day) {
     const label = productLabel(product);
     const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-    const books2 = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
+    const books2 = {
+      purchases: state().purchases.filter(mine),
+      sales: state().sales.filter(mine),
+      returns: state().returns || [],
+      stockMoves: state().stockMoves || [],
+      stockCounts: state().stockCounts || []
+    };
     const events = productEvents(books2).get(product.id) || [];
     return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
   }
@@ -3405,6 +3481,8 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       state().purchases.length,
       (state().returns || []).length,
       state().fabrics.length,
+      (state().stockMoves || []).length,
+      (state().stockCounts || []).length,
       (state().closedYears || []).length,
       sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)
     ].join("|");
@@ -3491,15 +3569,22 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const sales = sum(books2.sales, (s) => s.total);
     const returned = sum(saleReturns, (r) => r.amount);
     const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
+    const adjustments = stockAdjustments(books2);
     const closed = books2 === state() ? carriedTotals(books2) : null;
     const all = closed ? {
       sales: sales + closed.sales,
       returned: returned + closed.returned,
       cost: cost + closed.cost,
-      expenses: sum(books2.expenses, (e) => e.amount) + closed.expenses
-    } : { sales, returned, cost, expenses: sum(books2.expenses, (e) => e.amount) };
+      expenses: sum(books2.expenses, (e) => e.amount) + closed.expenses,
+      adjustments: adjustments + closed.adjustments
+    } : { sales, returned, cost, expenses: sum(books2.expenses, (e) => e.amount), adjustments };
     const gross = all.sales - all.returned - all.cost;
-    return { ...all, gross, net: gross - all.expenses, saleReturns };
+    return { ...all, gross, net: gross - all.expenses + all.adjustments, saleReturns };
+  }
+  function stockAdjustments(books2) {
+    let total = 0;
+    for (const c of books2.stockCounts || []) for (const line of c && Array.isArray(c.lines) ? c.lines : []) total += num(line && line.value);
+    return total;
   }
   function profitBy(books2, keyOf2, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
     const costs = costBook();
@@ -3808,7 +3893,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
 
   // client/src/ui/unit-choice.js
   function unitChoice() {
-    return selectField("একক", "unit", [["", "ইউনিট"]], "", "unit-choice hidden");
+    return '<div class="field unit-choice hidden"><select name="unit" aria-label="একক"><option value="">ইউনিট</option></select></div>';
   }
   function lineRate(product, rateKey, unit) {
     return toPaisa(rateInUnit(product, product[rateKey], unit));
@@ -4428,10 +4513,15 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function unitFields(f) {
     return unitInput("বিক্রয়ের একক", "unit", f.unit, SALE_UNITS) + unitInput("ক্রয়ের একক (প্যাক)", "packUnit", f.packUnit, PACK_UNITS) + field("প্রতি প্যাকে বিক্রয়-একক", "perPack", f.perPack ?? "", "number") + field("নিজস্ব স্টক সীমা (বিক্রয়-এককে)", "lowLimit", f.lowLimit ?? "", "number") + '<div class="unit-note small full" role="status"></div>';
   }
-  function withUnits(product, data) {
+  function withUnits(product, data, before) {
     const text2 = (name) => String(data.get(name) ?? "").trim();
-    const number = (name) => text2(name) === "" ? "" : num(text2(name));
-    const next = { ...product, unit: text2("unit"), packUnit: text2("packUnit"), perPack: number("perPack"), lowLimit: number("lowLimit") };
+    const next = { ...product };
+    for (const name of ["unit", "packUnit", "perPack", "lowLimit"]) {
+      const value2 = text2(name);
+      const numeric = name === "perPack" || name === "lowLimit";
+      if (value2 !== "") next[name] = numeric ? num(value2) : value2;
+      else if (before && before[name] !== void 0) next[name] = "";
+    }
     if (hasPacks(next)) settleBoxes(next);
     return next;
   }
@@ -4542,7 +4632,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
         saleRate: num(data.get("saleRate"))
-      }, data)
+      }, data, id === void 0 ? null : recordWithId("fabrics", id))
     );
     bindUnitFields($("#modalForm"));
   }
@@ -5118,7 +5208,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const returns = closed.returns.map((r) => r && costs.saleReturn.has(r) ? { ...r, cost: costs.saleReturn.get(r) } : r);
     return { sales, returns };
   }
-  var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  var COUNTED = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "stockMoves", "stockCounts"];
   async function planCloses(ranges, closedOn) {
     const doc = state();
     const states = await costStatesAt(ranges.map((r) => r.to));
@@ -5166,7 +5256,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         sales: p.sales,
         returned: p.returned,
         cost: p.cost,
-        expenses: p.expenses
+        expenses: p.expenses,
+        adjustments: p.adjustments
       },
       productSales: productSales(books2),
       expenseCategories: [...expenseTotals(closed.expenses)],

@@ -90,7 +90,10 @@ test('pipe sold by the foot with its own limit of 20 is not low at 60 feet, and 
   await save(page);
   await expect(card.locator('.tag')).toHaveText('STOCK');
   await expect(card.locator('.big')).toHaveText('৬০ ফুট');
-  expect((await stored(page)).fabrics[0]).toMatchObject({ unit: 'ফুট', lowLimit: 20, yards: 60, packUnit: '', perPack: '' });
+  const pipe = (await stored(page)).fabrics[0];
+  expect(pipe).toMatchObject({ unit: 'ফুট', lowLimit: 20, yards: 60, rolls: 0 });
+  // The pack left empty is not written.
+  expect(pipe).not.toHaveProperty('packUnit');
   await openMenu(page, 'ড্যাশবোর্ড');
   await expect(page.locator('.card').filter({ hasText: 'স্টক সতর্কতা' })).not.toContainText(PIPE.name);
 

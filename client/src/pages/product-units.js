@@ -28,13 +28,20 @@ export function unitFields(f) {
     '<div class="unit-note small full" role="status"></div>';
 }
 
-// The product the form writes, with its units read from `data`: empty
-// fields stay empty (no unit, no pack, the shop's limit). A product with a
-// pack gets its box count from its stock.
-export function withUnits(product, data) {
+// The product the form writes, with its units read from `data`: an empty
+// field means no unit, no pack, the shop's limit, and is written only to
+// clear what `before` (the stored product, if any) had, so that a product
+// whose units were never set keeps the fields it always had. A product with
+// a pack gets its box count from its stock.
+export function withUnits(product, data, before) {
   const text = (name) => String(data.get(name) ?? '').trim();
-  const number = (name) => (text(name) === '' ? '' : num(text(name)));
-  const next = { ...product, unit: text('unit'), packUnit: text('packUnit'), perPack: number('perPack'), lowLimit: number('lowLimit') };
+  const next = { ...product };
+  for (const name of ['unit', 'packUnit', 'perPack', 'lowLimit']) {
+    const value = text(name);
+    const numeric = name === 'perPack' || name === 'lowLimit';
+    if (value !== '') next[name] = numeric ? num(value) : value;
+    else if (before && before[name] !== undefined) next[name] = '';
+  }
   if (hasPacks(next)) settleBoxes(next);
   return next;
 }

@@ -6,7 +6,7 @@ import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { state } from '../model/document.js';
 import { isLowStock } from '../model/products.js';
-import { choosable, isArchived } from '../model/records.js';
+import { choosable, isArchived, recordWithId } from '../model/records.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
@@ -95,7 +95,7 @@ function fabricForm(id) {
       yards: num(data.get('yards')),
       buyRate: num(data.get('buyRate')),
       saleRate: num(data.get('saleRate')),
-    }, data));
+    }, data, id === undefined ? null : recordWithId('fabrics', id)));
   bindUnitFields($('#modalForm'));
 }
 

@@ -6,13 +6,13 @@
 import { esc } from '../core/helpers.js';
 import { toPaisa } from '../core/numbers.js';
 import { IN_PACKS, hasPacks, packName, rateInUnit, rateOfUnit, unitName } from '../model/units.js';
-import { selectField } from './dialog.js';
 
 // The markup of a line's unit choice (one per line, always submitted, so
 // that the form's lines and units pair up; hidden while the product has no
-// pack).
+// pack). Its options name the units, beside the quantity, so it is labelled
+// for assistive technology alone.
 export function unitChoice() {
-  return selectField('একক', 'unit', [['', 'ইউনিট']], '', 'unit-choice hidden');
+  return '<div class="field unit-choice hidden"><select name="unit" aria-label="একক"><option value="">ইউনিট</option></select></div>';
 }
 
 // The rate of `product` for a line in `unit`: the product's own rate
