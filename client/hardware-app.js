@@ -488,9 +488,9 @@
     for (const m of moved.concat(moneyMovements(doc))) {
       if (from && m.date < from || to && m.date > to) continue;
       if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
-      const row3 = rows.get(m.accountId);
-      if (m.amount > 0) row3.in = toPaisa(row3.in + m.amount);
-      else row3.out = toPaisa(row3.out - m.amount);
+      const row4 = rows.get(m.accountId);
+      if (m.amount > 0) row4.in = toPaisa(row4.in + m.amount);
+      else row4.out = toPaisa(row4.out - m.amount);
     }
     return [...rows.values()];
   }
@@ -911,6 +911,13 @@
     if (hasPacks(product)) return wholePacks(product) <= shop;
     if (hasUnits(product)) return num(product.yards) <= shop;
     return num(product.rolls) <= shop;
+  }
+  function limitUnits(product, settings) {
+    const own = ownLimit(product);
+    if (own !== null) return own;
+    const shop = num(settings && settings.lowStock);
+    if (hasPacks(product)) return shop * packSize(product);
+    return hasUnits(product) ? shop : null;
   }
 
   // client/src/model/returns.js
@@ -2009,13 +2016,13 @@
       headCells.forEach((th, i) => {
         if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
       });
-      for (const row3 of $$("tbody tr:not([data-labelled])", table)) {
+      for (const row4 of $$("tbody tr:not([data-labelled])", table)) {
         let column = 0;
-        for (const cell of row3.cells) {
+        for (const cell of row4.cells) {
           if (cell.tagName === "TD" && !cell.hasAttribute("data-label")) cell.dataset.label = heads[column] || "";
           column += cell.colSpan || 1;
         }
-        row3.dataset.labelled = "";
+        row4.dataset.labelled = "";
       }
     }
   }
@@ -2123,7 +2130,7 @@
     list = state()[key],
     before = "",
     heads,
-    row: row3,
+    row: row4,
     bind,
     text: text2 = recordText,
     dates = true,
@@ -2132,7 +2139,7 @@
   }) {
     let matches = listMatches(key, list, text2);
     let drawn = listDrawnCount(key, list, matches);
-    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row3).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row4).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
@@ -2140,7 +2147,7 @@
       if (!button) return;
       button.onclick = () => {
         const next = Math.min(matches.length, drawn + LIST_STEP);
-        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row3).join(""));
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row4).join(""));
         drawn = next;
         listView(key).shown = drawn;
         more.innerHTML = listMore(list, matches, drawn);
@@ -2156,7 +2163,7 @@
       view.shown = LIST_STEP;
       matches = listMatches(key, list, text2);
       drawn = listDrawnCount(key, list, matches);
-      rows.innerHTML = matches.slice(0, drawn).map(row3).join("");
+      rows.innerHTML = matches.slice(0, drawn).map(row4).join("");
       more.innerHTML = listMore(list, matches, drawn);
       if (bind) bind(el);
       bindMore();
@@ -3021,251 +3028,6 @@
     return chosenRecord("fabrics", value2, productChoice);
   }
 
-  // client/src/model/removal.js
-  function recordName(key, record) {
-    const name = key === "fabrics" ? productLabel(record) : key === "expenses" ? record.title : record.name;
-    return name === void 0 || name === null || name === "" ? "এই তথ্য" : String(name);
-  }
-  function productRecordCount(product, books2 = state()) {
-    const label = productLabel(product);
-    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-    let count = 0;
-    for (const key of ["sales", "purchases", "returns"]) for (const r of books2[key] || []) if (mine(r)) count += 1;
-    return count;
-  }
-  function deleteRefusal(key, record, books2 = state()) {
-    const reasons = [];
-    if (key === "customers" || key === "suppliers") {
-      if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
-    } else if (key === "fabrics") {
-      if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
-      const count = productRecordCount(record, books2);
-      if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
-    } else if (key === "godowns") {
-      const held = books2.fabrics.filter((f) => f && f.godown === record.name).length;
-      if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
-    }
-    if (!reasons.length) return null;
-    return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join("; ")}।`;
-  }
-
-  // client/src/ui/archive.js
-  var ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
-  async function del(key, id) {
-    const record = recordWithId(key, id);
-    if (!record) return;
-    const refusal = deleteRefusal(key, record);
-    if (refusal && isArchived(record)) toast(refusal, true);
-    else if (refusal && confirm(`${refusal}
-${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
-    if (refusal) return;
-    if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
-    await commitAndShow(() => {
-      const current2 = recordWithId(key, id);
-      const kept = current2 && deleteRefusal(key, current2);
-      if (kept) throw new Error(kept);
-      state()[key] = state()[key].filter((r) => !(r && r.id === id));
-    }, "মুছে ফেলা হয়েছে");
-  }
-  var archivedShown = /* @__PURE__ */ new Set();
-  function listedRecords(key, list = state()[key]) {
-    return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
-  }
-  function archiveSwitch(key) {
-    const count = state()[key].filter(isArchived).length;
-    const on = archivedShown.has(key);
-    if (!count && !on) return "";
-    return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">আর্কাইভ করা দেখান (${numText(count)})</button>`;
-  }
-  function archivedTag(record) {
-    return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : "";
-  }
-  function unarchiveButton(record) {
-    return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : "";
-  }
-  function bindArchive(el, key) {
-    const button = $("#pageActions [data-archive-switch]");
-    if (button) {
-      button.onclick = () => {
-        if (archivedShown.has(key)) archivedShown.delete(key);
-        else archivedShown.add(key);
-        renderPage();
-      };
-    }
-    bindRowButtons(el, "unarchive", (id) => setArchived(key, id, false));
-  }
-  async function setArchived(key, id, archived) {
-    const record = recordWithId(key, id);
-    if (!record) return;
-    const name = recordName(key, record);
-    await commitAndShow(() => {
-      const current2 = recordWithId(key, id);
-      if (!current2) throw new Error("তথ্যটি আর পাওয়া যায়নি");
-      const changed = { ...current2 };
-      if (archived) changed.archived = true;
-      else delete changed.archived;
-      upsert(key, changed);
-    }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
-  }
-
-  // client/src/pages/stores.js
-  var STORE_OPEN = "চালু";
-  var STORE_STATUSES = [STORE_OPEN, "সাময়িক বন্ধ"];
-  function renderGodowns(el) {
-    setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch("godowns"));
-    $('#pageActions [data-add="godown"]').onclick = () => godownForm();
-    const rows = listedRecords("godowns").map((g) => {
-      const stock = sum(state().fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
-      return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td><td>${roll(g.capacity)}</td><td>${roll(stock)}</td><td><span class="tag ${g.status === STORE_OPEN ? "ok" : "warn"}">${esc(g.status)}</span></td><td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
-    }).join("");
-    el.innerHTML = `<div class="tablewrap">${ledgerTable([
-      "শাখা/গুদামের নাম",
-      "ঠিকানা",
-      "ম্যানেজার",
-      "ধারণক্ষমতা",
-      "বর্তমান স্টক",
-      "অবস্থা",
-      "অ্যাকশন"
-    ], rows)}</div>`;
-    bindRowButtons(el, "edit", (id) => godownForm(id));
-    bindRowButtons(el, "del", (id) => del("godowns", id));
-    bindArchive(el, "godowns");
-  }
-  function godownForm(id) {
-    ledgerRecordForm(
-      "godowns",
-      "G",
-      id,
-      ["নতুন শাখা/গুদাম", "শাখা/গুদাম সম্পাদনা"],
-      { name: "", location: "", manager: "", capacity: 0, status: STORE_OPEN },
-      (g) => field("শাখা/গুদামের নাম", "name", g.name) + field("ঠিকানা", "location", g.location) + field("ম্যানেজার", "manager", g.manager) + field("ধারণক্ষমতা (বক্স)", "capacity", g.capacity, "number") + selectField("অবস্থা", "status", STORE_STATUSES, g.status),
-      (data) => ({
-        name: data.get("name"),
-        location: data.get("location"),
-        manager: data.get("manager"),
-        capacity: num(data.get("capacity")),
-        status: data.get("status")
-      })
-    );
-  }
-  var storesPage = { id: "godowns", icon: "▦", bn: "শাখা ও গুদাম", en: "Branches & Stores", render: renderGodowns };
-
-  // client/src/model/bills.js
-  function billOf(list, record) {
-    if (!record.invoiceId) return [record];
-    return list.filter((r) => r && r.invoiceId === record.invoiceId);
-  }
-  function billsOf(list) {
-    const bills = [];
-    const byId = /* @__PURE__ */ new Map();
-    for (const record of list) {
-      if (!record || typeof record !== "object") continue;
-      const id = record.invoiceId;
-      const known = id ? byId.get(id) : void 0;
-      if (known) {
-        known.items.push(record);
-        continue;
-      }
-      const bill = { key: String(id || record.id || ""), items: [record] };
-      if (id) byId.set(id, bill);
-      bills.push(bill);
-    }
-    return bills;
-  }
-  function billSums(items) {
-    return {
-      total: toPaisa(sum(items, (i) => i.total)),
-      paid: toPaisa(sum(items, (i) => i.paid)),
-      due: toPaisa(sum(items, (i) => i.due)),
-      discount: toPaisa(sum(items, (i) => i.discount))
-    };
-  }
-  function billItemsText(items) {
-    const first = items[0] || {};
-    const more = items.length > 1 ? ` + ${numText(items.length - 1)}টি পণ্য` : "";
-    return `${first.fabric ?? ""} ${yard(first.yards)}${more}`;
-  }
-  function billFigures(items) {
-    const ids = new Set(items.map((i) => i.id));
-    const back = returnsOf("sale").filter((r) => ids.has(r.saleId));
-    const customer = recordWithId("customers", items[0].customerId);
-    const due = sum(items, (i) => i.due);
-    const returned = sum(back, (r) => r.amount);
-    const refunded = sum(back, (r) => r.refund);
-    const owedOnBill = Math.max(0, toPaisa(due - (returned - refunded)));
-    const dueNow = customer ? num(customer.due) : owedOnBill;
-    return {
-      customer,
-      discount: sum(items, (i) => i.discount),
-      gross: sum(items, (i) => num(i.total) + num(i.discount)),
-      total: sum(items, (i) => i.total),
-      paid: sum(items, (i) => i.paid),
-      due,
-      returned,
-      refunded,
-      earlierDue: toPaisa(dueNow - owedOnBill),
-      dueNow
-    };
-  }
-  function splitBill(amounts, discount, paid) {
-    const whole = amounts.reduce((a, b) => a + b, 0);
-    const shares = allWhole([...amounts, discount]) ? wholeShares(amounts, discount) : paisaShares(amounts, discount);
-    let paidLeft = Math.min(paid, toPaisa(whole - discount));
-    return amounts.map((amount, i) => {
-      const share = shares[i];
-      const total = toPaisa(amount - share);
-      const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
-      paidLeft = toPaisa(paidLeft - itemPaid);
-      return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
-    });
-  }
-  function paisaShares(amounts, discount) {
-    const whole = amounts.reduce((a, b) => a + b, 0);
-    let left = discount;
-    return amounts.map((amount, i) => {
-      const share = i === amounts.length - 1 ? toPaisa(left) : whole > 0 ? toPaisa(discount * amount / whole) : 0;
-      left = toPaisa(left - share);
-      return share;
-    });
-  }
-  function wholeShares(amounts, discount) {
-    const whole = amounts.reduce((a, b) => a + b, 0);
-    let after = whole;
-    let left = discount;
-    return amounts.map((amount, i) => {
-      after -= amount;
-      const last = i === amounts.length - 1;
-      const wanted = last ? left : whole > 0 ? Math.round(discount * amount / whole) : 0;
-      const share = Math.max(left - after, 0, Math.min(wanted, amount, left));
-      left -= share;
-      return share;
-    });
-  }
-  function billHeads(list) {
-    const seen = /* @__PURE__ */ new Set();
-    return list.filter((record) => {
-      if (!record) return true;
-      const key = record.invoiceId || record.id;
-      if (seen.has(key)) return false;
-      seen.add(key);
-      return true;
-    });
-  }
-  function checkBill(items, entered, discount) {
-    checkFigures([...items.flatMap((i) => [
-      ["ইউনিট", i.units, "units"],
-      ["বক্স", i.boxes || 0, "units"],
-      ["দর", i.rate, "taka"]
-    ]), ["পরিশোধ", entered, "taka"], ...items.map((i) => ["মোট", i.amount, "taka"])]);
-    if (discount < 0) throw new Error("ছাড় ঋণাত্মক হতে পারে না");
-    if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error("ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না");
-  }
-  function billRecord(fields, share, after, invoiceId, discount) {
-    const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
-    if (discount > 0) record.discount = share.discount;
-    return record;
-  }
-
   // client/src/model/costs.js
   function keepOpeningRate(product) {
     if (product.openingRate !== void 0) return;
@@ -3589,26 +3351,26 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function profitBy(books2, keyOf2, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
     const costs = costBook();
     const rows = /* @__PURE__ */ new Map();
-    const row3 = (key) => {
+    const row4 = (key) => {
       let r = rows.get(key);
       if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
       return r;
     };
     for (const s of books2.sales) {
       if (!s) continue;
-      const r = row3(keyOf2(s));
+      const r = row4(keyOf2(s));
       r.sales += num(s.total);
       r.cost += num(costs.sale.get(s) ?? s.cost);
     }
     for (const ret of books2.returns || []) {
       const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
       if (!sale) continue;
-      const r = row3(returnKeyOf ? returnKeyOf(ret) : keyOf2(sale));
+      const r = row4(returnKeyOf ? returnKeyOf(ret) : keyOf2(sale));
       r.returned += num(ret.amount);
       r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
     }
     for (const c of closedRows) {
-      const r = row3(keyOf2(c));
+      const r = row4(keyOf2(c));
       r.sales += num(c.sales);
       r.returned += num(c.returned);
       r.cost += num(c.cost);
@@ -3617,16 +3379,285 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return Array.from(rows.values());
   }
 
+  // client/src/model/removal.js
+  function recordName(key, record) {
+    const name = key === "fabrics" ? productLabel(record) : key === "expenses" ? record.title : record.name;
+    return name === void 0 || name === null || name === "" ? "এই তথ্য" : String(name);
+  }
+  function productRecordCount(product, books2 = state()) {
+    const label = productLabel(product);
+    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+    let count = 0;
+    for (const key of ["sales", "purchases", "returns"]) for (const r of books2[key] || []) if (mine(r)) count += 1;
+    return count;
+  }
+  function deleteRefusal(key, record, books2 = state()) {
+    const reasons = [];
+    if (key === "customers" || key === "suppliers") {
+      if (toPaisa(record.due) !== 0) reasons.push(`বাকি ${money(record.due)}`);
+    } else if (key === "fabrics") {
+      if (num(record.yards) !== 0 || num(record.rolls) !== 0) reasons.push(`স্টকে ${yard(record.yards)}, ${roll(record.rolls)}`);
+      const count = productRecordCount(record, books2);
+      if (count) reasons.push(`${numText(count)}টি ক্রয়/বিক্রয়/ফেরতের হিসাবে আছে`);
+    } else if (key === "godowns") {
+      const held = books2.fabrics.filter((f) => f && f.godown === record.name).length;
+      if (held) reasons.push(`এতে ${numText(held)}টি পণ্য আছে`);
+    }
+    if (!reasons.length) return null;
+    return `${recordName(key, record)} — মুছে ফেলা যাবে না: ${reasons.join("; ")}।`;
+  }
+
+  // client/src/ui/archive.js
+  var ARCHIVE_INSTEAD = 'এর বদলে আর্কাইভ করবেন? আর্কাইভ করা তথ্য তালিকা ও ফর্মের পছন্দ থেকে সরে যায়, কিন্তু সব হিসাব, রিপোর্ট, খতিয়ান ও ফেরতে থেকে যায়; তালিকার "আর্কাইভ করা দেখান" থেকে যেকোনো সময় ফেরত আনা যায়।';
+  async function del(key, id) {
+    const record = recordWithId(key, id);
+    if (!record) return;
+    const refusal = deleteRefusal(key, record);
+    if (refusal && isArchived(record)) toast(refusal, true);
+    else if (refusal && confirm(`${refusal}
+${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
+    if (refusal) return;
+    if (!confirm(`${recordName(key, record)} — মুছবেন?`)) return;
+    await commitAndShow(() => {
+      const current2 = recordWithId(key, id);
+      const kept = current2 && deleteRefusal(key, current2);
+      if (kept) throw new Error(kept);
+      state()[key] = state()[key].filter((r) => !(r && r.id === id));
+    }, "মুছে ফেলা হয়েছে");
+  }
+  var archivedShown = /* @__PURE__ */ new Set();
+  function listedRecords(key, list = state()[key]) {
+    return archivedShown.has(key) ? list : list.filter((r) => !isArchived(r));
+  }
+  function archiveSwitch(key) {
+    const count = state()[key].filter(isArchived).length;
+    const on = archivedShown.has(key);
+    if (!count && !on) return "";
+    return `<button type="button" class="secondary" data-archive-switch aria-pressed="${on}">আর্কাইভ করা দেখান (${numText(count)})</button>`;
+  }
+  function archivedTag(record) {
+    return isArchived(record) ? ' <span class="tag warn">আর্কাইভ</span>' : "";
+  }
+  function unarchiveButton(record) {
+    return isArchived(record) ? `<button type="button" class="secondary" data-unarchive="${esc(record.id)}">ফেরত আনুন</button> ` : "";
+  }
+  function bindArchive(el, key) {
+    const button = $("#pageActions [data-archive-switch]");
+    if (button) {
+      button.onclick = () => {
+        if (archivedShown.has(key)) archivedShown.delete(key);
+        else archivedShown.add(key);
+        renderPage();
+      };
+    }
+    bindRowButtons(el, "unarchive", (id) => setArchived(key, id, false));
+  }
+  async function setArchived(key, id, archived) {
+    const record = recordWithId(key, id);
+    if (!record) return;
+    const name = recordName(key, record);
+    await commitAndShow(() => {
+      const current2 = recordWithId(key, id);
+      if (!current2) throw new Error("তথ্যটি আর পাওয়া যায়নি");
+      const changed = { ...current2 };
+      if (archived) changed.archived = true;
+      else delete changed.archived;
+      upsert(key, changed);
+    }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
+  }
+
+  // client/src/pages/stock-links.js
+  function productStock(f) {
+    return `<div class="big">${esc(hasUnits(f) ? stockText(f) : `${numText(f.yards)} ইউনিট`)}</div>`;
+  }
+  function boxLine(f) {
+    if (hasPacks(f)) return `মোট ${numText(f.yards)} ${esc(unitName(f))}`;
+    return hasUnits(f) ? "" : roll(f.rolls);
+  }
+  function rateUnit(f) {
+    return `/${esc(unitName(f))}`;
+  }
+  var STOCK_PAGES = [["stockMoves", "স্টক স্থানান্তর", "stockMove"], ["stockCount", "স্টক গণনা", "stockCount"], ["reorder", "রিঅর্ডার তালিকা", ""]];
+  function stockButtons() {
+    return STOCK_PAGES.map(([id, text2, action]) => `<button type="button" class="secondary" data-stock-page="${id}"${action ? ` data-needs="${action}"` : ""}>${text2}</button>`).join("");
+  }
+  function bindStockButtons() {
+    for (const button of $$("#pageActions [data-stock-page]")) button.onclick = () => openPage(button.dataset.stockPage);
+  }
+  function adjustmentLine(books2, amount) {
+    const counted = (books2.stockCounts || []).length > 0 || books2 === state() && carriedTotals(books2).adjustments !== 0;
+    return counted ? reportLine("স্টক সমন্বয়", money(amount), figureColor(amount, "var(--green)")) : "";
+  }
+
+  // client/src/pages/stores.js
+  var STORE_OPEN = "চালু";
+  var STORE_STATUSES = [STORE_OPEN, "সাময়িক বন্ধ"];
+  function renderGodowns(el) {
+    setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + stockButtons() + archiveSwitch("godowns"));
+    $('#pageActions [data-add="godown"]').onclick = () => godownForm();
+    bindStockButtons();
+    const rows = listedRecords("godowns").map((g) => {
+      const stock = sum(state().fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
+      return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td><td>${roll(g.capacity)}</td><td>${roll(stock)}</td><td><span class="tag ${g.status === STORE_OPEN ? "ok" : "warn"}">${esc(g.status)}</span></td><td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
+    }).join("");
+    el.innerHTML = `<div class="tablewrap">${ledgerTable([
+      "শাখা/গুদামের নাম",
+      "ঠিকানা",
+      "ম্যানেজার",
+      "ধারণক্ষমতা",
+      "বর্তমান স্টক",
+      "অবস্থা",
+      "অ্যাকশন"
+    ], rows)}</div>`;
+    bindRowButtons(el, "edit", (id) => godownForm(id));
+    bindRowButtons(el, "del", (id) => del("godowns", id));
+    bindArchive(el, "godowns");
+  }
+  function godownForm(id) {
+    ledgerRecordForm(
+      "godowns",
+      "G",
+      id,
+      ["নতুন শাখা/গুদাম", "শাখা/গুদাম সম্পাদনা"],
+      { name: "", location: "", manager: "", capacity: 0, status: STORE_OPEN },
+      (g) => field("শাখা/গুদামের নাম", "name", g.name) + field("ঠিকানা", "location", g.location) + field("ম্যানেজার", "manager", g.manager) + field("ধারণক্ষমতা (বক্স)", "capacity", g.capacity, "number") + selectField("অবস্থা", "status", STORE_STATUSES, g.status),
+      (data) => ({
+        name: data.get("name"),
+        location: data.get("location"),
+        manager: data.get("manager"),
+        capacity: num(data.get("capacity")),
+        status: data.get("status")
+      })
+    );
+  }
+  var storesPage = { id: "godowns", icon: "▦", bn: "শাখা ও গুদাম", en: "Branches & Stores", render: renderGodowns };
+
+  // client/src/model/bills.js
+  function billOf(list, record) {
+    if (!record.invoiceId) return [record];
+    return list.filter((r) => r && r.invoiceId === record.invoiceId);
+  }
+  function billsOf(list) {
+    const bills = [];
+    const byId = /* @__PURE__ */ new Map();
+    for (const record of list) {
+      if (!record || typeof record !== "object") continue;
+      const id = record.invoiceId;
+      const known = id ? byId.get(id) : void 0;
+      if (known) {
+        known.items.push(record);
+        continue;
+      }
+      const bill = { key: String(id || record.id || ""), items: [record] };
+      if (id) byId.set(id, bill);
+      bills.push(bill);
+    }
+    return bills;
+  }
+  function billSums(items) {
+    return {
+      total: toPaisa(sum(items, (i) => i.total)),
+      paid: toPaisa(sum(items, (i) => i.paid)),
+      due: toPaisa(sum(items, (i) => i.due)),
+      discount: toPaisa(sum(items, (i) => i.discount))
+    };
+  }
+  function billItemsText(items) {
+    const first = items[0] || {};
+    const more = items.length > 1 ? ` + ${numText(items.length - 1)}টি পণ্য` : "";
+    return `${first.fabric ?? ""} ${yard(first.yards)}${more}`;
+  }
+  function billFigures(items) {
+    const ids = new Set(items.map((i) => i.id));
+    const back = returnsOf("sale").filter((r) => ids.has(r.saleId));
+    const customer = recordWithId("customers", items[0].customerId);
+    const due = sum(items, (i) => i.due);
+    const returned = sum(back, (r) => r.amount);
+    const refunded = sum(back, (r) => r.refund);
+    const owedOnBill = Math.max(0, toPaisa(due - (returned - refunded)));
+    const dueNow = customer ? num(customer.due) : owedOnBill;
+    return {
+      customer,
+      discount: sum(items, (i) => i.discount),
+      gross: sum(items, (i) => num(i.total) + num(i.discount)),
+      total: sum(items, (i) => i.total),
+      paid: sum(items, (i) => i.paid),
+      due,
+      returned,
+      refunded,
+      earlierDue: toPaisa(dueNow - owedOnBill),
+      dueNow
+    };
+  }
+  function splitBill(amounts, discount, paid) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    const shares = allWhole([...amounts, discount]) ? wholeShares(amounts, discount) : paisaShares(amounts, discount);
+    let paidLeft = Math.min(paid, toPaisa(whole - discount));
+    return amounts.map((amount, i) => {
+      const share = shares[i];
+      const total = toPaisa(amount - share);
+      const itemPaid = toPaisa(Math.max(0, Math.min(total, paidLeft)));
+      paidLeft = toPaisa(paidLeft - itemPaid);
+      return { discount: share, total, paid: itemPaid, due: toPaisa(total - itemPaid) };
+    });
+  }
+  function paisaShares(amounts, discount) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    let left = discount;
+    return amounts.map((amount, i) => {
+      const share = i === amounts.length - 1 ? toPaisa(left) : whole > 0 ? toPaisa(discount * amount / whole) : 0;
+      left = toPaisa(left - share);
+      return share;
+    });
+  }
+  function wholeShares(amounts, discount) {
+    const whole = amounts.reduce((a, b) => a + b, 0);
+    let after = whole;
+    let left = discount;
+    return amounts.map((amount, i) => {
+      after -= amount;
+      const last = i === amounts.length - 1;
+      const wanted = last ? left : whole > 0 ? Math.round(discount * amount / whole) : 0;
+      const share = Math.max(left - after, 0, Math.min(wanted, amount, left));
+      left -= share;
+      return share;
+    });
+  }
+  function billHeads(list) {
+    const seen = /* @__PURE__ */ new Set();
+    return list.filter((record) => {
+      if (!record) return true;
+      const key = record.invoiceId || record.id;
+      if (seen.has(key)) return false;
+      seen.add(key);
+      return true;
+    });
+  }
+  function checkBill(items, entered, discount) {
+    checkFigures([...items.flatMap((i) => [
+      ["ইউনিট", i.units, "units"],
+      ["বক্স", i.boxes || 0, "units"],
+      ["দর", i.rate, "taka"]
+    ]), ["পরিশোধ", entered, "taka"], ...items.map((i) => ["মোট", i.amount, "taka"])]);
+    if (discount < 0) throw new Error("ছাড় ঋণাত্মক হতে পারে না");
+    if (discount > toPaisa(sum(items, (i) => i.amount))) throw new Error("ছাড় বিলের মোটের চেয়ে বেশি হতে পারে না");
+  }
+  function billRecord(fields, share, after, invoiceId, discount) {
+    const record = { ...fields, total: share.total, paid: share.paid, due: share.due, ...after, invoiceId };
+    if (discount > 0) record.discount = share.discount;
+    return record;
+  }
+
   // client/src/model/trade.js
   function formItems(data, kind) {
     const products = data.getAll("fabric");
     const quantities = data.getAll("yards");
     const rates = data.getAll("rate");
     const boxes = data.getAll("rolls");
-    const lineUnits = data.getAll("unit");
+    const lineUnits2 = data.getAll("unit");
     return products.map((value2, i) => {
       const product = productByChoice(value2);
-      const unit = hasPacks(product) && lineUnits[i] === IN_PACKS ? IN_PACKS : "";
+      const unit = hasPacks(product) && lineUnits2[i] === IN_PACKS ? IN_PACKS : "";
       const quantity = num(quantities[i]);
       const typed = toPaisa(rates[i]);
       const item = { product, units: toUnits(product, quantity, unit), rate: rateOfUnit(product, typed, unit) };
@@ -3925,11 +3956,30 @@ ${describe(o.value) || ""}`.toLowerCase()));
     if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, rateKey, IN_PACKS));
   }
 
+  // client/src/ui/bill-preset.js
+  function set(el, value2, event) {
+    if (!el || value2 === void 0 || value2 === null) return;
+    el.value = String(value2);
+    el.dispatchEvent(new Event(event, { bubbles: true }));
+  }
+  function fillBill(form, partyField, preset) {
+    set($(`select[name="${partyField}"]`, form), preset.party, "change");
+    preset.lines.forEach((line, i) => {
+      if (i > 0) $("[data-add-item]", form).click();
+      const rows = $$("[data-item]", form);
+      const root = i === 0 ? $(".formgrid", form) : rows[rows.length - 1];
+      set($('select[name="fabric"]', root), line.productId, "change");
+      if (line.unit !== void 0) set($('select[name="unit"]', root), line.unit, "change");
+      if (line.boxes !== void 0) set($('[name="rolls"]', root), line.boxes, "input");
+      set($('[name="yards"]', root), line.quantity, "input");
+    });
+  }
+
   // client/src/pages/trade-form.js
   function tradeInvoiceCell(invoice) {
     return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
   }
-  function tradeForm(type) {
+  function tradeForm(type, preset) {
     const trade = TRADES[type];
     const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
     const products = productOptions();
@@ -3955,12 +4005,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     addTradeFilters(trade.parties);
     bindBill(form, type);
     bindAccountFields(form);
+    if (preset) fillBill(form, trade.party, preset);
   }
   function saleForm() {
     tradeForm("sale");
   }
-  function purchaseForm() {
-    tradeForm("purchase");
+  function purchaseForm(preset) {
+    tradeForm("purchase", preset);
   }
   function followProductRate(select, rate, rateKey, unit) {
     rate.addEventListener("input", () => {
@@ -4054,41 +4105,41 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const discount = toPaisa(data.get("discount"));
       const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
-      $$("[data-item]", rows).forEach((row3, i) => {
-        $(".item-amount", row3).textContent = `মূল্য ${money(amounts[i + 1])}`;
+      $$("[data-item]", rows).forEach((row4, i) => {
+        $(".item-amount", row4).textContent = `মূল্য ${money(amounts[i + 1])}`;
       });
       $(".bill-total", form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : "") + `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
     };
     const renumber = () => {
-      $$("[data-item]", rows).forEach((row3, i) => {
-        for (const label of $$("label", row3)) {
+      $$("[data-item]", rows).forEach((row4, i) => {
+        for (const label of $$("label", row4)) {
           if (!label.dataset.text) label.dataset.text = label.textContent;
           label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
         }
-        $("[data-remove-item]", row3).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
-        $(".choicefilter", row3).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
+        $("[data-remove-item]", row4).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
+        $(".choicefilter", row4).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
       });
     };
     $("[data-add-item]", form).onclick = () => {
       rows.insertAdjacentHTML("beforeend", itemRow(kind));
-      const row3 = rows.lastElementChild;
-      const select = $("select", row3);
-      const rate = $('[name="rate"]', row3);
-      const unit = bindLineUnit(row3, select, kind);
+      const row4 = rows.lastElementChild;
+      const select = $("select", row4);
+      const rate = $('[name="rate"]', row4);
+      const unit = bindLineUnit(row4, select, kind);
       followProductRate(select, rate, rateKey, unit);
-      bindRateLine(select, rate, $(".rate-line", row3), rateKey, unit);
+      bindRateLine(select, rate, $(".rate-line", row4), rateKey, unit);
       addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
         const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
       });
-      $("[data-remove-item]", row3).onclick = () => {
-        row3.remove();
+      $("[data-remove-item]", row4).onclick = () => {
+        row4.remove();
         renumber();
         showTotal();
       };
       renumber();
       showTotal();
-      $(".choicefilter", row3).focus();
+      $(".choicefilter", row4).focus();
     };
     const body = $("#modalBody .formgrid");
     body.addEventListener("keydown", (event) => {
@@ -4114,7 +4165,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
     const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
     const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
-    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines + dashboardAdjustment()) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+  }
+  function dashboardAdjustment() {
+    const doc = state();
+    const closed = carriedTotals(doc).adjustments;
+    if (!doc.stockCounts.length && !closed) return "";
+    const amount = stockAdjustments(doc) + closed;
+    return `<div data-needs="profit">${reportLine("স্টক সমন্বয় (গণনার পার্থক্য, ক্রয়মূল্যে)", money(amount), amount < 0 ? "var(--red)" : "var(--green)")}</div>`;
   }
   function lowStockText(p) {
     return hasUnits(p) ? esc(stockText(p)) : roll(p.rolls);
@@ -4132,11 +4190,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function renderExpenses(el) {
     setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
     const cards = Array.from(expenseTotals(), ([category, total]) => stat(esc(category), money(total), "মোট খরচ", "var(--red)")).join("");
-    const row3 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+    const row4 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
     drawList(el, "expenses", {
       before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
       heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "অ্যাকাউন্ট", "নোট", "অ্যাকশন"],
-      row: row3,
+      row: row4,
       bind: (root) => {
         bindRowButtons(root, "edit-expense", (id) => expenseForm(id));
         bindRowButtons(root, "del-expense", (id) => del("expenses", id));
@@ -4488,11 +4546,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
     const collected = sum(payments.filter((p) => p.type === "customer"), countedAmount);
     const paid = sum(payments.filter((p) => p.type === "supplier"), countedAmount);
-    const row3 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
+    const row4 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
     drawList(el, "payments", {
       before: '<div class="grid g3" style="margin-bottom:10px">' + stat("পার্টির কাছ থেকে আদায়", money(collected), "সব আদায়", "var(--green)") + stat("সাপ্লায়ারকে পরিশোধ", money(paid), "সব পরিশোধ", "var(--gold)") + stat("মোট লেনদেন", `${numText(payments.length)} টি`, "Payment history") + "</div>",
       heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "অ্যাকাউন্ট", "নোট"],
-      row: row3
+      row: row4
     });
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
@@ -4543,25 +4601,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
     };
     for (const name of ["unit", "packUnit", "perPack"]) form.elements[name].addEventListener("input", show);
     show();
-  }
-
-  // client/src/pages/stock-links.js
-  function productStock(f) {
-    return `<div class="big">${esc(hasUnits(f) ? stockText(f) : `${numText(f.yards)} ইউনিট`)}</div>`;
-  }
-  function boxLine(f) {
-    if (hasPacks(f)) return `মোট ${numText(f.yards)} ${esc(unitName(f))}`;
-    return hasUnits(f) ? "" : roll(f.rolls);
-  }
-  function rateUnit(f) {
-    return `/${esc(unitName(f))}`;
-  }
-  var STOCK_PAGES = [["stockMoves", "স্টক স্থানান্তর", "stockMove"], ["stockCount", "স্টক গণনা", "stockCount"], ["reorder", "রিঅর্ডার তালিকা", ""]];
-  function stockButtons() {
-    return STOCK_PAGES.map(([id, text2, action]) => `<button type="button" class="secondary" data-stock-page="${id}"${action ? ` data-needs="${action}"` : ""}>${text2}</button>`).join("");
-  }
-  function bindStockButtons() {
-    for (const button of $$("#pageActions [data-stock-page]")) button.onclick = () => openPage(button.dataset.stockPage);
   }
 
   // client/src/pages/products.js
@@ -4738,7 +4777,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       bill.party = head[trade.party];
     }
     const byKey = new Map(bills.map((b) => [b.key, b]));
-    const row3 = (bill) => {
+    const row4 = (bill) => {
       const sums = billSums(bill.items);
       const isOpen = opened.has(bill.key);
       return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown2.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
@@ -4765,7 +4804,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     drawList(el, trade.list, {
       list: bills,
       heads: ["চালান", shown2.partyHead, "তারিখ", "পণ্য", "মোট", shown2.paidHead, "বাকি", "অ্যাকশন"],
-      row: row3,
+      row: row4,
       text: (bill) => [bill.invoice, bill.party, bill.date, fmtDate(bill.date), ...bill.items.map((i) => i.fabric)],
       bind: (root) => {
         for (const button of $$("[data-bill-open]", root)) {
@@ -4854,7 +4893,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
     const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-    const text2 = rows.map((row3) => row3.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    const text2 = rows.map((row4) => row4.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
     downloadText("hardware-shop-sales.csv", `\uFEFF${text2}`, "text/csv");
   }
   var REPORT_PERIODS = [
@@ -4920,7 +4959,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const p = profitFigures(books2, sales);
     const card = reportCard(
       "লাভ-ক্ষতি (ক্রয়মূল্যে)",
-      reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
+      reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + adjustmentLine(books2, p.adjustments) + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
     );
     const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
     const closed = (grouping) => books2 === state() ? carriedRows(books2, grouping) : [];
@@ -5142,13 +5181,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const m of moneyMovements({ ...books2, accounts: doc.accounts })) {
       const account = accountById(doc, m.accountId);
       if (account && account.openingDate && m.date < account.openingDate) continue;
-      const row3 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-      row3.net += m.amount;
-      if (m.amount > 0) row3.in += m.amount;
-      else row3.out -= m.amount;
-      moved.set(m.accountId, row3);
+      const row4 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+      row4.net += m.amount;
+      if (m.amount > 0) row4.in += m.amount;
+      else row4.out -= m.amount;
+      moved.set(m.accountId, row4);
     }
-    const pairs = (key) => [...moved].map(([id, row3]) => [id, toPaisa(row3[key])]);
+    const pairs = (key) => [...moved].map(([id, row4]) => [id, toPaisa(row4[key])]);
     return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
   }
   function lastCount(books2) {
@@ -5597,6 +5636,354 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };
 
+  // client/src/model/reorder.js
+  function latestPurchases(doc) {
+    const latest = /* @__PURE__ */ new Map();
+    const labels = new Map((doc.fabrics || []).map((f) => [f && productLabel(f), f && f.id]));
+    for (const p of doc.purchases || []) {
+      if (!p) continue;
+      const id = p.fabricId || labels.get(p.fabric);
+      const known = latest.get(id);
+      if (!known || (p.date || "") > (known.date || "")) latest.set(id, p);
+    }
+    return latest;
+  }
+  function suggestedQuantity(product, settings, last) {
+    const limit = limitUnits(product, settings);
+    if (limit !== null) {
+      const need = Math.max(2 * limit - num(product.yards), 0);
+      if (hasPacks(product)) {
+        const packs = Math.max(1, Math.ceil(need / packSize(product) - 1e-9));
+        return { units: packs * packSize(product), packs };
+      }
+      return { units: Math.max(1, Math.ceil(need - 1e-9)) };
+    }
+    const boxes = Math.max(1, Math.ceil(2 * num(settings && settings.lowStock) - num(product.rolls)));
+    const perBox = num(product.rolls) > 0 ? num(product.yards) / num(product.rolls) : last && num(last.rolls) > 0 ? num(last.yards) / num(last.rolls) : 1;
+    return { units: Math.round(boxes * perBox * 1e6) / 1e6, boxes };
+  }
+  function reorderList(doc) {
+    const latest = latestPurchases(doc);
+    const rows = [];
+    for (const product of doc.fabrics || []) {
+      if (!product || isArchived(product) || !isLow(product, doc.settings)) continue;
+      const last = latest.get(product.id);
+      const supplier = last && (doc.suppliers || []).find((s) => s && (last.supplierId ? s.id === last.supplierId : s.name === last.supplier));
+      rows.push({
+        product,
+        supplierId: supplier ? supplier.id : null,
+        supplier: supplier ? supplier.name : last && last.supplier || "",
+        rate: last ? num(last.rate) : num(product.buyRate),
+        ...suggestedQuantity(product, doc.settings, last)
+      });
+    }
+    return rows;
+  }
+  function bySupplier(rows) {
+    const groups = /* @__PURE__ */ new Map();
+    for (const row4 of rows) {
+      const key = row4.supplierId ?? "";
+      if (!groups.has(key)) groups.set(key, { supplierId: row4.supplierId, supplier: row4.supplier, rows: [] });
+      groups.get(key).rows.push(row4);
+    }
+    const list = [...groups.values()];
+    return list.filter((g) => g.supplierId).concat(list.filter((g) => !g.supplierId));
+  }
+
+  // client/src/pages/reorder.js
+  function quantityText(row4) {
+    if (row4.packs !== void 0) return `${numText(row4.packs)} ${esc(packName(row4.product))}`;
+    if (row4.boxes !== void 0) return `${numText(row4.boxes)} বক্স (${numText(row4.units)} ইউনিট)`;
+    return `${numText(row4.units)} ${esc(unitName(row4.product))}`;
+  }
+  function limitText(product) {
+    const limit = limitUnits(product, state().settings);
+    return limit === null ? `${numText(state().settings.lowStock)} বক্স` : esc(unitsText(product, limit));
+  }
+  function groupCard(group, index) {
+    const rows = group.rows.map((r) => `<tr><td><b>${esc(r.product.name)}</b> <span class="small mono">${esc(r.product.code)}</span><div class="small">${esc(r.product.godown)}</div></td><td>${esc(stockText(r.product))}</td><td>${limitText(r.product)}</td><td><b>${quantityText(r)}</b></td><td data-needs="profit">${money(r.rate)}/${esc(unitName(r.product))}</td></tr>`).join("");
+    const heading = group.supplierId ? esc(group.supplier) : "সাপ্লায়ার জানা নেই";
+    const start = group.supplierId ? `<button type="button" class="primary" data-start-purchase="${index}" aria-label="${esc(group.supplier)}: ক্রয় শুরু করুন">ক্রয় শুরু করুন</button>` : "";
+    return `<section class="card reorder-group" aria-label="${heading}"><div class="reorder-head"><h3>${heading}</h3>${start}</div><div class="tablewrap">${ledgerTable(["পণ্য", "স্টক", "সীমা", "কেনার পরিমাণ", "শেষ ক্রয় দর"], rows)}</div></section>`;
+  }
+  function renderReorder(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button><button type="button" class="primary" data-act="print">পিডিএফ/প্রিন্ট</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    $('#pageActions [data-act="print"]').onclick = () => window.print();
+    const groups = bySupplier(reorderList(state()));
+    el.innerHTML = groups.length ? `<p class="small">সীমায় বা তার নিচে থাকা পণ্য, শেষ যে সাপ্লায়ার থেকে কেনা হয়েছে তার নামে; পরিমাণ সীমার দ্বিগুণ পর্যন্ত।</p>${groups.map(groupCard).join("")}` : '<div class="empty">কোনো পণ্য সীমার নিচে নেই</div>';
+    bindRowButtons(el, "start-purchase", (index) => {
+      const group = groups[Number(index)];
+      purchaseForm({
+        party: group.supplierId,
+        lines: group.rows.map((r) => r.packs !== void 0 ? { productId: r.product.id, quantity: r.packs, unit: IN_PACKS } : { productId: r.product.id, quantity: r.units, boxes: r.boxes })
+      });
+    });
+  }
+  var reorderPage = { id: "reorder", bn: "রিঅর্ডার তালিকা", en: "Reorder List", menu: () => "fabrics", render: renderReorder };
+
+  // client/src/model/stock-ops.js
+  var ADJUST_REASONS = ["হারানো/চুরি", "ভাঙা/নষ্ট", "গণনার ভুল", "অন্যান্য"];
+  function storeProducts(doc, store) {
+    return (doc.fabrics || []).filter((f) => f && f.godown === store);
+  }
+  function counterpart(doc, product, to) {
+    const there = storeProducts(doc, to);
+    const code = String(product.code ?? "").trim();
+    const same = code ? (f) => String(f.code ?? "").trim() === code : (f) => f.name === product.name && f.color === product.color;
+    return there.find((f) => same(f) && !isArchived(f)) || there.find(same);
+  }
+  function copyInto(product, to) {
+    const copy = {
+      id: uid("F"),
+      code: product.code,
+      name: product.name,
+      category: product.category,
+      color: product.color,
+      colorHex: product.colorHex,
+      godown: to,
+      rolls: 0,
+      yards: 0,
+      buyRate: product.buyRate,
+      saleRate: product.saleRate
+    };
+    for (const key of ["unit", "packUnit", "perPack"]) if (product[key] !== void 0) copy[key] = product[key];
+    return copy;
+  }
+  function nextChallan(doc) {
+    const taken = (doc.stockMoves || []).length + (doc.closedYears || []).reduce((n, y) => n + num((y.counts || {}).stockMoves), 0);
+    return `CH-${String(taken + 1).padStart(4, "0")}`;
+  }
+  function recordStockMove({ date, from, to, lines, note = "" }) {
+    const doc = state();
+    if (!from || !to) throw new Error("কোন শাখা/গুদাম থেকে কোথায় যাবে, বেছে নিন");
+    if (from === to) throw new Error("একই শাখা/গুদামে স্থানান্তর হয় না");
+    if (!doc.godowns.some((g) => g && g.name === to)) throw new Error("গন্তব্যের শাখা/গুদাম পাওয়া যায়নি");
+    const byProduct = /* @__PURE__ */ new Map();
+    for (const l of lines) byProduct.set(l.productId, roundUnits((byProduct.get(l.productId) || 0) + num(l.units)));
+    const wanted = [...byProduct].map(([id, units]) => ({ product: recordWithId("fabrics", id), units })).filter((l) => l.units !== 0);
+    if (!wanted.length) throw new Error("অন্তত একটি পণ্যের পরিমাণ দিন");
+    for (const { product, units } of wanted) {
+      if (!product || product.godown !== from) throw new Error("পণ্যটি এই শাখা/গুদামের নয়");
+      if (!(units > 0)) throw new Error("পরিমাণ ঋণাত্মক হতে পারে না");
+      if (units > num(product.yards)) throw new Error(`পণ্যের স্টক পর্যাপ্ত নয়: ${productLabel(product)}`);
+    }
+    checkOpenDate(doc, date);
+    const moved = wanted.map(({ product, units }) => ({ product, units, cost: toPaisa(saleCost(product, units, date)) }));
+    const record = { id: uid("SM"), challan: nextChallan(doc), date, from, to, lines: [] };
+    if (String(note).trim()) record.note = String(note).trim();
+    for (const { product, units, cost } of moved) {
+      let target = counterpart(doc, product, to);
+      if (!target) {
+        target = copyInto(product, to);
+        doc.fabrics.unshift(target);
+      }
+      moveStock(product, -units);
+      moveStock(target, units);
+      record.lines.push({ fabricId: product.id, fabric: productLabel(product), toFabricId: target.id, yards: units, cost });
+    }
+    doc.stockMoves.unshift(record);
+    return record;
+  }
+  function countDifferences(doc, store, counted, reasons = /* @__PURE__ */ new Map()) {
+    const lines = [];
+    for (const product of storeProducts(doc, store)) {
+      if (!counted.has(product.id)) continue;
+      const shelf = roundUnits(counted.get(product.id));
+      const book = num(product.yards);
+      const diff = roundUnits(shelf - book);
+      if (diff !== 0) lines.push({ product, book, counted: shelf, diff, reason: reasons.get(product.id) || ADJUST_REASONS[3] });
+    }
+    return lines;
+  }
+  function recordStockCount({ date, store, counted, reasons }) {
+    const doc = state();
+    const lines = countDifferences(doc, store, counted, reasons);
+    if (!lines.length) throw new Error("গণনায় বইয়ের হিসাবের সাথে কোনো পার্থক্য নেই");
+    for (const line of lines) {
+      if (line.counted < 0) throw new Error("গণনার পরিমাণ ঋণাত্মক হতে পারে না");
+      if (!ADJUST_REASONS.includes(line.reason)) throw new Error("পার্থক্যের কারণ বেছে নিন");
+    }
+    checkOpenDate(doc, date);
+    const valued = lines.map((l) => ({ ...l, value: toPaisa(saleCost(l.product, l.diff, date)) }));
+    const record = {
+      id: uid("SC"),
+      date,
+      godown: store,
+      lines: valued.map((l) => ({
+        fabricId: l.product.id,
+        fabric: productLabel(l.product),
+        book: l.book,
+        counted: l.counted,
+        diff: l.diff,
+        reason: l.reason,
+        value: l.value
+      }))
+    };
+    for (const l of valued) moveStock(l.product, l.diff);
+    doc.stockCounts.unshift(record);
+    return record;
+  }
+
+  // client/src/pages/stock-count.js
+  var counting = { store: "", counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+  function storeNames() {
+    return choosable(state().godowns).map((g) => g.name);
+  }
+  function row3(f) {
+    const typed = counting.counted.has(f.id) ? String(counting.counted.get(f.id)) : "";
+    const reason = counting.reasons.get(f.id) || ADJUST_REASONS[0];
+    const name = `${f.name} (${f.color})`;
+    return `<tr data-count-row="${esc(f.id)}" data-search="${esc(latinDigits([f.name, f.code, f.color, f.category].join(" ").toLowerCase()))}"><td><b>${esc(f.name)}</b><div class="small mono">${esc(f.code)} • ${esc(f.color)}</div></td><td>${esc(stockText(f))}</td><td><input type="number" step="any" min="0" class="count-input" value="${esc(typed)}" aria-label="${esc(name)}: গণনা (${esc(unitName(f))})"></td><td class="count-diff"></td><td><select class="count-reason" aria-label="${esc(name)}: কারণ">${ADJUST_REASONS.map((r) => `<option${r === reason ? " selected" : ""}>${esc(r)}</option>`).join("")}</select></td></tr>`;
+  }
+  function differences() {
+    return countDifferences(state(), counting.store, counting.counted, counting.reasons).map((l) => ({ ...l, value: saleCost(l.product, l.diff, today()) }));
+  }
+  function renderStockCount(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    const stores = storeNames();
+    if (!stores.includes(counting.store)) counting = { store: stores[0] || "", counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+    const products = storeProducts(state(), counting.store);
+    el.innerHTML = `<div class="card stock-count-head"><div class="grid g3"><div class="field"><label for="countStore">শাখা/গুদাম</label><select id="countStore">${stores.map((s) => `<option${s === counting.store ? " selected" : ""}>${esc(s)}</option>`).join("")}</select></div><div class="field"><label for="countSearch">খুঁজুন</label><input id="countSearch" type="search" autocomplete="off" placeholder="নাম, কোড বা ব্র্যান্ড"></div></div><p class="small">তাকে যা আছে শুধু সেই পণ্যগুলোর পরিমাণ লিখুন; খালি ঘর গোনা হয়নি ধরা হবে।</p></div>` + (products.length ? `<div class="tablewrap stock-count-table">${ledgerTable(["পণ্য", "বইয়ের স্টক", "গণনা", "পার্থক্য", "কারণ"], products.map(row3).join(""))}</div>` : '<div class="empty">এই শাখা/গুদামে কোনো পণ্য নেই</div>') + '<div class="card count-summary" role="status"></div><div class="actionrow"><button type="button" class="primary" data-act="confirmCount" data-needs="stockCount">সমন্বয় নিশ্চিত করুন</button></div>';
+    $("#countStore", el).onchange = (event) => {
+      counting = { store: event.target.value, counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+      renderPage();
+    };
+    $("#countSearch", el).oninput = (event) => {
+      const words = latinDigits(event.target.value.toLowerCase()).split(/\s+/).filter(Boolean);
+      for (const tr of $$("[data-count-row]", el)) tr.hidden = !words.every((w) => tr.dataset.search.includes(w));
+    };
+    for (const tr of $$("[data-count-row]", el)) {
+      const id = tr.dataset.countRow;
+      $(".count-input", tr).oninput = (event) => {
+        if (event.target.value.trim() === "") counting.counted.delete(id);
+        else counting.counted.set(id, num(event.target.value));
+        showDifferences(el);
+      };
+      $(".count-reason", tr).onchange = (event) => {
+        counting.reasons.set(id, event.target.value);
+      };
+    }
+    $('[data-act="confirmCount"]', el).onclick = () => confirmCount();
+    showDifferences(el);
+  }
+  function showDifferences(el) {
+    const lines = differences();
+    const byId = new Map(lines.map((l) => [l.product.id, l]));
+    for (const tr of $$("[data-count-row]", el)) {
+      const line = byId.get(tr.dataset.countRow);
+      const cell = $(".count-diff", tr);
+      cell.textContent = line ? `${line.diff > 0 ? "+" : ""}${unitsText(line.product, line.diff)}` : "";
+      cell.className = `count-diff${line ? line.diff < 0 ? " short" : " over" : ""}`;
+    }
+    const value2 = lines.reduce((t, l) => t + l.value, 0);
+    $(".count-summary", el).innerHTML = lines.length ? `পার্থক্য ${numText(lines.length)}টি পণ্যে <span data-needs="profit">• ক্রয়মূল্যে ${money(value2)}</span>` : "এখনো কোনো পার্থক্য নেই";
+  }
+  function confirmCount() {
+    const lines = differences();
+    const rows = lines.map((l) => `<tr><td>${esc(l.product.name)}</td><td>${esc(unitsText(l.product, l.book))}</td><td>${esc(unitsText(l.product, l.counted))}</td><td>${esc(unitsText(l.product, l.diff))}</td><td>${esc(l.reason)}</td><td data-needs="profit">${money(l.value)}</td></tr>`).join("");
+    modal(
+      "স্টক সমন্বয়",
+      `<div class="full">${lines.length ? `<div class="tablewrap">${ledgerTable(["পণ্য", "বইয়ে", "গণনায়", "পার্থক্য", "কারণ", "মূল্য"], rows)}</div>` : '<div class="notice">গণনায় কোনো পার্থক্য নেই</div>'}</div><div class="notice full">${esc(counting.store)}: পণ্যের স্টক গণনার পরিমাণে বদলাবে, পার্থক্য লাভ-ক্ষতিতে "স্টক সমন্বয়" হিসেবে যাবে।</div>` + field("তারিখ", "date", today(), "date"),
+      (data) => {
+        recordStockCount({ date: data.get("date"), store: counting.store, counted: counting.counted, reasons: counting.reasons });
+      },
+      void 0,
+      { submitText: "নিশ্চিত করুন", doneText: "স্টক সমন্বয় সংরক্ষণ হয়েছে", after: () => {
+        counting = { store: counting.store, counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+        renderPage();
+      } }
+    );
+  }
+  var stockCountPage = { id: "stockCount", bn: "স্টক গণনা", en: "Stock Count", menu: () => "fabrics", render: renderStockCount };
+
+  // client/src/pages/stock-moves.js
+  function lineUnits(line) {
+    const product = recordWithId("fabrics", line.fabricId);
+    return product ? unitsText(product, line.yards) : `${numText(line.yards)} ইউনিট`;
+  }
+  function moveRow(m) {
+    const lines = Array.isArray(m.lines) ? m.lines : [];
+    return `<tr><td class="mono">${esc(m.challan)}</td><td>${esc(fmtDate(m.date))}</td><td>${esc(m.from)}</td><td>${esc(m.to)}</td><td>${lines.map((l) => `${esc(l.fabric)}: ${esc(lineUnits(l))}`).join("<br>")}</td><td><button type="button" class="secondary" data-challan="${esc(m.id)}" aria-label="${esc(m.challan)} চালান প্রিন্ট">চালান প্রিন্ট</button></td></tr>`;
+  }
+  function renderStockMoves(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button><button type="button" class="primary" data-act="newMove" data-needs="stockMove">+ নতুন স্থানান্তর</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    $('#pageActions [data-act="newMove"]').onclick = () => moveForm();
+    drawList(el, "stockMoves", {
+      list: state().stockMoves,
+      heads: ["চালান নং", "তারিখ", "থেকে", "যেখানে", "পণ্য ও পরিমাণ", "অ্যাকশন"],
+      row: moveRow,
+      text: (m) => [m.challan, m.from, m.to, m.date, fmtDate(m.date), m.note, ...Array.isArray(m.lines) ? m.lines.map((l) => l.fabric) : []],
+      placeholder: "চালান নম্বর, শাখা/গুদাম বা পণ্য",
+      bind: (root) => bindRowButtons(root, "challan", (id) => printChallan(id))
+    });
+  }
+  function productRows(store) {
+    const products = storeProducts(state(), store).filter((f) => num(f.yards) > 0);
+    if (!products.length) return '<div class="empty">এই শাখা/গুদামে স্টকে কোনো পণ্য নেই</div>';
+    return `<div class="tablewrap">${ledgerTable(["পণ্য", "স্টক", "পরিমাণ"], products.map((f) => `<tr data-search="${esc(latinDigits([f.name, f.code, f.color].join(" ").toLowerCase()))}"><td><b>${esc(f.name)}</b> <span class="small mono">${esc(f.code)}</span></td><td>${esc(stockText(f))}</td><td><input type="number" step="any" min="0" name="move:${esc(f.id)}" value="" aria-label="${esc(`${f.name} (${f.color})`)}: পরিমাণ (${esc(unitName(f))})"></td></tr>`).join(""))}</div>`;
+  }
+  function moveForm() {
+    const stores = choosable(state().godowns).map((g) => g.name);
+    if (stores.length < 2) {
+      toast("স্থানান্তরের জন্য অন্তত দুটি শাখা/গুদাম লাগে", true);
+      return;
+    }
+    let saved = null;
+    modal(
+      "নতুন স্টক স্থানান্তর",
+      field("তারিখ", "date", today(), "date") + selectField("যেখান থেকে", "from", stores, stores[0]) + selectField("যেখানে", "to", stores, stores[1]) + field("নোট", "note", "") + `<div class="field full"><label for="moveSearch">পণ্য খুঁজুন</label><input id="moveSearch" type="search" autocomplete="off"></div><div class="full move-lines">${productRows(stores[0])}</div>`,
+      (data) => {
+        const lines = [];
+        for (const [name, value2] of data.entries()) {
+          if (name.startsWith("move:") && String(value2).trim() !== "") lines.push({ productId: name.slice(5), units: num(value2) });
+        }
+        saved = recordStockMove({ date: data.get("date"), from: data.get("from"), to: data.get("to"), lines, note: data.get("note") });
+      },
+      () => offerChallan(saved),
+      { doneText: "স্টক স্থানান্তর সংরক্ষণ হয়েছে" }
+    );
+    const form = $("#modalForm");
+    form.elements.from.onchange = () => {
+      $(".move-lines", form).innerHTML = productRows(form.elements.from.value);
+    };
+    $("#moveSearch", form).oninput = (event) => {
+      const words = latinDigits(event.target.value.toLowerCase()).split(/\s+/).filter(Boolean);
+      for (const tr of $$(".move-lines tr[data-search]", form)) tr.hidden = !words.every((w) => tr.dataset.search.includes(w));
+    };
+  }
+  function offerChallan(move) {
+    if (!move) return;
+    $("#printOfferText").textContent = `স্টক স্থানান্তর সংরক্ষণ হয়েছে: ${move.challan}`;
+    $("#printOfferBtn").onclick = () => {
+      $("#printOffer").classList.add("hidden");
+      printChallan(move.id);
+    };
+    $("#printOffer").classList.remove("hidden");
+  }
+  var CHALLAN_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th{text-align:left;width:30%}.items td:nth-child(3){text-align:right}.signs{display:flex;justify-content:space-between;margin-top:70px}.signs div{border-top:1px solid #000;padding-top:4px;width:40%;text-align:center}";
+  function challanPage(move) {
+    const shop = state().settings;
+    const pair = (label, value2) => `<tr><th>${label}</th><td>${value2}</td></tr>`;
+    const lines = (Array.isArray(move.lines) ? move.lines : []).map((l, i) => `<tr><td>${numText(i + 1)}</td><td>${esc(l.fabric)}</td><td>${esc(lineUnits(l))}</td></tr>`).join("");
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(move.challan)}</title><style>${CHALLAN_STYLE}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>স্টক স্থানান্তর চালান ${esc(move.challan)}</h3><table class="head">` + pair("তারিখ", esc(fmtDate(move.date))) + pair("যেখান থেকে", esc(move.from)) + pair("যেখানে", esc(move.to)) + (move.note ? pair("নোট", esc(move.note)) : "") + `</table><table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th></tr></thead><tbody>${lines}</tbody></table><div class="signs"><div>প্রেরকের স্বাক্ষর</div><div>গ্রহীতার স্বাক্ষর</div></div><script>print()<\/script></body></html>`;
+  }
+  function printChallan(id) {
+    const move = recordWithId("stockMoves", id);
+    if (!move) return;
+    const win = window.open("", "_blank", "width=720,height=760");
+    if (!win) {
+      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    win.document.open();
+    win.document.write(challanPage(move));
+    win.document.close();
+  }
+  var stockMovesPage = { id: "stockMoves", bn: "স্টক স্থানান্তর", en: "Stock Transfers", menu: () => "fabrics", render: renderStockMoves };
+
   // client/src/ui/pin-pad.js
   var HOLD_KEY = "veskoPinHold";
   var MAX_WRONG = 5;
@@ -5996,7 +6383,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, stockMovesPage, stockCountPage, reorderPage];
   async function init() {
     try {
       initAppWindow();

@@ -9,6 +9,8 @@ import { shopFigures, todaysSales } from '../model/figures.js';
 import { isLowStock } from '../model/products.js';
 import { isArchived } from '../model/records.js';
 import { hasUnits, stockText } from '../model/units.js';
+import { stockAdjustments } from '../model/costs.js';
+import { carriedTotals } from '../model/years.js';
 import { STORE_OPEN } from './stores.js';
 import { purchaseForm, saleForm } from './trade-form.js';
 import { setActions } from '../ui/frame.js';
@@ -41,9 +43,19 @@ function renderDashboard(el) {
     stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)', 'profit') +
     stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
     '</div><div class="grid g2" style="margin-top:10px">' +
-    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
+    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines + dashboardAdjustment()) +
     reportCard('স্টক সতর্কতা', alerts) +
     '</div>';
+}
+
+// The stock counts' differences of all time, at cost, once there are any
+// (the owner's and manager's figure, like the profit).
+function dashboardAdjustment() {
+  const doc = state();
+  const closed = carriedTotals(doc).adjustments;
+  if (!doc.stockCounts.length && !closed) return '';
+  const amount = stockAdjustments(doc) + closed;
+  return `<div data-needs="profit">${reportLine('স্টক সমন্বয় (গণনার পার্থক্য, ক্রয়মূল্যে)', money(amount), amount < 0 ? 'var(--red)' : 'var(--green)')}</div>`;
 }
 
 // A low product's stock in the alert: its boxes, as always, or its stock in

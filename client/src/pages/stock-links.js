@@ -2,11 +2,14 @@
 // stock in its units, and the buttons to the stock pages (transfers between
 // stores, stock counts, the reorder list).
 
-import { numText, roll } from '../core/digits.js';
+import { money, numText, roll } from '../core/digits.js';
 import { $$ } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { hasPacks, hasUnits, stockText, unitName } from '../model/units.js';
+import { state } from '../model/document.js';
+import { carriedTotals } from '../model/years.js';
 import { openPage } from '../ui/frame.js';
+import { figureColor, reportLine } from '../ui/markup.js';
 
 // A product card's stock: its units (in packs and units where it has a
 // pack), then the line of its boxes, or its units in all for a product
@@ -37,4 +40,12 @@ export function stockButtons() {
 
 export function bindStockButtons() {
   for (const button of $$('#pageActions [data-stock-page]')) button.onclick = () => openPage(button.dataset.stockPage);
+}
+
+// The profit's line of the stock counts' differences ("স্টক সমন্বয়", a loss
+// below 0), shown where the period (or, for all time, a closed year) has
+// any count.
+export function adjustmentLine(books, amount) {
+  const counted = (books.stockCounts || []).length > 0 || (books === state() && carriedTotals(books).adjustments !== 0);
+  return counted ? reportLine('স্টক সমন্বয়', money(amount), figureColor(amount, 'var(--green)')) : '';
 }

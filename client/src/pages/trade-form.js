@@ -20,6 +20,7 @@ import { accountFields, bindAccountFields, secondAccountFields } from '../ui/acc
 import { field, modal, selectField } from '../ui/dialog.js';
 import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
 import { bindUnitChoice, lineRate, unitChoice } from '../ui/unit-choice.js';
+import { fillBill } from '../ui/bill-preset.js';
 import { IN_PACKS, hasUnits, packName, stockText, unitName } from '../model/units.js';
 
 export function tradeInvoiceCell(invoice) {
@@ -33,7 +34,7 @@ export function tradeInvoiceCell(invoice) {
 // bill. A rate far from the product's own is asked about before the bill is
 // saved. Archived parties and products are not offered. Once a sale is saved
 // its invoice is offered for printing.
-function tradeForm(type) {
+function tradeForm(type, preset) {
   const trade = TRADES[type];
   const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
   const products = productOptions();
@@ -65,14 +66,16 @@ function tradeForm(type) {
   addTradeFilters(trade.parties);
   bindBill(form, type);
   bindAccountFields(form);
+  if (preset) fillBill(form, trade.party, preset);
 }
 
 export function saleForm() {
   tradeForm('sale');
 }
 
-export function purchaseForm() {
-  tradeForm('purchase');
+// `preset` (optional): the supplier and lines to start with (ui/bill-preset.js).
+export function purchaseForm(preset) {
+  tradeForm('purchase', preset);
 }
 
 // Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
