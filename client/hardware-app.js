@@ -5778,8 +5778,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
         target = copyInto(product, to);
         doc.fabrics.unshift(target);
       }
+      const boxes = num(product.rolls);
       moveStock(product, -units);
-      moveStock(target, units);
+      target.yards = roundUnits(num(target.yards) + units);
+      target.rolls = num(target.rolls) + Math.max(0, boxes - num(product.rolls));
+      settleBoxes(target);
       record.lines.push({ fabricId: product.id, fabric: productLabel(product), toFabricId: target.id, yards: units, cost });
     }
     doc.stockMoves.unshift(record);

@@ -97,9 +97,9 @@ test('a move of 50 pipes to the warehouse makes the pipe there, moves both store
 
   await openMenu(page, 'শাখা ও গুদাম');
   // Boxes of an older product follow its units: the shop's pipe keeps 15 of its 20 boxes, and the
-  // warehouse's new pipe, which had no units to scale from, none.
+  // 5 that went with the 50 pipes join the padlock's 5 in the warehouse.
   await expect(page.locator('#content tbody tr').nth(0).locator('td').nth(4)).toHaveText('২৫ বক্স');
-  await expect(page.locator('#content tbody tr').nth(1).locator('td').nth(4)).toHaveText('৫ বক্স');
+  await expect(page.locator('#content tbody tr').nth(1).locator('td').nth(4)).toHaveText('১০ বক্স');
   await openMenu(page, PRODUCTS);
   await expect(page.locator('.stock-card').filter({ hasText: WAREHOUSE }).locator('b')).toHaveText([PIPE.name, PADLOCK.name]);
 });

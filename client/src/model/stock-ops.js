@@ -12,6 +12,7 @@ import { state } from './document.js';
 import { productLabel } from './labels.js';
 import { isArchived, recordWithId } from './records.js';
 import { moveStock, roundUnits } from './returns.js';
+import { settleBoxes } from './units.js';
 import { checkOpenDate } from './years.js';
 
 export const ADJUST_REASONS = ['হারানো/চুরি', 'ভাঙা/নষ্ট', 'গণনার ভুল', 'অন্যান্য'];
@@ -79,8 +80,13 @@ export function recordStockMove({ date, from, to, lines, note = '' }) {
       target = copyInto(product, to);
       doc.fabrics.unshift(target);
     }
+    // The boxes of a product without a pack follow its units out of the
+    // source (as a sale takes them) and go with them to the other store.
+    const boxes = num(product.rolls);
     moveStock(product, -units);
-    moveStock(target, units);
+    target.yards = roundUnits(num(target.yards) + units);
+    target.rolls = num(target.rolls) + Math.max(0, boxes - num(product.rolls));
+    settleBoxes(target);
     record.lines.push({ fabricId: product.id, fabric: productLabel(product), toFabricId: target.id, yards: units, cost });
   }
   doc.stockMoves.unshift(record);
