@@ -2,6 +2,7 @@
 // and an older document's figures, in browser mode.
 import type { Page } from '@playwright/test';
 import { test, expect, openMenu } from './fixtures';
+import { seriousFindings } from './a11y-helpers';
 import { cardByHeading, reportLines, statCards } from './books-helpers';
 import { start, save, stored } from './trade-helpers';
 import { BANGLA, DHAKA, HINGE, PADLOCK, PIPE, SHOP, WAREHOUSE, label, smallShop } from './small-shop';
@@ -171,3 +172,27 @@ test('an older document loads with every figure of the dashboard and the reports
   await expect(page.locator('.stock-card').nth(0).locator('.big')).toHaveText('২০০ ইউনিট');
   await expect(page.locator('.stock-card').nth(0).locator('.small').nth(1)).toHaveText('২০ বক্স • ক্রয় ২৮৫ ৳/ইউনিট • বিক্রয় ৩২০ ৳/ইউনিট');
 });
+
+for (const [name, viewport] of [['counter', { width: 1366, height: 768 }], ['phone', { width: 390, height: 844 }]] as const) {
+  test(`the stock pages and the move's form show nothing serious to assistive technology at the ${name}'s width`, async ({ page, web }) => {
+    await page.setViewportSize(viewport);
+    const doc = smallShop((d) => {
+      d.fabrics[1] = { ...HINGE, ...BOXED, rolls: 0, yards: 10, lowLimit: 24 };
+    });
+    await start(page, web.url, { doc, day: DAY });
+    for (const button of ['স্টক স্থানান্তর', 'স্টক গণনা', 'রিঅর্ডার তালিকা']) {
+      await openStockPage(page, button);
+      expect(await seriousFindings(page), button).toEqual([]);
+    }
+    await openStockPage(page, 'স্টক স্থানান্তর');
+    await page.locator('#pageActions').getByRole('button', { name: '+ নতুন স্থানান্তর' }).click();
+    await expect(page.locator('#modal')).toBeVisible();
+    expect(await seriousFindings(page), 'the move\'s form').toEqual([]);
+    await page.keyboard.press('Escape');
+    await openMenu(page, 'ড্যাশবোর্ড');
+    await page.locator('#pageActions').getByRole('button', { name: '+ বিক্রয়' }).click();
+    await page.locator('#modalBody').getByLabel('পণ্য', { exact: true }).selectOption({ label: `${HINGE.name} — ${HINGE.color}` });
+    await expect(page.locator('#modalBody').getByLabel('একক', { exact: true })).toBeVisible();
+    expect(await seriousFindings(page), 'a sale of a product with a pack').toEqual([]);
+  });
+}
