@@ -5662,12 +5662,23 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const perBox = num(product.rolls) > 0 ? num(product.yards) / num(product.rolls) : last && num(last.rolls) > 0 ? num(last.yards) / num(last.rolls) : 1;
     return { units: Math.round(boxes * perBox * 1e6) / 1e6, boxes };
   }
+  function latestOf(doc, latest, product) {
+    const own = latest.get(product.id);
+    const code = String(product.code ?? "").trim();
+    if (own || !code) return own;
+    let found;
+    for (const f of doc.fabrics || []) {
+      const p = f && f !== product && String(f.code ?? "").trim() === code ? latest.get(f.id) : void 0;
+      if (p && (!found || (p.date || "") > (found.date || ""))) found = p;
+    }
+    return found;
+  }
   function reorderList(doc) {
     const latest = latestPurchases(doc);
     const rows = [];
     for (const product of doc.fabrics || []) {
       if (!product || isArchived(product) || !isLow(product, doc.settings)) continue;
-      const last = latest.get(product.id);
+      const last = latestOf(doc, latest, product);
       const supplier = last && (doc.suppliers || []).find((s) => s && (last.supplierId ? s.id === last.supplierId : s.name === last.supplier));
       rows.push({
         product,

@@ -41,15 +41,30 @@ export function suggestedQuantity(product, settings, last) {
   return { units: Math.round(boxes * perBox * 1e6) / 1e6, boxes };
 }
 
+// The latest purchase of a product, else of the products of its code in
+// the other stores (stock moved to a store is bought where it came from).
+function latestOf(doc, latest, product) {
+  const own = latest.get(product.id);
+  const code = String(product.code ?? '').trim();
+  if (own || !code) return own;
+  let found;
+  for (const f of doc.fabrics || []) {
+    const p = f && f !== product && String(f.code ?? '').trim() === code ? latest.get(f.id) : undefined;
+    if (p && (!found || (p.date || '') > (found.date || ''))) found = p;
+  }
+  return found;
+}
+
 // The low products not archived, in the products' order: { product,
 // supplierId, supplier, rate, units, packs?, boxes? }. A product never
-// bought has no supplier ('' and null) and its own buy rate.
+// bought (nor any of its code) has no supplier ('' and null) and its own
+// buy rate.
 export function reorderList(doc) {
   const latest = latestPurchases(doc);
   const rows = [];
   for (const product of doc.fabrics || []) {
     if (!product || isArchived(product) || !isLow(product, doc.settings)) continue;
-    const last = latest.get(product.id);
+    const last = latestOf(doc, latest, product);
     const supplier = last && (doc.suppliers || []).find((s) => s && (last.supplierId ? s.id === last.supplierId : s.name === last.supplier));
     rows.push({
       product,

@@ -49,3 +49,12 @@ test('a low product never bought is listed last without a supplier, at its own b
   const last = groups[groups.length - 1];
   assert.deepEqual([last.supplierId, last.supplier, last.rows.map((r) => [r.product.id, r.rate, r.units])], [null, '', [['nail', 3, 1]]]);
 });
+
+test('a product moved to another store and never bought there is reordered from the supplier of its code\'s latest purchase', () => {
+  const doc = books();
+  doc.fabrics.push({ id: 'hinge2', code: 'H-4', name: 'কবজা', color: 'T', godown: 'গুদাম', yards: 0, rolls: 0, buyRate: 50,
+    unit: 'পিস', packUnit: 'বক্স', perPack: 12, lowLimit: 6 });
+  doc.fabrics[0].code = 'H-4';
+  const row = reorderList(doc).find((r) => r.product.id === 'hinge2');
+  assert.deepEqual([row.supplierId, row.rate, row.packs], ['bangla', 50, 1]);
+});
