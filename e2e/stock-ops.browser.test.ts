@@ -5,6 +5,7 @@ import { test, expect, openMenu } from './fixtures';
 import { seriousFindings } from './a11y-helpers';
 import { cardByHeading, reportLines, statCards } from './books-helpers';
 import { start, save, stored } from './trade-helpers';
+import { OWNER, SALESMAN, peopleOf, signIn } from './people-helpers';
 import { BANGLA, DHAKA, HINGE, PADLOCK, PIPE, SHOP, WAREHOUSE, label, smallShop } from './small-shop';
 
 const PRODUCTS = 'পণ্য মজুত';
@@ -171,6 +172,20 @@ test('an older document loads with every figure of the dashboard and the reports
   await expect(page.locator('.stock-card .tag')).toHaveText(['STOCK', 'LOW', 'STOCK']);
   await expect(page.locator('.stock-card').nth(0).locator('.big')).toHaveText('২০০ ইউনিট');
   await expect(page.locator('.stock-card').nth(0).locator('.small').nth(1)).toHaveText('২০ বক্স • ক্রয় ২৮৫ ৳/ইউনিট • বিক্রয় ৩২০ ৳/ইউনিট');
+});
+
+test('a salesman on duty sees the reorder list but neither moves nor counts stock', async ({ page, web }) => {
+  const doc = smallShop((d) => {
+    d.people = peopleOf(OWNER, SALESMAN);
+  });
+  await start(page, web.url, { doc, day: DAY });
+  await signIn(page, SALESMAN);
+  await openMenu(page, PRODUCTS);
+  await expect(page.locator('#pageActions').getByRole('button', { name: 'রিঅর্ডার তালিকা' })).toBeVisible();
+  await expect(page.locator('#pageActions').getByRole('button', { name: 'স্টক স্থানান্তর' })).toBeHidden();
+  await expect(page.locator('#pageActions').getByRole('button', { name: 'স্টক গণনা' })).toBeHidden();
+  await openMenu(page, 'শাখা ও গুদাম');
+  await expect(page.locator('#pageActions').getByRole('button', { name: 'স্টক গণনা' })).toBeHidden();
 });
 
 for (const [name, viewport] of [['counter', { width: 1366, height: 768 }], ['phone', { width: 390, height: 844 }]] as const) {
