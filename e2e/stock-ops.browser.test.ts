@@ -148,6 +148,8 @@ test('the reorder list names each low product\'s latest supplier and starts a pu
 test('an older document loads with every figure of the dashboard and the reports, and every LOW tag, as before', async ({ page, web }) => {
   // Written by an earlier version: no units, no own limits, no stock lists.
   const doc = smallShop((d) => {
+    delete d.stockMoves;
+    delete d.stockCounts;
     d.fabrics[1] = { ...HINGE, rolls: 2, yards: 60 };
     d.sales = [{ id: 's1', invoice: 'INV-1', date: '2026-09-21', customerId: 'jamal', customer: 'জামাল উদ্দিন', fabricId: 'pipe', fabric: label(PIPE),
       yards: 10, rate: 320, total: 3200, paid: 3200, due: 0 }];
