@@ -459,13 +459,13 @@
   function fmtDate(value2) {
     if (value2 === void 0 || value2 === null || value2 === "") return "";
     try {
-      const text = `${value2}T00:00:00`;
-      let shown2 = shownDates.get(text);
+      const text2 = `${value2}T00:00:00`;
+      let shown2 = shownDates.get(text2);
       if (shown2 === void 0) {
-        const date = new Date(text);
+        const date = new Date(text2);
         shown2 = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
         if (shownDates.size >= 1e4) shownDates.clear();
-        shownDates.set(text, shown2);
+        shownDates.set(text2, shown2);
       }
       return shown2;
     } catch (e) {
@@ -526,8 +526,8 @@
     return `${numText(value2)} বক্স`;
   }
   var BENGALI_DIGITS = "০১২৩৪৫৬৭৮৯";
-  function latinDigits(text) {
-    return text.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 2534));
+  function latinDigits(text2) {
+    return text2.replace(/[০-৯]/g, (d) => String(d.charCodeAt(0) - 2534));
   }
 
   // client/src/core/helpers.js
@@ -601,12 +601,24 @@
     return closedYears(doc).find((y) => day && day >= y.from && day <= y.to);
   }
   function checkOpenDate(doc, day) {
-    const text = String(day || "");
-    if (!text || text > closedThrough(doc)) return;
-    const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
-    throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
+    const text2 = String(day || "");
+    if (!text2 || text2 > closedThrough(doc)) return;
+    const year = closedYearOf(doc, text2) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
+    throw new Error(`${fmtDate(text2)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text2) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
-  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity", "openingDues"];
+  var DATED_LISTS = [
+    "sales",
+    "purchases",
+    "payments",
+    "expenses",
+    "returns",
+    "cashDays",
+    "transfers",
+    "activity",
+    "openingDues",
+    "stockMoves",
+    "stockCounts"
+  ];
   function firstRecordDay(doc) {
     let first = "";
     for (const key of DATED_LISTS) {
@@ -635,7 +647,18 @@
     d.setUTCDate(d.getUTCDate() + days);
     return d.toISOString().slice(0, 10);
   }
-  var TOTAL_KEYS = ["salesTotal", "salesReceived", "purchasesTotal", "purchasesPaid", "expensesTotal", "sales", "returned", "cost", "expenses"];
+  var TOTAL_KEYS = [
+    "salesTotal",
+    "salesReceived",
+    "purchasesTotal",
+    "purchasesPaid",
+    "expensesTotal",
+    "sales",
+    "returned",
+    "cost",
+    "expenses",
+    "adjustments"
+  ];
   function carriedTotals(doc) {
     const totals = Object.fromEntries(TOTAL_KEYS.map((k) => [k, 0]));
     for (const y of closedYears(doc)) {
@@ -741,9 +764,9 @@
     if (!record || !chequeOf(record)) throw new Error("চেকটি পাওয়া যায়নি");
     return record;
   }
-  function checkDay(day, after, text) {
+  function checkDay(day, after, text2) {
     if (!/^\d{4}-\d{2}-\d{2}$/.test(String(day || ""))) throw new Error("তারিখ দিন");
-    if (after && day < after) throw new Error(text);
+    if (after && day < after) throw new Error(text2);
   }
   function clearCheque(doc, id, day) {
     const record = chequePayment(doc, id);
@@ -819,9 +842,9 @@
   var PAYMENT_TEXTS = { customer: "বাকি আদায়", supplier: "সাপ্লায়ারকে পরিশোধ", customerRefund: "ফেরত প্রদান", supplierRefund: "সাপ্লায়ারের ফেরত টাকা" };
   function moneyMovements(doc) {
     const out = [];
-    const push = (accountId, date, amount, text, record, trx = record) => {
+    const push = (accountId, date, amount, text2, record, trx = record) => {
       if (!amount) return;
-      out.push({ accountId, date: date || "", amount: toPaisa(amount), text, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
+      out.push({ accountId, date: date || "", amount: toPaisa(amount), text: text2, id: record.id, trxId: trx && trx.trxId ? String(trx.trxId) : "" });
     };
     for (const [list, sign, title] of [["sales", 1, "বিক্রয়"], ["purchases", -1, "ক্রয়"]]) {
       const bills = /* @__PURE__ */ new Map();
@@ -833,8 +856,8 @@
       }
       for (const items of bills.values()) {
         const head = items[0];
-        const text = `${title} ${head.invoice || ""} • ${head.customer ?? head.supplier ?? ""}`;
-        for (const part of billAccountParts(items)) push(part.accountId, head.date, sign * part.amount, text, head, part.trx);
+        const text2 = `${title} ${head.invoice || ""} • ${head.customer ?? head.supplier ?? ""}`;
+        for (const part of billAccountParts(items)) push(part.accountId, head.date, sign * part.amount, text2, head, part.trx);
       }
     }
     for (const p of doc.payments || []) {
@@ -849,9 +872,9 @@
     }
     for (const t of doc.transfers || []) {
       if (!t) continue;
-      const text = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
-      push(String(t.from), t.date, -num(t.amount), text, t);
-      push(String(t.to), t.date, num(t.amount), text, t);
+      const text2 = `স্থানান্তর: ${accountName(doc, t.from)} → ${accountName(doc, t.to)}`;
+      push(String(t.from), t.date, -num(t.amount), text2, t);
+      push(String(t.to), t.date, num(t.amount), text2, t);
     }
     return out;
   }
@@ -896,9 +919,9 @@
     for (const m of moved.concat(moneyMovements(doc))) {
       if (from && m.date < from || to && m.date > to) continue;
       if (!rows.has(m.accountId)) rows.set(m.accountId, { id: m.accountId, name: accountName(doc, m.accountId), in: 0, out: 0 });
-      const row3 = rows.get(m.accountId);
-      if (m.amount > 0) row3.in = toPaisa(row3.in + m.amount);
-      else row3.out = toPaisa(row3.out - m.amount);
+      const row4 = rows.get(m.accountId);
+      if (m.amount > 0) row4.in = toPaisa(row4.in + m.amount);
+      else row4.out = toPaisa(row4.out - m.amount);
     }
     return [...rows.values()];
   }
@@ -1014,8 +1037,8 @@
   function productLabel(product) {
     return `${product.name} (${product.color})`;
   }
-  function choiceValue(record, text) {
-    return typeof record.id === "string" && record.id !== "" ? record.id : text;
+  function choiceValue(record, text2) {
+    return typeof record.id === "string" && record.id !== "" ? record.id : text2;
   }
 
   // client/src/model/sample.js
@@ -1127,7 +1150,9 @@
       transfers: [],
       people: [],
       activity: [],
-      openingDues: []
+      openingDues: [],
+      stockMoves: [],
+      stockCounts: []
     };
   }
   function demoBooks() {
@@ -1152,7 +1177,9 @@
     "transfers",
     "people",
     "activity",
-    "openingDues"
+    "openingDues",
+    "stockMoves",
+    "stockCounts"
   ];
   var books = seed();
   function state() {
@@ -1246,6 +1273,86 @@
     return (list || []).filter((r) => r && !isArchived(r));
   }
 
+  // client/src/model/units.js
+  var SALE_UNITS = ["পিস", "ফুট", "মিটার", "কেজি", "ব্যাগ", "লিটার", "জোড়া", "সেট", "গজ", "বস্তা"];
+  var PACK_UNITS = ["বক্স", "কয়েল", "বান্ডিল", "টন", "কার্টন", "ডজন", "রোল", "প্যাকেট", "বস্তা", "ড্রাম"];
+  var IN_PACKS = "pack";
+  function text(value2) {
+    return typeof value2 === "string" ? value2.trim() : "";
+  }
+  function packSize(product) {
+    const n = num(product && product.perPack);
+    return text(product && product.packUnit) && n > 0 ? n : 0;
+  }
+  function hasPacks(product) {
+    return packSize(product) > 0;
+  }
+  function hasUnits(product) {
+    return Boolean(text(product && product.unit)) || hasPacks(product);
+  }
+  function unitName(product) {
+    return text(product && product.unit) || "ইউনিট";
+  }
+  function packName(product) {
+    return text(product && product.packUnit);
+  }
+  function round6(value2) {
+    return Math.round(num(value2) * 1e6) / 1e6;
+  }
+  function wholePacks(product) {
+    const size = packSize(product);
+    return size ? Math.floor(round6(num(product.yards) / size) + 1e-9) : 0;
+  }
+  function settleBoxes(product) {
+    if (hasPacks(product)) product.rolls = wholePacks(product);
+  }
+  function unitsText(product, units) {
+    const size = packSize(product);
+    const unit = unitName(product);
+    if (!size) return text(product && product.unit) ? `${numText(units)} ${unit}` : yard(units);
+    const sign = num(units) < 0 ? "−" : "";
+    const all = Math.abs(round6(units));
+    const packs = Math.floor(round6(all / size) + 1e-9);
+    const rest = round6(all - packs * size);
+    const parts = [];
+    if (packs) parts.push(`${numText(packs)} ${packName(product)}`);
+    if (rest || !packs) parts.push(`${numText(rest)} ${unit}`);
+    return sign + parts.join(" ");
+  }
+  function stockText(product) {
+    return hasUnits(product) ? unitsText(product, product.yards) : `${yard(product.yards)}, ${roll(product.rolls)}`;
+  }
+  function toUnits(product, quantity, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? round6(num(quantity) * packSize(product)) : num(quantity);
+  }
+  function rateInUnit(product, rate, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? num(rate) * packSize(product) : num(rate);
+  }
+  function rateOfUnit(product, rate, unit) {
+    return unit === IN_PACKS && hasPacks(product) ? num(rate) / packSize(product) : num(rate);
+  }
+  function ownLimit(product) {
+    const value2 = product && product.lowLimit;
+    if (value2 === void 0 || value2 === null || value2 === "") return null;
+    const n = Number(value2);
+    return Number.isFinite(n) && n >= 0 ? n : null;
+  }
+  function isLow(product, settings) {
+    const own = ownLimit(product);
+    if (own !== null) return num(product.yards) <= own;
+    const shop = num(settings && settings.lowStock);
+    if (hasPacks(product)) return wholePacks(product) <= shop;
+    if (hasUnits(product)) return num(product.yards) <= shop;
+    return num(product.rolls) <= shop;
+  }
+  function limitUnits(product, settings) {
+    const own = ownLimit(product);
+    if (own !== null) return own;
+    const shop = num(settings && settings.lowStock);
+    if (hasPacks(product)) return shop * packSize(product);
+    return hasUnits(product) ? shop : null;
+  }
+
   // client/src/model/returns.js
   var RETURN_KIND = "ফেরত";
   var CANCEL_KIND = "বাতিল";
@@ -1282,6 +1389,7 @@
     const old = num(product.yards);
     product.yards = roundUnits(old + units);
     if (old > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / old));
+    settleBoxes(product);
   }
   function returnSplit(party, amount) {
     const lowered = Math.min(amount, Math.max(0, num(party.due)));
@@ -1413,7 +1521,9 @@
       sales: books2.sales.filter(inside2),
       payments: books2.payments.filter(inside2),
       expenses: books2.expenses.filter(inside2),
-      returns: (books2.returns || []).filter(inside2)
+      returns: (books2.returns || []).filter(inside2),
+      stockMoves: (books2.stockMoves || []).filter(inside2),
+      stockCounts: (books2.stockCounts || []).filter(inside2)
     };
   }
   function withArchives(doc, archives) {
@@ -1442,11 +1552,11 @@
   function isReadFailure(error) {
     return Boolean(error) && error.status === 500 && String(error.message).trim() === "READ_FAILED";
   }
-  function stopSaving(reason, text, retry) {
+  function stopSaving(reason, text2, retry) {
     if (haltReason) return;
     haltReason = reason;
     const banner = $("#alertBanner");
-    banner.innerHTML = `<span>${text}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
+    banner.innerHTML = `<span>${text2}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
     if (retry) $("button", banner).onclick = () => location.reload();
     banner.classList.remove("hidden");
     disableSaving();
@@ -1490,8 +1600,8 @@
       throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
     }
     if (!response.ok) {
-      const text = await response.text();
-      throw Object.assign(new Error(refusalText(response) || text || response.statusText), {
+      const text2 = await response.text();
+      throw Object.assign(new Error(refusalText(response) || text2 || response.statusText), {
         status: response.status,
         conflict: response.status === 409
       });
@@ -1514,10 +1624,10 @@
     const type = response.headers.get("content-type") || "";
     if (!type.includes("json")) return response.text();
     const bytes = await response.arrayBuffer();
-    const text = new TextDecoder().decode(bytes);
-    if (keepText) keepText(text, bytes.byteLength);
+    const text2 = new TextDecoder().decode(bytes);
+    if (keepText) keepText(text2, bytes.byteLength);
     await nextTask();
-    return JSON.parse(text);
+    return JSON.parse(text2);
   }
   async function api(path, options) {
     return answerBody(await request(path, options));
@@ -1576,13 +1686,13 @@
       db.close();
     }
   }
-  async function writeArchive(name, text) {
+  async function writeArchive(name, text2) {
     if (IS_DESKTOP) {
       try {
         await request(`/api/archives/${encodeURIComponent(name)}`, {
           method: "POST",
           headers: { "Content-Type": "application/json" },
-          body: text
+          body: text2
         });
         return true;
       } catch (error) {
@@ -1594,10 +1704,10 @@
       const get = store.get(name);
       get.onsuccess = () => {
         if (get.result) {
-          done(get.result.text === text);
+          done(get.result.text === text2);
           return;
         }
-        store.put({ bytes: new Blob([text]).size, text }, name);
+        store.put({ bytes: new Blob([text2]).size, text: text2 }, name);
         done(true);
       };
     });
@@ -1613,13 +1723,13 @@
   }
 
   // client/src/core/utf8.js
-  function utf8Length(text) {
-    let bytes = text.length;
-    for (let i = 0; i < text.length; i++) {
-      const c = text.charCodeAt(i);
+  function utf8Length(text2) {
+    let bytes = text2.length;
+    for (let i = 0; i < text2.length; i++) {
+      const c = text2.charCodeAt(i);
       if (c < 128) continue;
       if (c < 2048) bytes += 1;
-      else if (c >= 55296 && c <= 56319 && i + 1 < text.length && text.charCodeAt(i + 1) >= 56320 && text.charCodeAt(i + 1) <= 57343) {
+      else if (c >= 55296 && c <= 56319 && i + 1 < text2.length && text2.charCodeAt(i + 1) >= 56320 && text2.charCodeAt(i + 1) <= 57343) {
         bytes += 2;
         i += 1;
       } else bytes += 2;
@@ -1690,8 +1800,8 @@
           if (backupName(later, true).slice(6, 16) !== day) break;
           name = backupName(later, true);
         }
-        const text = JSON.stringify(previous.result);
-        const put = copies.put({ bytes: new Blob([text]).size, text }, name);
+        const text2 = JSON.stringify(previous.result);
+        const put = copies.put({ bytes: new Blob([text2]).size, text: text2 }, name);
         put.onerror = failed;
         put.onsuccess = () => {
           const all = names.includes(name) ? names : names.concat(name);
@@ -1771,9 +1881,9 @@
   function wholeText(key, list) {
     const kept = wholeTexts.get(key);
     if (kept && kept.records.length === list.length && samePlaces(list, 0, kept.records)) return kept.text;
-    const text = JSON.stringify(list);
-    wholeTexts.set(key, { records: list.slice(), text });
-    return text;
+    const text2 = JSON.stringify(list);
+    wholeTexts.set(key, { records: list.slice(), text: text2 });
+    return text2;
   }
   function recordsText(list, start, end) {
     return JSON.stringify(list.slice(start, end)).slice(1, -1);
@@ -1804,15 +1914,15 @@
     const parts = ["{"];
     for (const key of Object.keys(state())) {
       const value2 = state()[key];
-      let text;
-      if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text = listParts(key, value2);
-      else if (KEPT_WHOLE.includes(key) && Array.isArray(value2)) text = [wholeText(key, value2)];
+      let text2;
+      if (KEPT_LISTS.includes(key) && Array.isArray(value2) && value2.length > LIST_PIECE) text2 = listParts(key, value2);
+      else if (KEPT_WHOLE.includes(key) && Array.isArray(value2)) text2 = [wholeText(key, value2)];
       else {
         const single = JSON.stringify(value2);
         if (single === void 0) continue;
-        text = [single];
+        text2 = [single];
       }
-      parts.push(`${parts.length > 1 ? "," : ""}${JSON.stringify(key)}:`, ...text);
+      parts.push(`${parts.length > 1 ? "," : ""}${JSON.stringify(key)}:`, ...text2);
     }
     for (const key of KEPT_LISTS) {
       if (!(Array.isArray(state()[key]) && state()[key].length > LIST_PIECE)) listPieces.delete(key);
@@ -2036,7 +2146,18 @@
     return (ROLES.find(([id]) => id === role) || ROLES[2])[1];
   }
   var OWNER_ONLY = ["people", "backup", "closeYear", "delete"];
-  var MANAGED = ["settings", "import", "profit", "purchase", "return", "belowCost", "backdate", "overLimit"];
+  var MANAGED = [
+    "settings",
+    "import",
+    "profit",
+    "purchase",
+    "return",
+    "belowCost",
+    "backdate",
+    "overLimit",
+    "stockMove",
+    "stockCount"
+  ];
   var ACTIONS = [...OWNER_ONLY, ...MANAGED];
   var ROLE_TABLE = {
     owner: Object.fromEntries(ACTIONS.map((a) => [a, true])),
@@ -2060,7 +2181,9 @@
     return: "ফেরত/বাতিল",
     belowCost: "ক্রয়মূল্যের নিচে বিক্রয়",
     backdate: "আজকের আগের তারিখে হিসাব",
-    overLimit: "সীমার বেশি খরচ"
+    overLimit: "সীমার বেশি খরচ",
+    stockMove: "স্টক স্থানান্তর",
+    stockCount: "স্টক গণনা"
   };
   function people(doc) {
     return Array.isArray(doc.people) ? doc.people.filter((p) => p && p.id && !p.removed) : [];
@@ -2092,6 +2215,8 @@
     for (const { list, record } of changes.added) {
       if (list === "purchases") needed.add("purchase");
       if (list === "returns") needed.add("return");
+      if (list === "stockMoves") needed.add("stockMove");
+      if (list === "stockCounts") needed.add("stockCount");
       if (list === "sales" && belowCost(record, products)) needed.add("belowCost");
       if (list === "expenses" && toPaisa(record.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
     }
@@ -2269,8 +2394,8 @@
   var spliceBase = null;
   var readText = null;
   function sameText(parts, read2) {
-    const text = partsText(parts);
-    return text === read2.text && utf8Length(text) === read2.bytes;
+    const text2 = partsText(parts);
+    return text2 === read2.text && utf8Length(text2) === read2.bytes;
   }
   var BODY_WARNING = Math.floor(BODY_LIMIT * 0.8);
   var bodyWarned = false;
@@ -2288,8 +2413,8 @@
     const response = await request("/api/state", { cache: "no-store" });
     readTag = response.headers.get("ETag");
     readText = null;
-    return answerBody(response, (text, bytes) => {
-      readText = { text, bytes };
+    return answerBody(response, (text2, bytes) => {
+      readText = { text: text2, bytes };
     });
   }
   async function hostSave(parts, restore) {
@@ -2367,8 +2492,8 @@
   var commitQueue = Promise.resolve();
   var COMMIT_TRIES = 3;
   var MERGED_NOTE = "খাতাটি অন্য উইন্ডোতেও বদলানো হয়েছিল, দুটো পরিবর্তনই রাখা হয়েছে";
-  function savedToast(text, merged) {
-    toast(merged ? `${MERGED_NOTE}। ${text}` : text);
+  function savedToast(text2, merged) {
+    toast(merged ? `${MERGED_NOTE}। ${text2}` : text2);
   }
   function commit(change, options) {
     const run = commitQueue.then(async () => {
@@ -2476,13 +2601,13 @@
       headCells.forEach((th, i) => {
         if (heads[i] === "অ্যাকশন" || heads[i] === "") th.dataset.actions = "";
       });
-      for (const row3 of $$("tbody tr:not([data-labelled])", table)) {
+      for (const row4 of $$("tbody tr:not([data-labelled])", table)) {
         let column = 0;
-        for (const cell2 of row3.cells) {
+        for (const cell2 of row4.cells) {
           if (cell2.tagName === "TD" && !cell2.hasAttribute("data-label")) cell2.dataset.label = heads[column] || "";
           column += cell2.colSpan || 1;
         }
-        row3.dataset.labelled = "";
+        row4.dataset.labelled = "";
       }
     }
   }
@@ -2496,14 +2621,14 @@
   function dueCell(due) {
     return `<td style="color:${figureColor(due, num(due) !== 0 ? "var(--gold)" : "var(--green)")}">${money(due)}</td>`;
   }
-  function reportLine(text, value2, color) {
-    return `<div class="reportline"><span>${text}</span><b${color ? ` style="color:${color}"` : ""}>${value2}</b></div>`;
+  function reportLine(text2, value2, color) {
+    return `<div class="reportline"><span>${text2}</span><b${color ? ` style="color:${color}"` : ""}>${value2}</b></div>`;
   }
   function reportCard(heading, lines, needs = "") {
     return `<div class="card"${needs ? ` data-needs="${needs}"` : ""}><h3>${heading}</h3>${lines}</div>`;
   }
-  function downloadText(name, text, type) {
-    const url = URL.createObjectURL(new Blob([text], { type }));
+  function downloadText(name, text2, type) {
+    const url = URL.createObjectURL(new Blob([text2], { type }));
     const link = document.createElement("a");
     link.href = url;
     link.download = name;
@@ -2545,12 +2670,12 @@
     return parts;
   }
   function searchText(entry, textOf) {
-    let text = searchTexts.get(entry);
-    if (text === void 0) {
-      text = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
-      searchTexts.set(entry, text);
+    let text2 = searchTexts.get(entry);
+    if (text2 === void 0) {
+      text2 = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
+      searchTexts.set(entry, text2);
     }
-    return text;
+    return text2;
   }
   function listMatches(key, list, textOf) {
     const view2 = listView(key);
@@ -2561,8 +2686,8 @@
       const date = String(entry.date ?? "");
       if (view2.from && date < view2.from || view2.to && date > view2.to) return false;
       if (!words.length) return true;
-      const text = searchText(entry, textOf);
-      return words.every((word) => text.includes(word));
+      const text2 = searchText(entry, textOf);
+      return words.every((word) => text2.includes(word));
     });
   }
   function listDrawnCount(key, list, matches) {
@@ -2590,16 +2715,16 @@
     list = state()[key],
     before = "",
     heads,
-    row: row3,
+    row: row4,
     bind,
-    text = recordText,
+    text: text2 = recordText,
     dates = true,
     placeholder = "চালান নম্বর, পার্টি, পণ্য, নোট বা তারিখ",
     wrapStyle = ""
   }) {
-    let matches = listMatches(key, list, text);
+    let matches = listMatches(key, list, text2);
     let drawn = listDrawnCount(key, list, matches);
-    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row3).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row4).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
@@ -2607,7 +2732,7 @@
       if (!button) return;
       button.onclick = () => {
         const next = Math.min(matches.length, drawn + LIST_STEP);
-        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row3).join(""));
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row4).join(""));
         drawn = next;
         listView(key).shown = drawn;
         more.innerHTML = listMore(list, matches, drawn);
@@ -2621,9 +2746,9 @@
       view2.from = dates ? $("[data-list-from]", el).value : "";
       view2.to = dates ? $("[data-list-to]", el).value : "";
       view2.shown = LIST_STEP;
-      matches = listMatches(key, list, text);
+      matches = listMatches(key, list, text2);
       drawn = listDrawnCount(key, list, matches);
-      rows.innerHTML = matches.slice(0, drawn).map(row3).join("");
+      rows.innerHTML = matches.slice(0, drawn).map(row4).join("");
       more.innerHTML = listMore(list, matches, drawn);
       if (bind) bind(el);
       bindMore();
@@ -2778,8 +2903,8 @@
   function selectField(label, name, options, value2, cls = "") {
     const id = `fld${++fieldSeq}`;
     const entries = (options || []).map((option) => {
-      const [optionValue, text] = Array.isArray(option) ? option : [option, option];
-      return `<option value="${esc(optionValue)}"${optionValue === value2 ? " selected" : ""}>${esc(text)}</option>`;
+      const [optionValue, text2] = Array.isArray(option) ? option : [option, option];
+      return `<option value="${esc(optionValue)}"${optionValue === value2 ? " selected" : ""}>${esc(text2)}</option>`;
     }).join("");
     return `<div class="field${cls ? ` ${cls}` : ""}"><label for="${id}">${label}</label><select id="${id}" name="${name}">${entries}</select></div>`;
   }
@@ -3070,7 +3195,7 @@
     settings: "সেটিংস"
   };
   var chosen = { by: "", kind: "" };
-  var shown = (text) => String(text).replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
+  var shown = (text2) => String(text2).replace(/[0-9]/g, (d) => BENGALI_DIGITS[d]);
   function moment(entry) {
     const at = new Date(entry.at);
     const time = Number.isNaN(at.getTime()) ? "" : at.toLocaleTimeString("bn-BD", { hour: "2-digit", minute: "2-digit" });
@@ -3491,17 +3616,368 @@
 
   // client/src/model/products.js
   function isLowStock(product) {
-    return num(product.rolls) <= num(state().settings.lowStock);
+    return isLow(product, state().settings);
   }
-  function chosenRecord(key, value2, text) {
+  function chosenRecord(key, value2, text2) {
     const list = (state()[key] || []).filter(Boolean);
-    return list.find((r) => r.id === value2) || list.find((r) => text(r) === value2);
+    return list.find((r) => r.id === value2) || list.find((r) => text2(r) === value2);
   }
   function productOptions() {
     return choosable(state().fabrics).map((f) => [choiceValue(f, productChoice(f)), productChoice(f)]);
   }
   function productByChoice(value2) {
     return chosenRecord("fabrics", value2, productChoice);
+  }
+
+  // client/src/model/costs.js
+  function keepOpeningRate(product) {
+    if (product.openingRate !== void 0) return;
+    if (state().purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
+    product.openingRate = num(product.buyRate);
+  }
+  function runSteps(steps) {
+    for (; ; ) {
+      const step = steps.next();
+      if (step.done) return step.value;
+    }
+  }
+  var COST_STEP = 5e3;
+  function productEvents(books2 = state()) {
+    return runSteps(productEventSteps(books2));
+  }
+  function* productEventSteps(books2) {
+    const ids = new Set(state().fabrics.map((f) => f && f.id));
+    const byLabel = /* @__PURE__ */ new Map();
+    for (const f of state().fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
+    const keyOf2 = (r) => r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`;
+    const groups = /* @__PURE__ */ new Map();
+    const add = (key, event) => {
+      let list = groups.get(key);
+      if (!list) groups.set(key, list = []);
+      event.seq = list.length;
+      list.push(event);
+    };
+    const sources = /* @__PURE__ */ new Map();
+    for (let i = books2.purchases.length - 1; i >= 0; i--) {
+      const p = books2.purchases[i];
+      if (!p) continue;
+      const key = keyOf2(p);
+      sources.set(p.id, { kind: "purchase", key, record: p });
+      add(key, { date: p.date || "", rank: 0, kind: "purchase", record: p, units: num(p.yards) });
+      if (i % COST_STEP === 0) yield;
+    }
+    for (let i = books2.sales.length - 1; i >= 0; i--) {
+      const s = books2.sales[i];
+      if (!s) continue;
+      const key = keyOf2(s);
+      sources.set(s.id, { kind: "sale", key, record: s });
+      add(key, { date: s.date || "", rank: 2, kind: "sale", record: s, units: num(s.yards) });
+      if (i % COST_STEP === 0) yield;
+    }
+    for (const event of stockEvents(books2)) add(keyOf2(event.line), event);
+    const returns = books2.returns || [];
+    for (let i = returns.length - 1; i >= 0; i--) {
+      const r = returns[i];
+      const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf2));
+      if (!source) continue;
+      add(source.key, {
+        date: r.date || "",
+        rank: source.kind === "sale" ? 3 : 1,
+        kind: `${source.kind}Return`,
+        record: r,
+        source: source.record,
+        units: num(r.yards)
+      });
+    }
+    let sorted = 0;
+    for (const list of groups.values()) {
+      list.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
+      orderDaysByMoment(list);
+      sorted += list.length;
+      if (sorted >= COST_STEP) {
+        sorted = 0;
+        yield;
+      }
+    }
+    return groups;
+  }
+  function stockEvents(books2) {
+    const events = [];
+    const moves = books2.stockMoves || [];
+    for (let i = moves.length - 1; i >= 0; i--) {
+      const m = moves[i];
+      for (const line of m && Array.isArray(m.lines) ? m.lines : []) {
+        if (!line || !(num(line.yards) > 0)) continue;
+        const base = { date: m.date || "", rank: 4, record: m, units: num(line.yards), cost: line.cost };
+        events.push({ ...base, kind: "moveOut", line });
+        events.push({ ...base, kind: "moveIn", line: { fabricId: line.toFabricId } });
+      }
+    }
+    const counts2 = books2.stockCounts || [];
+    for (let i = counts2.length - 1; i >= 0; i--) {
+      const c = counts2[i];
+      for (const line of c && Array.isArray(c.lines) ? c.lines : []) {
+        if (line && num(line.diff) !== 0) events.push({ date: c.date || "", rank: 4, kind: "adjust", record: c, line, units: num(line.diff) });
+      }
+    }
+    return events;
+  }
+  function closedSourceOf(r, keyOf2) {
+    const record = r.closedSource;
+    if (!record || typeof record !== "object") return void 0;
+    return { kind: r.type === "purchase" ? "purchase" : "sale", key: keyOf2(record), record };
+  }
+  var ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
+  var FIRST_MOMENT = Date.UTC(2e3, 0, 1);
+  var LAST_MOMENT = Date.UTC(2200, 0, 1);
+  function idMoment(id) {
+    const m = typeof id === "string" ? ID_MOMENT.exec(id) : null;
+    if (!m) return void 0;
+    const moment2 = parseInt(m[1], 36);
+    return moment2 >= FIRST_MOMENT && moment2 < LAST_MOMENT ? moment2 : void 0;
+  }
+  function orderDaysByMoment(list) {
+    for (let start = 0, end; start < list.length; start = end) {
+      for (end = start + 1; end < list.length && list[end].date === list[start].date; ) end++;
+      if (end - start < 2) continue;
+      const places = [];
+      const timed = [];
+      for (let i = start; i < end; i++) {
+        const moment2 = idMoment(list[i].record.id);
+        if (moment2 === void 0) continue;
+        places.push(i);
+        timed.push({ moment: moment2, event: list[i] });
+      }
+      if (timed.length < 2) continue;
+      timed.sort((a, b) => a.moment - b.moment);
+      places.forEach((at, k) => {
+        list[at] = timed[k].event;
+      });
+    }
+  }
+  function replayStart(product, events, carried) {
+    if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
+    let held = num(product && product.yards);
+    for (const e of events) {
+      if (e.kind === "purchase" || e.kind === "saleReturn" || e.kind === "moveIn" || e.kind === "adjust") held -= e.units;
+      else held += e.units;
+    }
+    let openingRate;
+    if (product && typeof product.openingRate === "number") openingRate = product.openingRate;
+    else {
+      const first = events.find((e) => e.kind === "purchase");
+      openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
+    }
+    const units = Math.max(0, held);
+    return { units, value: units * openingRate, average: openingRate };
+  }
+  function replayCosts(product, events, upto, carried) {
+    let { units, value: value2, average } = replayStart(product, events, carried);
+    const soldCost = /* @__PURE__ */ new Map();
+    const returnCost = /* @__PURE__ */ new Map();
+    for (const e of events) {
+      if (upto !== void 0 && e.date > upto) break;
+      if (e.kind === "purchase") {
+        const rate = num(e.record.rate);
+        if (units <= 0) {
+          units = e.units;
+          value2 = e.units * rate;
+        } else {
+          units += e.units;
+          value2 += e.units * rate;
+        }
+        average = units > 0 ? value2 / units : rate;
+      } else if (e.kind === "sale") {
+        const stored = e.record.cost;
+        const cost = typeof stored === "number" && Number.isFinite(stored) ? stored : e.units * average;
+        soldCost.set(e.record, cost);
+        units -= e.units;
+        value2 = units > 0 ? value2 - e.units * average : 0;
+      } else if (e.kind === "saleReturn") {
+        const soldUnits = num(e.source.yards);
+        const closedCost = e.source === e.record.closedSource && typeof e.source.cost === "number" ? e.source.cost : void 0;
+        const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : closedCost ?? soldUnits * average) / soldUnits : average;
+        returnCost.set(e.record, e.units * unitCost);
+        units += e.units;
+        value2 += e.units * unitCost;
+        average = units > 0 ? value2 / units : average;
+      } else if (e.kind === "moveIn") {
+        const cost = typeof e.cost === "number" && Number.isFinite(e.cost) ? e.cost : e.units * average;
+        if (units <= 0) {
+          units = e.units;
+          value2 = cost;
+        } else {
+          units += e.units;
+          value2 += cost;
+        }
+        average = units > 0 ? value2 / units : average;
+      } else if (e.kind === "adjust" && e.units > 0) {
+        value2 = units > 0 ? value2 + e.units * average : (units + e.units) * average;
+        units += e.units;
+      } else if (e.kind === "adjust") {
+        units += e.units;
+        value2 = units > 0 ? value2 + e.units * average : 0;
+      } else {
+        units -= e.units;
+        value2 = units > 0 ? value2 - e.units * average : 0;
+      }
+    }
+    return { average, soldCost, returnCost, units, value: value2 };
+  }
+  function saleCost(product, units, day) {
+    const label = productLabel(product);
+    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
+    const books2 = {
+      purchases: state().purchases.filter(mine),
+      sales: state().sales.filter(mine),
+      returns: state().returns || [],
+      stockMoves: state().stockMoves || [],
+      stockCounts: state().stockCounts || []
+    };
+    const events = productEvents(books2).get(product.id) || [];
+    return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
+  }
+  var costCache = null;
+  function costBookKey() {
+    return [
+      state().sales.length,
+      state().purchases.length,
+      (state().returns || []).length,
+      state().fabrics.length,
+      (state().stockMoves || []).length,
+      (state().stockCounts || []).length,
+      (state().closedYears || []).length,
+      sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)
+    ].join("|");
+  }
+  function costBookFresh() {
+    return Boolean(costCache && costCache.state === state() && costCache.key === costBookKey());
+  }
+  function costBook() {
+    return costBookFresh() ? costCache : runSteps(costBookSteps());
+  }
+  function* costBookSteps() {
+    const doc = state();
+    const key = costBookKey();
+    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+    const carried = carriedCosts(doc);
+    const saleCostMap = /* @__PURE__ */ new Map();
+    const returnCostMap = /* @__PURE__ */ new Map();
+    let replayed = 0;
+    for (const [id, events] of yield* productEventSteps(doc)) {
+      const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events, void 0, carried.get(id));
+      for (const [k, v] of sc) saleCostMap.set(k, v);
+      for (const [k, v] of rc) returnCostMap.set(k, v);
+      replayed += events.length;
+      if (replayed >= COST_STEP) {
+        replayed = 0;
+        yield;
+      }
+    }
+    costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
+    return costCache;
+  }
+  async function costBookSoon() {
+    while (!costBookFresh()) {
+      const steps = costBookSteps();
+      const doc = state();
+      while (state() === doc && !steps.next().done) await nextTask();
+    }
+  }
+  async function costStatesAt(days) {
+    const doc = state();
+    const key = costBookKey();
+    const steps = productEventSteps(doc);
+    let step = steps.next();
+    while (!step.done) {
+      await nextTask();
+      step = steps.next();
+    }
+    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
+    const carried = carriedCosts(doc);
+    const states = days.map(() => /* @__PURE__ */ new Map());
+    const book = costBookFresh() ? null : { state: doc, key, sale: /* @__PURE__ */ new Map(), saleReturn: /* @__PURE__ */ new Map() };
+    let replayed = 0;
+    for (const [id, events] of step.value) {
+      const product = products.get(id);
+      days.forEach((day, i) => {
+        const { units, value: value2, average } = replayCosts(product, events, day, carried.get(id));
+        states[i].set(id, { units, value: value2, average });
+      });
+      if (book) {
+        const { soldCost, returnCost } = replayCosts(product, events, void 0, carried.get(id));
+        for (const [k, v] of soldCost) book.sale.set(k, v);
+        for (const [k, v] of returnCost) book.saleReturn.set(k, v);
+      }
+      replayed += events.length * (days.length + 1);
+      if (replayed >= COST_STEP) {
+        replayed = 0;
+        await nextTask();
+      }
+    }
+    if (book && state() === doc) costCache = book;
+    return states;
+  }
+  function salesLookup(books2) {
+    const byId = /* @__PURE__ */ new Map();
+    for (const s of state().sales) if (s) byId.set(s.id, s);
+    if (books2 !== state()) {
+      for (const s of books2.sales) if (s && !byId.has(s.id)) byId.set(s.id, s);
+    }
+    return byId;
+  }
+  function profitFigures(books2, salesById = salesLookup(books2)) {
+    const costs = costBook();
+    const saleReturns = (books2.returns || []).filter((r) => r && (salesById.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
+    const sales = sum(books2.sales, (s) => s.total);
+    const returned = sum(saleReturns, (r) => r.amount);
+    const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
+    const adjustments = stockAdjustments(books2);
+    const closed = books2 === state() ? carriedTotals(books2) : null;
+    const all = closed ? {
+      sales: sales + closed.sales,
+      returned: returned + closed.returned,
+      cost: cost + closed.cost,
+      expenses: sum(books2.expenses, (e) => e.amount) + closed.expenses,
+      adjustments: adjustments + closed.adjustments
+    } : { sales, returned, cost, expenses: sum(books2.expenses, (e) => e.amount), adjustments };
+    const gross = all.sales - all.returned - all.cost;
+    return { ...all, gross, net: gross - all.expenses + all.adjustments, saleReturns };
+  }
+  function stockAdjustments(books2) {
+    let total = 0;
+    for (const c of books2.stockCounts || []) for (const line of c && Array.isArray(c.lines) ? c.lines : []) total += num(line && line.value);
+    return total;
+  }
+  function profitBy(books2, keyOf2, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
+    const costs = costBook();
+    const rows = /* @__PURE__ */ new Map();
+    const row4 = (key) => {
+      let r = rows.get(key);
+      if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
+      return r;
+    };
+    for (const s of books2.sales) {
+      if (!s) continue;
+      const r = row4(keyOf2(s));
+      r.sales += num(s.total);
+      r.cost += num(costs.sale.get(s) ?? s.cost);
+    }
+    for (const ret of books2.returns || []) {
+      const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
+      if (!sale) continue;
+      const r = row4(returnKeyOf ? returnKeyOf(ret) : keyOf2(sale));
+      r.returned += num(ret.amount);
+      r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
+    }
+    for (const c of closedRows) {
+      const r = row4(keyOf2(c));
+      r.sales += num(c.sales);
+      r.returned += num(c.returned);
+      r.cost += num(c.cost);
+    }
+    for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
+    return Array.from(rows.values());
   }
 
   // client/src/model/removal.js
@@ -3591,12 +4067,36 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     }, archived ? `${name} আর্কাইভ হয়েছে` : `${name} আবার তালিকায় এসেছে`);
   }
 
+  // client/src/pages/stock-links.js
+  function productStock(f) {
+    return `<div class="big">${esc(hasUnits(f) ? stockText(f) : `${numText(f.yards)} ইউনিট`)}</div>`;
+  }
+  function boxLine(f) {
+    if (hasPacks(f)) return `মোট ${numText(f.yards)} ${esc(unitName(f))}`;
+    return hasUnits(f) ? "" : roll(f.rolls);
+  }
+  function rateUnit(f) {
+    return `/${esc(unitName(f))}`;
+  }
+  var STOCK_PAGES = [["stockMoves", "স্টক স্থানান্তর", "stockMove"], ["stockCount", "স্টক গণনা", "stockCount"], ["reorder", "রিঅর্ডার তালিকা", ""]];
+  function stockButtons() {
+    return STOCK_PAGES.map(([id, text2, action]) => `<button type="button" class="secondary" data-stock-page="${id}"${action ? ` data-needs="${action}"` : ""}>${text2}</button>`).join("");
+  }
+  function bindStockButtons() {
+    for (const button of $$("#pageActions [data-stock-page]")) button.onclick = () => openPage(button.dataset.stockPage);
+  }
+  function adjustmentLine(books2, amount) {
+    const counted = (books2.stockCounts || []).length > 0 || books2 === state() && carriedTotals(books2).adjustments !== 0;
+    return counted ? reportLine("স্টক সমন্বয়", money(amount), figureColor(amount, "var(--green)")) : "";
+  }
+
   // client/src/pages/stores.js
   var STORE_OPEN = "চালু";
   var STORE_STATUSES = [STORE_OPEN, "সাময়িক বন্ধ"];
   function renderGodowns(el) {
-    setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch("godowns"));
+    setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + stockButtons() + archiveSwitch("godowns"));
     $('#pageActions [data-add="godown"]').onclick = () => godownForm();
+    bindStockButtons();
     const rows = listedRecords("godowns").map((g) => {
       const stock = sum(state().fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
       return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td><td>${roll(g.capacity)}</td><td>${roll(stock)}</td><td><span class="tag ${g.status === STORE_OPEN ? "ok" : "warn"}">${esc(g.status)}</span></td><td><button type="button" class="secondary" data-edit="${esc(g.id)}">সম্পাদনা</button> ${unarchiveButton(g)}<button type="button" class="danger" data-del="${esc(g.id)}">মুছুন</button></td></tr>`;
@@ -3749,314 +4249,22 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return record;
   }
 
-  // client/src/model/costs.js
-  function keepOpeningRate(product) {
-    if (product.openingRate !== void 0) return;
-    if (state().purchases.some((p) => p && (p.fabricId ? p.fabricId === product.id : p.fabric === productLabel(product)))) return;
-    product.openingRate = num(product.buyRate);
-  }
-  function runSteps(steps) {
-    for (; ; ) {
-      const step = steps.next();
-      if (step.done) return step.value;
-    }
-  }
-  var COST_STEP = 5e3;
-  function productEvents(books2 = state()) {
-    return runSteps(productEventSteps(books2));
-  }
-  function* productEventSteps(books2) {
-    const ids = new Set(state().fabrics.map((f) => f && f.id));
-    const byLabel = /* @__PURE__ */ new Map();
-    for (const f of state().fabrics) if (f && !byLabel.has(productLabel(f))) byLabel.set(productLabel(f), f.id);
-    const keyOf2 = (r) => r.fabricId && ids.has(r.fabricId) ? r.fabricId : r.fabricId || byLabel.get(r.fabric) || `label:${r.fabric}`;
-    const groups = /* @__PURE__ */ new Map();
-    const add = (key, event) => {
-      let list = groups.get(key);
-      if (!list) groups.set(key, list = []);
-      event.seq = list.length;
-      list.push(event);
-    };
-    const sources = /* @__PURE__ */ new Map();
-    for (let i = books2.purchases.length - 1; i >= 0; i--) {
-      const p = books2.purchases[i];
-      if (!p) continue;
-      const key = keyOf2(p);
-      sources.set(p.id, { kind: "purchase", key, record: p });
-      add(key, { date: p.date || "", rank: 0, kind: "purchase", record: p, units: num(p.yards) });
-      if (i % COST_STEP === 0) yield;
-    }
-    for (let i = books2.sales.length - 1; i >= 0; i--) {
-      const s = books2.sales[i];
-      if (!s) continue;
-      const key = keyOf2(s);
-      sources.set(s.id, { kind: "sale", key, record: s });
-      add(key, { date: s.date || "", rank: 2, kind: "sale", record: s, units: num(s.yards) });
-      if (i % COST_STEP === 0) yield;
-    }
-    const returns = books2.returns || [];
-    for (let i = returns.length - 1; i >= 0; i--) {
-      const r = returns[i];
-      const source = r && (sources.get(returnSourceId(r)) || closedSourceOf(r, keyOf2));
-      if (!source) continue;
-      add(source.key, {
-        date: r.date || "",
-        rank: source.kind === "sale" ? 3 : 1,
-        kind: `${source.kind}Return`,
-        record: r,
-        source: source.record,
-        units: num(r.yards)
-      });
-    }
-    let sorted = 0;
-    for (const list of groups.values()) {
-      list.sort((a, b) => a.date < b.date ? -1 : a.date > b.date ? 1 : a.rank - b.rank || a.seq - b.seq);
-      orderDaysByMoment(list);
-      sorted += list.length;
-      if (sorted >= COST_STEP) {
-        sorted = 0;
-        yield;
-      }
-    }
-    return groups;
-  }
-  function closedSourceOf(r, keyOf2) {
-    const record = r.closedSource;
-    if (!record || typeof record !== "object") return void 0;
-    return { kind: r.type === "purchase" ? "purchase" : "sale", key: keyOf2(record), record };
-  }
-  var ID_MOMENT = /^[A-Za-z]+-([0-9a-z]{6,9})-[0-9a-z]{1,5}$/;
-  var FIRST_MOMENT = Date.UTC(2e3, 0, 1);
-  var LAST_MOMENT = Date.UTC(2200, 0, 1);
-  function idMoment(id) {
-    const m = typeof id === "string" ? ID_MOMENT.exec(id) : null;
-    if (!m) return void 0;
-    const moment2 = parseInt(m[1], 36);
-    return moment2 >= FIRST_MOMENT && moment2 < LAST_MOMENT ? moment2 : void 0;
-  }
-  function orderDaysByMoment(list) {
-    for (let start = 0, end; start < list.length; start = end) {
-      for (end = start + 1; end < list.length && list[end].date === list[start].date; ) end++;
-      if (end - start < 2) continue;
-      const places = [];
-      const timed = [];
-      for (let i = start; i < end; i++) {
-        const moment2 = idMoment(list[i].record.id);
-        if (moment2 === void 0) continue;
-        places.push(i);
-        timed.push({ moment: moment2, event: list[i] });
-      }
-      if (timed.length < 2) continue;
-      timed.sort((a, b) => a.moment - b.moment);
-      places.forEach((at, k) => {
-        list[at] = timed[k].event;
-      });
-    }
-  }
-  function replayStart(product, events, carried) {
-    if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
-    let held = num(product && product.yards);
-    for (const e of events) {
-      if (e.kind === "purchase" || e.kind === "saleReturn") held -= e.units;
-      else held += e.units;
-    }
-    let openingRate;
-    if (product && typeof product.openingRate === "number") openingRate = product.openingRate;
-    else {
-      const first = events.find((e) => e.kind === "purchase");
-      openingRate = first ? num(first.record.rate) : num(product && product.buyRate);
-    }
-    const units = Math.max(0, held);
-    return { units, value: units * openingRate, average: openingRate };
-  }
-  function replayCosts(product, events, upto, carried) {
-    let { units, value: value2, average } = replayStart(product, events, carried);
-    const soldCost = /* @__PURE__ */ new Map();
-    const returnCost = /* @__PURE__ */ new Map();
-    for (const e of events) {
-      if (upto !== void 0 && e.date > upto) break;
-      if (e.kind === "purchase") {
-        const rate = num(e.record.rate);
-        if (units <= 0) {
-          units = e.units;
-          value2 = e.units * rate;
-        } else {
-          units += e.units;
-          value2 += e.units * rate;
-        }
-        average = units > 0 ? value2 / units : rate;
-      } else if (e.kind === "sale") {
-        const stored = e.record.cost;
-        const cost = typeof stored === "number" && Number.isFinite(stored) ? stored : e.units * average;
-        soldCost.set(e.record, cost);
-        units -= e.units;
-        value2 = units > 0 ? value2 - e.units * average : 0;
-      } else if (e.kind === "saleReturn") {
-        const soldUnits = num(e.source.yards);
-        const closedCost = e.source === e.record.closedSource && typeof e.source.cost === "number" ? e.source.cost : void 0;
-        const unitCost = soldUnits ? (soldCost.has(e.source) ? soldCost.get(e.source) : closedCost ?? soldUnits * average) / soldUnits : average;
-        returnCost.set(e.record, e.units * unitCost);
-        units += e.units;
-        value2 += e.units * unitCost;
-        average = units > 0 ? value2 / units : average;
-      } else {
-        units -= e.units;
-        value2 = units > 0 ? value2 - e.units * average : 0;
-      }
-    }
-    return { average, soldCost, returnCost, units, value: value2 };
-  }
-  function saleCost(product, units, day) {
-    const label = productLabel(product);
-    const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-    const books2 = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
-    const events = productEvents(books2).get(product.id) || [];
-    return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
-  }
-  var costCache = null;
-  function costBookKey() {
-    return [
-      state().sales.length,
-      state().purchases.length,
-      (state().returns || []).length,
-      state().fabrics.length,
-      (state().closedYears || []).length,
-      sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)
-    ].join("|");
-  }
-  function costBookFresh() {
-    return Boolean(costCache && costCache.state === state() && costCache.key === costBookKey());
-  }
-  function costBook() {
-    return costBookFresh() ? costCache : runSteps(costBookSteps());
-  }
-  function* costBookSteps() {
-    const doc = state();
-    const key = costBookKey();
-    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
-    const carried = carriedCosts(doc);
-    const saleCostMap = /* @__PURE__ */ new Map();
-    const returnCostMap = /* @__PURE__ */ new Map();
-    let replayed = 0;
-    for (const [id, events] of yield* productEventSteps(doc)) {
-      const { soldCost: sc, returnCost: rc } = replayCosts(products.get(id), events, void 0, carried.get(id));
-      for (const [k, v] of sc) saleCostMap.set(k, v);
-      for (const [k, v] of rc) returnCostMap.set(k, v);
-      replayed += events.length;
-      if (replayed >= COST_STEP) {
-        replayed = 0;
-        yield;
-      }
-    }
-    costCache = { state: doc, key, sale: saleCostMap, saleReturn: returnCostMap };
-    return costCache;
-  }
-  async function costBookSoon() {
-    while (!costBookFresh()) {
-      const steps = costBookSteps();
-      const doc = state();
-      while (state() === doc && !steps.next().done) await nextTask();
-    }
-  }
-  async function costStatesAt(days) {
-    const doc = state();
-    const key = costBookKey();
-    const steps = productEventSteps(doc);
-    let step = steps.next();
-    while (!step.done) {
-      await nextTask();
-      step = steps.next();
-    }
-    const products = new Map(doc.fabrics.map((f) => [f && f.id, f]));
-    const carried = carriedCosts(doc);
-    const states = days.map(() => /* @__PURE__ */ new Map());
-    const book = costBookFresh() ? null : { state: doc, key, sale: /* @__PURE__ */ new Map(), saleReturn: /* @__PURE__ */ new Map() };
-    let replayed = 0;
-    for (const [id, events] of step.value) {
-      const product = products.get(id);
-      days.forEach((day, i) => {
-        const { units, value: value2, average } = replayCosts(product, events, day, carried.get(id));
-        states[i].set(id, { units, value: value2, average });
-      });
-      if (book) {
-        const { soldCost, returnCost } = replayCosts(product, events, void 0, carried.get(id));
-        for (const [k, v] of soldCost) book.sale.set(k, v);
-        for (const [k, v] of returnCost) book.saleReturn.set(k, v);
-      }
-      replayed += events.length * (days.length + 1);
-      if (replayed >= COST_STEP) {
-        replayed = 0;
-        await nextTask();
-      }
-    }
-    if (book && state() === doc) costCache = book;
-    return states;
-  }
-  function salesLookup(books2) {
-    const byId = /* @__PURE__ */ new Map();
-    for (const s of state().sales) if (s) byId.set(s.id, s);
-    if (books2 !== state()) {
-      for (const s of books2.sales) if (s && !byId.has(s.id)) byId.set(s.id, s);
-    }
-    return byId;
-  }
-  function profitFigures(books2, salesById = salesLookup(books2)) {
-    const costs = costBook();
-    const saleReturns = (books2.returns || []).filter((r) => r && (salesById.has(returnSourceId(r)) || r.type === "sale" && r.closedSource));
-    const sales = sum(books2.sales, (s) => s.total);
-    const returned = sum(saleReturns, (r) => r.amount);
-    const cost = sum(books2.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
-    const closed = books2 === state() ? carriedTotals(books2) : null;
-    const all = closed ? {
-      sales: sales + closed.sales,
-      returned: returned + closed.returned,
-      cost: cost + closed.cost,
-      expenses: sum(books2.expenses, (e) => e.amount) + closed.expenses
-    } : { sales, returned, cost, expenses: sum(books2.expenses, (e) => e.amount) };
-    const gross = all.sales - all.returned - all.cost;
-    return { ...all, gross, net: gross - all.expenses, saleReturns };
-  }
-  function profitBy(books2, keyOf2, returnKeyOf, { closedRows = [], sales = salesLookup(books2) } = {}) {
-    const costs = costBook();
-    const rows = /* @__PURE__ */ new Map();
-    const row3 = (key) => {
-      let r = rows.get(key);
-      if (!r) rows.set(key, r = { key, sales: 0, returned: 0, cost: 0 });
-      return r;
-    };
-    for (const s of books2.sales) {
-      if (!s) continue;
-      const r = row3(keyOf2(s));
-      r.sales += num(s.total);
-      r.cost += num(costs.sale.get(s) ?? s.cost);
-    }
-    for (const ret of books2.returns || []) {
-      const sale = ret && (sales.get(returnSourceId(ret)) || (ret.type === "sale" ? ret.closedSource : void 0));
-      if (!sale) continue;
-      const r = row3(returnKeyOf ? returnKeyOf(ret) : keyOf2(sale));
-      r.returned += num(ret.amount);
-      r.cost -= num(costs.saleReturn.get(ret) ?? ret.cost);
-    }
-    for (const c of closedRows) {
-      const r = row3(keyOf2(c));
-      r.sales += num(c.sales);
-      r.returned += num(c.returned);
-      r.cost += num(c.cost);
-    }
-    for (const r of rows.values()) r.profit = r.sales - r.returned - r.cost;
-    return Array.from(rows.values());
-  }
-
   // client/src/model/trade.js
   function formItems(data, kind) {
     const products = data.getAll("fabric");
-    const units = data.getAll("yards");
+    const quantities = data.getAll("yards");
     const rates = data.getAll("rate");
     const boxes = data.getAll("rolls");
+    const lineUnits2 = data.getAll("unit");
     return products.map((value2, i) => {
-      const item = { product: productByChoice(value2), units: num(units[i]), rate: toPaisa(rates[i]) };
-      if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
-      item.amount = toPaisa(item.units * item.rate);
+      const product = productByChoice(value2);
+      const unit = hasPacks(product) && lineUnits2[i] === IN_PACKS ? IN_PACKS : "";
+      const quantity = num(quantities[i]);
+      const typed = toPaisa(rates[i]);
+      const item = { product, units: toUnits(product, quantity, unit), rate: rateOfUnit(product, typed, unit) };
+      if (TRADES[kind].boxes) item.boxes = hasPacks(product) ? Math.floor(item.units / packSize(product) + 1e-9) : num(boxes[i]);
+      if (unit) Object.assign(item, { packs: quantity, packRate: typed });
+      item.amount = toPaisa(quantity * typed);
       return item;
     });
   }
@@ -4073,11 +4281,13 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const oldUnits = num(product.yards);
     product.yards = oldUnits - item.units;
     if (oldUnits > 0) product.rolls = Math.max(0, Math.round(num(product.rolls) * product.yards / oldUnits));
+    settleBoxes(product);
   }
   function addToStock(product, item) {
     keepOpeningRate(product);
     product.yards = num(product.yards) + item.units;
     product.rolls = num(product.rolls) + item.boxes;
+    settleBoxes(product);
     product.buyRate = item.rate;
   }
   function checkedTrade(type, data) {
@@ -4123,6 +4333,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
       if (trade.boxes) fields.rolls = item.boxes;
       fields.yards = item.units;
       fields.rate = item.rate;
+      if (item.packs !== void 0) Object.assign(fields, { packs: item.packs, packUnit: packName(product), packRate: item.packRate });
       const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
       Object.assign(record, payment.fields);
       if (i === 0 && payment.split) record.split = payment.split;
@@ -4192,7 +4403,9 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
     const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
     const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
+    const qty = (i) => i.packs !== void 0 && i.packUnit ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards);
+    const rate = (i) => money(i.packs !== void 0 && i.packUnit ? i.packRate : i.rate);
+    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td><td>${rate(i)}</td><td>${gross(i)}</td></tr>`).join("");
     const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
     const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
     return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
@@ -4217,7 +4430,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function accountFields(label, record = {}, suffix = "", none = "") {
     const id = `acf${++seq}`;
     const chosen2 = record.accountId || (none ? "" : CASH);
-    const options = (none ? [["", none]] : []).concat(offered(chosen2).map((a) => [a.id, a.name])).map(([value2, text]) => `<option value="${esc(value2)}" data-kind="${esc(kindOf(value2))}"${value2 === chosen2 ? " selected" : ""}>${esc(text)}</option>`).join("");
+    const options = (none ? [["", none]] : []).concat(offered(chosen2).map((a) => [a.id, a.name])).map(([value2, text2]) => `<option value="${esc(value2)}" data-kind="${esc(kindOf(value2))}"${value2 === chosen2 ? " selected" : ""}>${esc(text2)}</option>`).join("");
     return `<div class="field account-choice"><label for="${id}">${label}</label><select id="${id}" name="account${suffix}" data-account-field>${options}</select></div>` + optionalInput("ট্রানজেকশন আইডি (TrxID)", `trxId${suffix}`, record.trxId, "wallet-only") + optionalInput("প্রেরকের নম্বর", `sender${suffix}`, record.sender, "wallet-only");
   }
   function kindOf(id) {
@@ -4294,27 +4507,80 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const products = /* @__PURE__ */ new Map();
     for (const f of state().fabrics) {
       if (!f) continue;
-      const text = [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n");
-      products.set(String(f.id), text);
-      products.set(productChoice(f), text);
+      const text2 = [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n");
+      products.set(String(f.id), text2);
+      products.set(productChoice(f), text2);
     }
     addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2));
     const parties = /* @__PURE__ */ new Map();
     for (const p of state()[partyKey]) {
       if (!p) continue;
-      const text = [p.name, p.phone].filter((v) => v !== void 0 && v !== null).join("\n");
-      parties.set(String(p.id), text);
-      parties.set(String(p.name), text);
+      const text2 = [p.name, p.phone].filter((v) => v !== void 0 && v !== null).join("\n");
+      parties.set(String(p.id), text2);
+      parties.set(String(p.name), text2);
     }
     const field2 = partyKey === "customers" ? "customer" : "supplier";
     addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value2) => parties.get(value2));
+  }
+
+  // client/src/ui/unit-choice.js
+  function unitChoice() {
+    return '<div class="field unit-choice hidden"><select name="unit" aria-label="একক"><option value="">ইউনিট</option></select></div>';
+  }
+  function lineRate(product, rateKey, unit) {
+    return toPaisa(rateInUnit(product, product[rateKey], unit));
+  }
+  function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, rateKey }) {
+    const box = select.closest(".field");
+    let unit = select.value;
+    const fill = () => {
+      const product2 = productOf(productSelect.value);
+      const packs = Boolean(product2) && hasPacks(product2);
+      select.innerHTML = packs ? `<option value="">${esc(unitName(product2))}</option><option value="${IN_PACKS}">${esc(packName(product2))}</option>` : `<option value="">${esc(unitName(product2))}</option>`;
+      select.value = packs && byPack ? IN_PACKS : "";
+      unit = select.value;
+      box.classList.toggle("hidden", !packs);
+      if (boxes) boxes.closest(".field").classList.toggle("hidden", packs);
+    };
+    productSelect.addEventListener("change", fill);
+    select.addEventListener("change", () => {
+      const product2 = productOf(productSelect.value);
+      if (product2 && rate.value !== "") {
+        const perUnit = rateOfUnit(product2, rate.value, unit);
+        rate.value = String(toPaisa(rateInUnit(product2, perUnit, select.value)));
+      }
+      unit = select.value;
+      rate.dispatchEvent(new Event("input", { bubbles: true }));
+    });
+    fill();
+    const product = productOf(productSelect.value);
+    if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, rateKey, IN_PACKS));
+  }
+
+  // client/src/ui/bill-preset.js
+  function set(el, value2, event) {
+    if (!el || value2 === void 0 || value2 === null) return;
+    el.value = String(value2);
+    el.dispatchEvent(new Event(event, { bubbles: true }));
+  }
+  function fillBill(form, partyField, preset) {
+    set($(`select[name="${partyField}"]`, form), preset.party, "change");
+    preset.lines.forEach((line, i) => {
+      if (i > 0) $("[data-add-item]", form).click();
+      const rows = $$("[data-item]", form);
+      const root = i === 0 ? $(".formgrid", form) : rows[rows.length - 1];
+      set($('select[name="fabric"]', root), line.productId, "change");
+      if (line.unit !== void 0) set($('select[name="unit"]', root), line.unit, "change");
+      if (line.boxes !== void 0) set($('[name="rolls"]', root), line.boxes, "input");
+      set($('[name="yards"]', root), line.quantity, "input");
+    });
   }
 
   // client/src/pages/trade-form.js
   function tradeInvoiceCell(invoice) {
     return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
   }
-  function tradeForm(type) {
+  function tradeForm(type, preset) {
     const trade = TRADES[type];
     const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
     const products = productOptions();
@@ -4326,7 +4592,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
       (data) => {
         recorded = recordTrade(type, data);
       },
@@ -4334,29 +4600,41 @@ ${describe(o.value) || ""}`.toLowerCase()));
       { ask: (data) => confirmFarRates(data, type) }
     );
     const form = $("#modalForm");
-    followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
-    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
+    const unit = bindLineUnit(form, $('select[name="fabric"]', form), type);
+    followProductRate($('select[name="fabric"]', form), $('[name="rate"]', form), trade.rateKey, unit);
+    bindRateLine($('select[name="fabric"]', form), $('[name="rate"]', form), $(".rate-line", form), trade.rateKey, unit);
     addTradeFilters(trade.parties);
     bindBill(form, type);
     bindAccountFields(form);
+    if (preset) fillBill(form, trade.party, preset);
   }
   function saleForm() {
     tradeForm("sale");
   }
-  function purchaseForm() {
-    tradeForm("purchase");
+  function purchaseForm(preset) {
+    tradeForm("purchase", preset);
   }
-  function followProductRate(select, rate, rateKey) {
+  function followProductRate(select, rate, rateKey, unit) {
     rate.addEventListener("input", () => {
       const product = productByChoice(select.value);
-      const own = rate.value !== "" && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+      const own = rate.value !== "" && product && toPaisa(rate.value) === lineRate(product, rateKey, unit());
       if (own) delete rate.dataset.typed;
       else rate.dataset.typed = "1";
     });
     select.addEventListener("change", () => {
       const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+      if (product && !rate.dataset.typed) rate.value = String(lineRate(product, rateKey, unit()));
     });
+  }
+  function bindLineUnit(line, select, kind) {
+    const choice = $('select[name="unit"]', line);
+    bindUnitChoice(select, choice, $('[name="rate"]', line), {
+      byPack: !TRADES[kind].takesStock,
+      boxes: $('[name="rolls"]', line),
+      productOf: productByChoice,
+      rateKey: TRADES[kind].rateKey
+    });
+    return () => choice.value;
   }
   function confirmFarRates(data, type) {
     const rateKey = TRADES[type].rateKey;
@@ -4374,17 +4652,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
 দর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
   }
   var RATE_LINE = '<div class="rate-line" role="status"></div>';
-  function bindRateLine(select, rate, line, rateKey) {
+  function bindRateLine(select, rate, line, rateKey, unit) {
     const show = () => {
       const product = productByChoice(select.value);
       if (!product) {
         line.innerHTML = "";
         return;
       }
-      const own = toPaisa(product[rateKey]);
+      const own = lineRate(product, rateKey, unit());
       const differs = rate.value === "" || toPaisa(rate.value) !== own;
+      const per = hasUnits(product) ? `/${esc(unit() === IN_PACKS ? packName(product) : unitName(product))}` : "";
       line.classList.toggle("differs", differs);
-      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)} • স্টক ${yard(product.yards)}, ${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
+      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)}${per} • স্টক ${esc(stockText(product))} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
       $("button", line).onclick = () => {
         rate.value = String(own);
         rate.dispatchEvent(new Event("input", { bubbles: true }));
@@ -4415,7 +4694,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function itemRow(kind) {
     const products = productOptions();
     const first = products.length && productByChoice(products[0][0]) || {};
-    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
+    return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
   }
   function bindBill(form, kind) {
     const rows = $("[data-items]", form);
@@ -4427,40 +4706,41 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const discount = toPaisa(data.get("discount"));
       const bill = splitBill(amounts, discount, toPaisa(data.get("paid")) + secondPaid(data));
       const total = sum(bill, (b) => b.total);
-      $$("[data-item]", rows).forEach((row3, i) => {
-        $(".item-amount", row3).textContent = `মূল্য ${money(amounts[i + 1])}`;
+      $$("[data-item]", rows).forEach((row4, i) => {
+        $(".item-amount", row4).textContent = `মূল্য ${money(amounts[i + 1])}`;
       });
       $(".bill-total", form).textContent = (discount ? `উপমোট ${money(sum(amounts, (a) => a))} • ছাড় ${money(discount)} • ` : "") + `মোট ${money(total)} • বাকি ${money(sum(bill, (b) => b.due))}`;
     };
     const renumber = () => {
-      $$("[data-item]", rows).forEach((row3, i) => {
-        for (const label of $$("label", row3)) {
+      $$("[data-item]", rows).forEach((row4, i) => {
+        for (const label of $$("label", row4)) {
           if (!label.dataset.text) label.dataset.text = label.textContent;
           label.textContent = `${label.dataset.text} ${numText(i + 2)}`;
         }
-        $("[data-remove-item]", row3).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
-        $(".choicefilter", row3).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
+        $("[data-remove-item]", row4).setAttribute("aria-label", `পণ্য ${numText(i + 2)} বাদ দিন`);
+        $(".choicefilter", row4).setAttribute("aria-label", `${PRODUCT_FILTER} ${numText(i + 2)}`);
       });
     };
     $("[data-add-item]", form).onclick = () => {
       rows.insertAdjacentHTML("beforeend", itemRow(kind));
-      const row3 = rows.lastElementChild;
-      const select = $("select", row3);
-      const rate = $('[name="rate"]', row3);
-      followProductRate(select, rate, rateKey);
-      bindRateLine(select, rate, $(".rate-line", row3), rateKey);
+      const row4 = rows.lastElementChild;
+      const select = $("select", row4);
+      const rate = $('[name="rate"]', row4);
+      const unit = bindLineUnit(row4, select, kind);
+      followProductRate(select, rate, rateKey, unit);
+      bindRateLine(select, rate, $(".rate-line", row4), rateKey, unit);
       addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
         const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
       });
-      $("[data-remove-item]", row3).onclick = () => {
-        row3.remove();
+      $("[data-remove-item]", row4).onclick = () => {
+        row4.remove();
         renumber();
         showTotal();
       };
       renumber();
       showTotal();
-      $(".choicefilter", row3).focus();
+      $(".choicefilter", row4).focus();
     };
     const body = $("#modalBody .formgrid");
     body.addEventListener("keydown", (event) => {
@@ -4485,8 +4765,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const owedSuppliers = state().suppliers.filter((s) => num(s.due) > 0).length;
     const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
     const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
-    const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
-    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+    const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
+    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines + dashboardAdjustment()) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+  }
+  function dashboardAdjustment() {
+    const doc = state();
+    const closed = carriedTotals(doc).adjustments;
+    if (!doc.stockCounts.length && !closed) return "";
+    const amount = stockAdjustments(doc) + closed;
+    return `<div data-needs="profit">${reportLine("স্টক সমন্বয় (গণনার পার্থক্য, ক্রয়মূল্যে)", money(amount), amount < 0 ? "var(--red)" : "var(--green)")}</div>`;
+  }
+  function lowStockText(p) {
+    return hasUnits(p) ? esc(stockText(p)) : roll(p.rolls);
   }
   function bindTopActions() {
     const sale = $('[data-act="sale"]');
@@ -4501,11 +4791,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function renderExpenses(el) {
     setActions('<button id="addExpense" class="primary" type="button">+ খরচ যোগ</button>');
     const cards = Array.from(expenseTotals(), ([category, total]) => stat(esc(category), money(total), "মোট খরচ", "var(--red)")).join("");
-    const row3 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
+    const row4 = (e) => `<tr><td>${esc(fmtDate(e.date))}</td><td>${esc(e.category)}</td><td><b>${esc(e.title)}</b></td><td style="color:var(--red)">${money(e.amount)}</td>${accountCell(e)}<td>${esc(e.note)}</td><td><button class="secondary" type="button" data-edit-expense="${esc(e.id)}">সম্পাদনা</button> <button class="danger" type="button" data-del-expense="${esc(e.id)}">মুছুন</button></td></tr>`;
     drawList(el, "expenses", {
       before: `<div class="grid g3" style="margin-bottom:10px">${cards}</div>`,
       heads: ["তারিখ", "ক্যাটাগরি", "বিবরণ", "পরিমাণ", "অ্যাকাউন্ট", "নোট", "অ্যাকশন"],
-      row: row3,
+      row: row4,
       bind: (root) => {
         bindRowButtons(root, "edit-expense", (id) => expenseForm(id));
         bindRowButtons(root, "del-expense", (id) => del("expenses", id));
@@ -4600,12 +4890,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
     suppliers: "আগের সাপ্লায়ার হালনাগাদ করুন",
     stores: "আগের শাখা/গুদাম হালনাগাদ করুন"
   };
-  function headingKey(text) {
-    return String(text ?? "").replace(/^\uFEFF/, "").toLowerCase().normalize("NFC").replace(/[\s._\-()[\]:/\\*#'"]+/g, "");
+  function headingKey(text2) {
+    return String(text2 ?? "").replace(/^\uFEFF/, "").toLowerCase().normalize("NFC").replace(/[\s._\-()[\]:/\\*#'"]+/g, "");
   }
   var HEADING_KEYS = new Map(Object.entries(IMPORT_KINDS).map(([kind, { fields }]) => {
     const keys = /* @__PURE__ */ new Map();
-    for (const f of fields) for (const text of [f.bn, f.key, ...f.also]) if (!keys.has(headingKey(text))) keys.set(headingKey(text), f.key);
+    for (const f of fields) for (const text2 of [f.bn, f.key, ...f.also]) if (!keys.has(headingKey(text2))) keys.set(headingKey(text2), f.key);
     return [kind, keys];
   }));
   function fieldOfHeading(kind, heading) {
@@ -4670,29 +4960,29 @@ ${describe(o.value) || ""}`.toLowerCase()));
       return { error: NOT_UTF8 };
     }
   }
-  function readTable(text) {
-    const clean = String(text ?? "").replace(/^\uFEFF/, "");
+  function readTable(text2) {
+    const clean = String(text2 ?? "").replace(/^\uFEFF/, "");
     if (!clean.trim()) return { error: "ফাইল বা লেখায় কোনো সারি নেই" };
     const parsed = import_papaparse2.default.parse(clean, { delimitersToGuess: ["	", ";", ","], skipEmptyLines: "greedy" });
-    const lines = parsed.data.filter((row3) => Array.isArray(row3) && row3.some((c) => String(c).trim() !== ""));
+    const lines = parsed.data.filter((row4) => Array.isArray(row4) && row4.some((c) => String(c).trim() !== ""));
     if (!lines.length) return { error: "ফাইল বা লেখায় কোনো সারি নেই" };
     const headings = lines[0].map((h) => String(h).trim());
     const width = headings.length;
-    const rows = lines.slice(1).map((row3) => Array.from({ length: width }, (_, i) => String(row3[i] ?? "").trim()));
+    const rows = lines.slice(1).map((row4) => Array.from({ length: width }, (_, i) => String(row4[i] ?? "").trim()));
     return { headings, rows };
   }
 
   // client/src/model/import-values.js
-  function readNumber(text, empty = 0) {
-    let t = latinDigits(String(text ?? "")).replace(/[\s\u00a0]+/g, "");
+  function readNumber(text2, empty = 0) {
+    let t = latinDigits(String(text2 ?? "")).replace(/[\s\u00a0]+/g, "");
     t = t.replace(/^(৳|tk\.?|taka)/i, "").replace(/(৳|tk\.?|taka|\/-)$/i, "");
     if (t === "") return empty;
     if (!/^[-+]?(\d+(,\d+)*)?(\.\d+)?$/.test(t) || !/\d/.test(t)) return NaN;
     return Number(t.replace(/,/g, ""));
   }
   var pad = (n) => String(n).padStart(2, "0");
-  function readDay(text) {
-    const t = latinDigits(String(text ?? "")).trim();
+  function readDay(text2) {
+    const t = latinDigits(String(text2 ?? "")).trim();
     let m = /^(\d{4})[-/.](\d{1,2})[-/.](\d{1,2})$/.exec(t);
     let y;
     let mo;
@@ -4732,16 +5022,16 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     return keys;
   }
-  function readCell(field2, text) {
-    if (field2.read === "text") return { value: text };
+  function readCell(field2, text2) {
+    if (field2.read === "text") return { value: text2 };
     if (field2.read === "day") {
-      if (!text) return { value: "" };
-      const day = readDay(text);
+      if (!text2) return { value: "" };
+      const day = readDay(text2);
       return day ? { value: day } : { problem: "তারিখ ভুল: দিন/মাস/বছর লিখুন, যেমন ৩১/১২/২০২৫" };
     }
-    const n = readNumber(text, NaN);
-    if (!text) return { value: void 0 };
-    if (Number.isNaN(n)) return { problem: `"${text}" সংখ্যা নয়` };
+    const n = readNumber(text2, NaN);
+    if (!text2) return { value: void 0 };
+    if (Number.isNaN(n)) return { problem: `"${text2}" সংখ্যা নয়` };
     if (n < 0) return { problem: "শূন্যের কম হতে পারে না" };
     return { value: n };
   }
@@ -4760,7 +5050,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const line = i + 2;
       const values = {};
       const problems = [];
-      const problem = (key2, text, notice = false) => problems.push({ column: key2 === null ? -1 : columnOf(key2), text, notice });
+      const problem = (key2, text2, notice = false) => problems.push({ column: key2 === null ? -1 : columnOf(key2), text: text2, notice });
       fields.forEach((field2, c) => {
         if (!field2) return;
         const got = readCell(field2, cells[c]);
@@ -4816,7 +5106,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const nextId = idMaker({ products: "F", customers: "C", suppliers: "SP", stores: "G" }[kind]);
     const added = [];
     const replaced = /* @__PURE__ */ new Map();
-    const storeNames = new Set((doc.godowns || []).filter(Boolean).map((g) => String(g.name ?? "").trim()));
+    const storeNames2 = new Set((doc.godowns || []).filter(Boolean).map((g) => String(g.name ?? "").trim()));
     const newStores = [];
     const openings = [];
     const nextOpening = idMaker("OD");
@@ -4829,8 +5119,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         continue;
       }
       const record = newRecord(kind, values, nextId());
-      if (kind === "products" && record.godown && !storeNames.has(record.godown)) {
-        storeNames.add(record.godown);
+      if (kind === "products" && record.godown && !storeNames2.has(record.godown)) {
+        storeNames2.add(record.godown);
         newStores.push({ id: uid("G"), ...storeRecord({ name: record.godown }) });
       }
       if ((kind === "customers" || kind === "suppliers") && record.due > 0) {
@@ -4928,8 +5218,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     useText(decoded.text, file.name);
   }
-  function useText(text, source) {
-    const table = readTable(text);
+  function useText(text2, source) {
+    const table = readTable(text2);
     forgetSheet();
     if (table.error) view.error = table.error;
     else Object.assign(view, { table, source, mapping: matchHeadings(view.kind, table.headings) });
@@ -5109,14 +5399,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     win.document.write(`<!doctype html><html><head><meta charset="utf-8"><title>হিসাব বিবরণী — ${esc(party.name)}</title><style>${style}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>হিসাব বিবরণী</h3><p>${kind.who}: <b>${esc(party.name)}</b>${party.phone ? ` (${esc(party.phone)})` : ""}</p><p>সময়: ${esc(period)}</p><p>প্রারম্ভিক ব্যালেন্স: <b>${money(ledger.opening)}</b></p><table><thead><tr>${heads.map((h, i) => `<th${i >= 2 ? ' class="n"' : ""}>${h}</th>`).join("")}</tr></thead><tbody>${rows}</tbody></table><p>সমাপনী ব্যালেন্স: <b>${money(ledger.closing)}</b></p>${receipt ? rollPrint("4mm", 8) : "<script>print()<\/script>"}</body></html>`);
     win.document.close();
   }
-  async function copyText(text) {
+  async function copyText(text2) {
     try {
-      await navigator.clipboard.writeText(text);
+      await navigator.clipboard.writeText(text2);
       return true;
     } catch (error) {
     }
     const area = document.createElement("textarea");
-    area.value = text;
+    area.value = text2;
     document.body.appendChild(area);
     area.select();
     let copied = false;
@@ -5135,8 +5425,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
       toast("এই ক্রেতার কোনো বাকি নেই", true);
       return;
     }
-    const text = reminderText(customer, dueSinceMap().get(customer.id));
-    if (await copyText(text)) toast("বার্তা কপি হয়েছে");
+    const text2 = reminderText(customer, dueSinceMap().get(customer.id));
+    if (await copyText(text2)) toast("বার্তা কপি হয়েছে");
     else toast("বার্তা কপি করা যায়নি", true);
   }
   var ledgerPage = {
@@ -5158,9 +5448,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const id = `chq${++seq2}`;
     return `<div class="field cheque-only"><label for="${id}">${label}</label><input id="${id}" name="${name}" type="${type}" value="${value2}" autocomplete="off"${required ? " data-cheque-required" : ""}></div>`;
   }
-  function chequeFields(text) {
+  function chequeFields(text2) {
     const id = `chq${++seq2}`;
-    return `<div class="field full cheque-box"><label for="${id}"><input id="${id}" type="checkbox" name="byCheque" data-cheque-box> ${text}</label></div>` + input("চেক নম্বর", "chequeNo", "text", "", true) + input("ব্যাংকের নাম", "chequeBank", "text", "") + input("চেকের তারিখ", "chequeDate", "date", today(), true);
+    return `<div class="field full cheque-box"><label for="${id}"><input id="${id}" type="checkbox" name="byCheque" data-cheque-box> ${text2}</label></div>` + input("চেক নম্বর", "chequeNo", "text", "", true) + input("ব্যাংকের নাম", "chequeBank", "text", "") + input("চেকের তারিখ", "chequeDate", "date", today(), true);
   }
   function bindChequeFields(root) {
     const box = $("[data-cheque-box]", root);
@@ -5209,9 +5499,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     }
     return onlyOwing ? customers : state().customers;
   }
-  function orderButton(order, text) {
+  function orderButton(order, text2) {
     const on = customerOrder === order;
-    return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">${on ? "তালিকার ক্রমে সাজান" : text}</button>`;
+    return `<button class="secondary" type="button" data-customer-order="${order}" aria-pressed="${on}">${on ? "তালিকার ক্রমে সাজান" : text2}</button>`;
   }
   function customerRow(c, since, day) {
     return `<tr><td><b>${esc(c.name)}</b>${archivedTag(c)}</td><td class="mono" style="color:#fdba74">${esc(c.phone)}</td><td>${esc(c.type)}</td><td>${money(c.totalBuy)}</td>${dueCell(c.due)}<td>${esc(fmtDate(c.lastBuy))}</td><td>${dueAgeText(since.get(c.id), day)}</td><td><button class="secondary" type="button" data-pay-customer="${esc(c.id)}">আদায়</button> <button class="secondary" type="button" data-ledger-customer="${esc(c.id)}">খতিয়ান</button> <button class="secondary" type="button" data-remind-customer="${esc(c.id)}">বার্তা কপি</button> <button class="secondary" type="button" data-edit-customer="${esc(c.id)}">সম্পাদনা</button> ${unarchiveButton(c)}<button class="danger" type="button" data-del-customer="${esc(c.id)}">মুছুন</button></td></tr>`;
@@ -5358,14 +5648,62 @@ ${describe(o.value) || ""}`.toLowerCase()));
     $('#pageActions [data-act="cheques"]').onclick = () => openCheques();
     const collected = sum(payments.filter((p) => p.type === "customer"), countedAmount);
     const paid = sum(payments.filter((p) => p.type === "supplier"), countedAmount);
-    const row3 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
+    const row4 = (p) => `<tr><td>${esc(fmtDate(p.date))}</td><td>${PAYMENT_TAGS[p.type] || PAYMENT_TAGS.supplier}</td><td><b>${esc(p.party)}</b></td><td>${money(p.amount)}</td>${accountCell(p)}<td>${esc(p.note)}</td></tr>`;
     drawList(el, "payments", {
       before: '<div class="grid g3" style="margin-bottom:10px">' + stat("পার্টির কাছ থেকে আদায়", money(collected), "সব আদায়", "var(--green)") + stat("সাপ্লায়ারকে পরিশোধ", money(paid), "সব পরিশোধ", "var(--gold)") + stat("মোট লেনদেন", `${numText(payments.length)} টি`, "Payment history") + "</div>",
       heads: ["তারিখ", "লেনদেন", "পার্টি/সাপ্লায়ার", "পরিমাণ", "অ্যাকাউন্ট", "নোট"],
-      row: row3
+      row: row4
     });
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
+
+  // client/src/pages/product-units.js
+  var listSeq = 0;
+  function unitInput(label, name, value2, names) {
+    const list = `unitNames${++listSeq}`;
+    return field(
+      label,
+      name,
+      value2 ?? "",
+      "text",
+      "",
+      `<datalist id="${list}">${names.map((n) => `<option value="${esc(n)}"></option>`).join("")}</datalist>`
+    ).replace(`name="${name}"`, `name="${name}" list="${list}" autocomplete="off"`);
+  }
+  function unitFields(f) {
+    return unitInput("বিক্রয়ের একক", "unit", f.unit, SALE_UNITS) + unitInput("ক্রয়ের একক (প্যাক)", "packUnit", f.packUnit, PACK_UNITS) + field("প্রতি প্যাকে বিক্রয়-একক", "perPack", f.perPack ?? "", "number") + field("নিজস্ব স্টক সীমা (বিক্রয়-এককে)", "lowLimit", f.lowLimit ?? "", "number") + '<div class="unit-note small full" role="status"></div>';
+  }
+  function withUnits(product, data, before) {
+    const text2 = (name) => String(data.get(name) ?? "").trim();
+    const next = { ...product };
+    for (const name of ["unit", "packUnit", "perPack", "lowLimit"]) {
+      const value2 = text2(name);
+      const numeric = name === "perPack" || name === "lowLimit";
+      if (value2 !== "") next[name] = numeric ? num(value2) : value2;
+      else if (before && before[name] !== void 0) next[name] = "";
+    }
+    if (hasPacks(next)) settleBoxes(next);
+    return next;
+  }
+  function bindUnitFields(form) {
+    const note = $(".unit-note", form);
+    const labels = ["buyRate", "saleRate"].map((name) => {
+      const input2 = form.elements[name];
+      const label = input2 && form.querySelector(`label[for="${input2.id}"]`);
+      return label ? [label, label.textContent] : null;
+    }).filter(Boolean);
+    const show = () => {
+      const product = { unit: form.elements.unit.value.trim(), packUnit: form.elements.packUnit.value.trim(), perPack: form.elements.perPack.value };
+      const unit = product.unit;
+      for (const [label, text2] of labels) label.textContent = unit ? `${text2.split("/")[0]} (প্রতি ${unit})` : text2;
+      const parts = [];
+      if (hasPacks(product)) parts.push(`১ ${product.packUnit} = ${numText(product.perPack)} ${unit || "ইউনিট"}`);
+      if (hasPacks(product)) parts.push("বক্সের ঘর স্টক থেকে নিজে হিসাব হয়");
+      note.textContent = parts.join(" • ");
+    };
+    for (const name of ["unit", "packUnit", "perPack"]) form.elements[name].addEventListener("input", show);
+    show();
+  }
 
   // client/src/pages/products.js
   var PRODUCT_CATEGORIES = [
@@ -5383,11 +5721,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function productCard(f) {
     const low = isLowStock(f);
-    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div><div class="big">${yard(f.yards)}</div><div class="small">${roll(f.rolls)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}/ইউনিট </span>• বিক্রয় ${money(f.saleRate)}/ইউনিট</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
+    return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` + productStock(f) + `<div class="small">${boxLine(f)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}${rateUnit(f)} </span>• বিক্রয় ${money(f.saleRate)}${rateUnit(f)}</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }
   function renderFabrics(el) {
-    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch("fabrics"));
+    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + stockButtons() + archiveSwitch("fabrics"));
     $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+    bindStockButtons();
     drawList(el, "fabrics", {
       list: listedRecords("fabrics"),
       row: productCard,
@@ -5421,8 +5760,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         buyRate: 0,
         saleRate: 0
       },
-      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number"),
-      (data) => ({
+      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number") + unitFields(f),
+      (data) => withUnits({
         code: data.get("code"),
         name: data.get("name"),
         category: data.get("category"),
@@ -5434,8 +5773,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
         saleRate: num(data.get("saleRate"))
-      })
+      }, data, id === void 0 ? null : recordWithId("fabrics", id))
     );
+    bindUnitFields($("#modalForm"));
   }
   var productsPage = { id: "fabrics", icon: "🔨", bn: "পণ্য মজুত", en: "Product Stock", render: renderFabrics };
 
@@ -5539,7 +5879,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       bill.party = head[trade.party];
     }
     const byKey = new Map(bills.map((b) => [b.key, b]));
-    const row3 = (bill) => {
+    const row4 = (bill) => {
       const sums = billSums(bill.items);
       const isOpen = opened.has(bill.key);
       return `<tr data-bill="${esc(bill.key)}">${tradeInvoiceCell(bill.invoice)}<td>${esc(bill.party)}</td><td>${esc(fmtDate(bill.date))}</td>${billItemsCell(bill, returned, isOpen)}<td><b>${money(sums.total)}</b></td><td>${money(sums.paid)}</td>${dueCell(sums.due)}<td>${shown2.prints ? `<button type="button" class="secondary" data-print="${esc(bill.items[0].id)}">প্রিন্ট</button> ` : ""}${billReturnButton(bill, returned)}</td></tr>${isOpen ? billItemsRow(type, bill, returned) : ""}`;
@@ -5566,7 +5906,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     drawList(el, trade.list, {
       list: bills,
       heads: ["চালান", shown2.partyHead, "তারিখ", "পণ্য", "মোট", shown2.paidHead, "বাকি", "অ্যাকশন"],
-      row: row3,
+      row: row4,
       text: (bill) => [bill.invoice, bill.party, bill.date, fmtDate(bill.date), ...bill.items.map((i) => i.fabric)],
       bind: (root) => {
         for (const button of $$("[data-bill-open]", root)) {
@@ -5635,9 +5975,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     bindPeriodBar();
   }
   function plainNumber(n) {
-    const text = String(n);
-    const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text);
-    if (!m) return text;
+    const text2 = String(n);
+    const m = /^(-?)(\d+)(?:\.(\d+))?e([+-]\d+)$/.exec(text2);
+    if (!m) return text2;
     const [, sign, whole, fraction = "", exponent] = m;
     const digits = whole + fraction;
     const point = whole.length + Number(exponent);
@@ -5655,8 +5995,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   var CSV_FIELDS = ["invoice", "date", "customer", "fabric", "yards", "rate", "total", "paid", "due"];
   function exportCSV() {
     const rows = [CSV_HEADER, ...state().sales.map((s) => CSV_FIELDS.map((key) => csvValue(s[key])))];
-    const text = rows.map((row3) => row3.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
-    downloadText("hardware-shop-sales.csv", `\uFEFF${text}`, "text/csv");
+    const text2 = rows.map((row4) => row4.map((v) => `"${v.replace(/"/g, '""')}"`).join(",")).join("\n");
+    downloadText("hardware-shop-sales.csv", `\uFEFF${text2}`, "text/csv");
   }
   var REPORT_PERIODS = [
     ["all", "সব সময়"],
@@ -5687,7 +6027,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function periodBar() {
     const p = reportPeriod;
-    const options = REPORT_PERIODS.map(([value2, text]) => `<option value="${value2}"${value2 === p.choice ? " selected" : ""}>${text}</option>`).join("");
+    const options = REPORT_PERIODS.map(([value2, text2]) => `<option value="${value2}"${value2 === p.choice ? " selected" : ""}>${text2}</option>`).join("");
     const range = p.choice === "range" ? `<div class="field"><label for="periodFrom">শুরুর তারিখ</label><input id="periodFrom" type="date" value="${esc(p.from)}"></div><div class="field"><label for="periodTo">শেষ তারিখ</label><input id="periodTo" type="date" value="${esc(p.to)}"></div>` : "";
     const bounds = periodBounds();
     const shown2 = bounds ? `${fmtDate(bounds.from) || "শুরু"} — ${fmtDate(bounds.to) || "আজ"}` : "সব লেনদেন";
@@ -5721,7 +6061,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const p = profitFigures(books2, sales);
     const card = reportCard(
       "লাভ-ক্ষতি (ক্রয়মূল্যে)",
-      reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
+      reportLine("বিক্রয়", money(p.sales)) + reportLine("ফেরত", money(p.returned)) + reportLine("বিক্রিত পণ্যের ক্রয়মূল্য", money(p.cost)) + reportLine("মোট লাভ", money(p.gross), figureColor(p.gross, "var(--green)")) + reportLine("খরচ", money(p.expenses), "var(--red)") + adjustmentLine(books2, p.adjustments) + reportLine("নিট লাভ", money(p.net), figureColor(p.net, "var(--green)"))
     );
     const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
     const closed = (grouping) => books2 === state() ? carriedRows(books2, grouping) : [];
@@ -5800,8 +6140,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function toHex(bytes) {
     return Array.from(bytes, (b) => b.toString(16).padStart(2, "0")).join("");
   }
-  function fromHex(text) {
-    const pairs = String(text || "").match(/../g) || [];
+  function fromHex(text2) {
+    const pairs = String(text2 || "").match(/../g) || [];
     return new Uint8Array(pairs.map((p) => parseInt(p, 16)));
   }
   async function derive(pin, salt, iterations) {
@@ -5870,7 +6210,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function personForm() {
     modal(
       "লোক যোগ করুন",
-      field("নাম", "name", "", "text", "full") + selectField("ভূমিকা", "role", ROLES.map(([value2, text]) => [value2, text]), "salesman") + pinFields(),
+      field("নাম", "name", "", "text", "full") + selectField("ভূমিকা", "role", ROLES.map(([value2, text2]) => [value2, text2]), "salesman") + pinFields(),
       async (data) => {
         const pin = await newPin(data);
         const role = ROLES.some(([r]) => r === data.get("role")) ? data.get("role") : "salesman";
@@ -5943,13 +6283,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     for (const m of moneyMovements({ ...books2, accounts: doc.accounts })) {
       const account = accountById(doc, m.accountId);
       if (account && account.openingDate && m.date < account.openingDate) continue;
-      const row3 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
-      row3.net += m.amount;
-      if (m.amount > 0) row3.in += m.amount;
-      else row3.out -= m.amount;
-      moved.set(m.accountId, row3);
+      const row4 = moved.get(m.accountId) || { net: 0, in: 0, out: 0 };
+      row4.net += m.amount;
+      if (m.amount > 0) row4.in += m.amount;
+      else row4.out -= m.amount;
+      moved.set(m.accountId, row4);
     }
-    const pairs = (key) => [...moved].map(([id, row3]) => [id, toPaisa(row3[key])]);
+    const pairs = (key) => [...moved].map(([id, row4]) => [id, toPaisa(row4[key])]);
     return { accounts: pairs("net"), accountsIn: pairs("in"), accountsOut: pairs("out") };
   }
   function lastCount(books2) {
@@ -6009,7 +6349,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const returns = closed.returns.map((r) => r && costs.saleReturn.has(r) ? { ...r, cost: costs.saleReturn.get(r) } : r);
     return { sales, returns };
   }
-  var COUNTED2 = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers"];
+  var COUNTED2 = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "stockMoves", "stockCounts"];
   async function planCloses(ranges, closedOn) {
     const doc = state();
     const states = await costStatesAt(ranges.map((r) => r.to));
@@ -6058,7 +6398,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         sales: p.sales,
         returned: p.returned,
         cost: p.cost,
-        expenses: p.expenses
+        expenses: p.expenses,
+        adjustments: p.adjustments
       },
       productSales: productSales(books2),
       expenseCategories: [...expenseTotals(closed.expenses)],
@@ -6149,9 +6490,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
       commit: { restore: true }
     });
   }
-  function progress(text) {
+  function progress(text2) {
     const line = $("#closeProgress");
-    if (line) line.textContent = text;
+    if (line) line.textContent = text2;
   }
   async function writeYearArchive(plan, range) {
     for (let number = 1; number < 1e3; number += 1) {
@@ -6375,13 +6716,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const input2 = event && event.target;
     const file = input2 && input2.files && input2.files[0];
     if (!file) return;
-    let text = null;
+    let text2 = null;
     try {
-      text = await file.text();
+      text2 = await file.text();
     } catch (error) {
     }
     await commitAndShow(async () => {
-      const doc = text === null ? null : JSON.parse(text);
+      const doc = text2 === null ? null : JSON.parse(text2);
       if (!doc || typeof doc !== "object" || !Array.isArray(doc.fabrics)) throw new Error("not a backup");
       try {
         await restoreArchives(doc);
@@ -6398,6 +6739,368 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.value = "";
   }
   var settingsPage = { id: "settings", icon: "⚙", bn: "সেটিংস", en: "Settings", render: renderSettings };
+
+  // client/src/model/reorder.js
+  function latestPurchases(doc) {
+    const latest = /* @__PURE__ */ new Map();
+    const labels = new Map((doc.fabrics || []).map((f) => [f && productLabel(f), f && f.id]));
+    for (const p of doc.purchases || []) {
+      if (!p) continue;
+      const id = p.fabricId || labels.get(p.fabric);
+      const known = latest.get(id);
+      if (!known || (p.date || "") > (known.date || "")) latest.set(id, p);
+    }
+    return latest;
+  }
+  function suggestedQuantity(product, settings, last) {
+    const limit = limitUnits(product, settings);
+    if (limit !== null) {
+      const need = Math.max(2 * limit - num(product.yards), 0);
+      if (hasPacks(product)) {
+        const packs = Math.max(1, Math.ceil(need / packSize(product) - 1e-9));
+        return { units: packs * packSize(product), packs };
+      }
+      return { units: Math.max(1, Math.ceil(need - 1e-9)) };
+    }
+    const boxes = Math.max(1, Math.ceil(2 * num(settings && settings.lowStock) - num(product.rolls)));
+    const perBox = num(product.rolls) > 0 ? num(product.yards) / num(product.rolls) : last && num(last.rolls) > 0 ? num(last.yards) / num(last.rolls) : 1;
+    return { units: Math.round(boxes * perBox * 1e6) / 1e6, boxes };
+  }
+  function latestOf(doc, latest, product) {
+    const own = latest.get(product.id);
+    const code = String(product.code ?? "").trim();
+    if (own || !code) return own;
+    let found;
+    for (const f of doc.fabrics || []) {
+      const p = f && f !== product && String(f.code ?? "").trim() === code ? latest.get(f.id) : void 0;
+      if (p && (!found || (p.date || "") > (found.date || ""))) found = p;
+    }
+    return found;
+  }
+  function reorderList(doc) {
+    const latest = latestPurchases(doc);
+    const rows = [];
+    for (const product of doc.fabrics || []) {
+      if (!product || isArchived(product) || !isLow(product, doc.settings)) continue;
+      const last = latestOf(doc, latest, product);
+      const supplier = last && (doc.suppliers || []).find((s) => s && (last.supplierId ? s.id === last.supplierId : s.name === last.supplier));
+      rows.push({
+        product,
+        supplierId: supplier ? supplier.id : null,
+        supplier: supplier ? supplier.name : last && last.supplier || "",
+        rate: last ? num(last.rate) : num(product.buyRate),
+        ...suggestedQuantity(product, doc.settings, last)
+      });
+    }
+    return rows;
+  }
+  function bySupplier(rows) {
+    const groups = /* @__PURE__ */ new Map();
+    for (const row4 of rows) {
+      const key = row4.supplierId ?? "";
+      if (!groups.has(key)) groups.set(key, { supplierId: row4.supplierId, supplier: row4.supplier, rows: [] });
+      groups.get(key).rows.push(row4);
+    }
+    const list = [...groups.values()];
+    return list.filter((g) => g.supplierId).concat(list.filter((g) => !g.supplierId));
+  }
+
+  // client/src/pages/reorder.js
+  function quantityText(row4) {
+    if (row4.packs !== void 0) return `${numText(row4.packs)} ${esc(packName(row4.product))}`;
+    if (row4.boxes !== void 0) return `${numText(row4.boxes)} বক্স (${numText(row4.units)} ইউনিট)`;
+    return `${numText(row4.units)} ${esc(unitName(row4.product))}`;
+  }
+  function limitText(product) {
+    const limit = limitUnits(product, state().settings);
+    return limit === null ? `${numText(state().settings.lowStock)} বক্স` : esc(unitsText(product, limit));
+  }
+  function groupCard(group, index) {
+    const rows = group.rows.map((r) => `<tr><td><b>${esc(r.product.name)}</b> <span class="small mono">${esc(r.product.code)}</span><div class="small">${esc(r.product.godown)}</div></td><td>${esc(stockText(r.product))}</td><td>${limitText(r.product)}</td><td><b>${quantityText(r)}</b></td><td data-needs="profit">${money(r.rate)}/${esc(unitName(r.product))}</td></tr>`).join("");
+    const heading = group.supplierId ? esc(group.supplier) : "সাপ্লায়ার জানা নেই";
+    const start = group.supplierId ? `<button type="button" class="primary" data-start-purchase="${index}" aria-label="${esc(group.supplier)}: ক্রয় শুরু করুন">ক্রয় শুরু করুন</button>` : "";
+    return `<section class="card reorder-group" aria-label="${heading}"><div class="reorder-head"><h3>${heading}</h3>${start}</div><div class="tablewrap">${ledgerTable(["পণ্য", "স্টক", "সীমা", "কেনার পরিমাণ", "শেষ ক্রয় দর"], rows)}</div></section>`;
+  }
+  function renderReorder(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button><button type="button" class="primary" data-act="print">পিডিএফ/প্রিন্ট</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    $('#pageActions [data-act="print"]').onclick = () => window.print();
+    const groups = bySupplier(reorderList(state()));
+    el.innerHTML = groups.length ? `<p class="small">সীমায় বা তার নিচে থাকা পণ্য, শেষ যে সাপ্লায়ার থেকে কেনা হয়েছে তার নামে; পরিমাণ সীমার দ্বিগুণ পর্যন্ত।</p>${groups.map(groupCard).join("")}` : '<div class="empty">কোনো পণ্য সীমার নিচে নেই</div>';
+    bindRowButtons(el, "start-purchase", (index) => {
+      const group = groups[Number(index)];
+      purchaseForm({
+        party: group.supplierId,
+        lines: group.rows.map((r) => r.packs !== void 0 ? { productId: r.product.id, quantity: r.packs, unit: IN_PACKS } : { productId: r.product.id, quantity: r.units, boxes: r.boxes })
+      });
+    });
+  }
+  var reorderPage = { id: "reorder", bn: "রিঅর্ডার তালিকা", en: "Reorder List", menu: () => "fabrics", render: renderReorder };
+
+  // client/src/model/stock-ops.js
+  var ADJUST_REASONS = ["হারানো/চুরি", "ভাঙা/নষ্ট", "গণনার ভুল", "অন্যান্য"];
+  function storeProducts(doc, store) {
+    return (doc.fabrics || []).filter((f) => f && f.godown === store);
+  }
+  function counterpart(doc, product, to) {
+    const there = storeProducts(doc, to);
+    const code = String(product.code ?? "").trim();
+    const same = code ? (f) => String(f.code ?? "").trim() === code : (f) => f.name === product.name && f.color === product.color;
+    return there.find((f) => same(f) && !isArchived(f)) || there.find(same);
+  }
+  function copyInto(product, to) {
+    const copy = {
+      id: uid("F"),
+      code: product.code,
+      name: product.name,
+      category: product.category,
+      color: product.color,
+      colorHex: product.colorHex,
+      godown: to,
+      rolls: 0,
+      yards: 0,
+      buyRate: product.buyRate,
+      saleRate: product.saleRate
+    };
+    for (const key of ["unit", "packUnit", "perPack"]) if (product[key] !== void 0) copy[key] = product[key];
+    return copy;
+  }
+  function nextChallan(doc) {
+    const taken = (doc.stockMoves || []).length + (doc.closedYears || []).reduce((n, y) => n + num((y.counts || {}).stockMoves), 0);
+    return `CH-${String(taken + 1).padStart(4, "0")}`;
+  }
+  function recordStockMove({ date, from, to, lines, note = "" }) {
+    const doc = state();
+    if (!from || !to) throw new Error("কোন শাখা/গুদাম থেকে কোথায় যাবে, বেছে নিন");
+    if (from === to) throw new Error("একই শাখা/গুদামে স্থানান্তর হয় না");
+    if (!doc.godowns.some((g) => g && g.name === to)) throw new Error("গন্তব্যের শাখা/গুদাম পাওয়া যায়নি");
+    const byProduct = /* @__PURE__ */ new Map();
+    for (const l of lines) byProduct.set(l.productId, roundUnits((byProduct.get(l.productId) || 0) + num(l.units)));
+    const wanted = [...byProduct].map(([id, units]) => ({ product: recordWithId("fabrics", id), units })).filter((l) => l.units !== 0);
+    if (!wanted.length) throw new Error("অন্তত একটি পণ্যের পরিমাণ দিন");
+    for (const { product, units } of wanted) {
+      if (!product || product.godown !== from) throw new Error("পণ্যটি এই শাখা/গুদামের নয়");
+      if (!(units > 0)) throw new Error("পরিমাণ ঋণাত্মক হতে পারে না");
+      if (units > num(product.yards)) throw new Error(`পণ্যের স্টক পর্যাপ্ত নয়: ${productLabel(product)}`);
+    }
+    checkOpenDate(doc, date);
+    const moved = wanted.map(({ product, units }) => ({ product, units, cost: toPaisa(saleCost(product, units, date)) }));
+    const record = { id: uid("SM"), challan: nextChallan(doc), date, from, to, lines: [] };
+    if (String(note).trim()) record.note = String(note).trim();
+    for (const { product, units, cost } of moved) {
+      let target = counterpart(doc, product, to);
+      if (!target) {
+        target = copyInto(product, to);
+        doc.fabrics.unshift(target);
+      }
+      const boxes = num(product.rolls);
+      moveStock(product, -units);
+      target.yards = roundUnits(num(target.yards) + units);
+      target.rolls = num(target.rolls) + Math.max(0, boxes - num(product.rolls));
+      settleBoxes(target);
+      record.lines.push({ fabricId: product.id, fabric: productLabel(product), toFabricId: target.id, yards: units, cost });
+    }
+    doc.stockMoves.unshift(record);
+    return record;
+  }
+  function countDifferences(doc, store, counted, reasons = /* @__PURE__ */ new Map()) {
+    const lines = [];
+    for (const product of storeProducts(doc, store)) {
+      if (!counted.has(product.id)) continue;
+      const shelf = roundUnits(counted.get(product.id));
+      const book = num(product.yards);
+      const diff = roundUnits(shelf - book);
+      if (diff !== 0) lines.push({ product, book, counted: shelf, diff, reason: reasons.get(product.id) || ADJUST_REASONS[3] });
+    }
+    return lines;
+  }
+  function recordStockCount({ date, store, counted, reasons }) {
+    const doc = state();
+    const lines = countDifferences(doc, store, counted, reasons);
+    if (!lines.length) throw new Error("গণনায় বইয়ের হিসাবের সাথে কোনো পার্থক্য নেই");
+    for (const line of lines) {
+      if (line.counted < 0) throw new Error("গণনার পরিমাণ ঋণাত্মক হতে পারে না");
+      if (!ADJUST_REASONS.includes(line.reason)) throw new Error("পার্থক্যের কারণ বেছে নিন");
+    }
+    checkOpenDate(doc, date);
+    const valued = lines.map((l) => ({ ...l, value: toPaisa(saleCost(l.product, l.diff, date)) }));
+    const record = {
+      id: uid("SC"),
+      date,
+      godown: store,
+      lines: valued.map((l) => ({
+        fabricId: l.product.id,
+        fabric: productLabel(l.product),
+        book: l.book,
+        counted: l.counted,
+        diff: l.diff,
+        reason: l.reason,
+        value: l.value
+      }))
+    };
+    for (const l of valued) moveStock(l.product, l.diff);
+    doc.stockCounts.unshift(record);
+    return record;
+  }
+
+  // client/src/pages/stock-count.js
+  var counting = { store: "", counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+  function storeNames() {
+    return choosable(state().godowns).map((g) => g.name);
+  }
+  function row3(f) {
+    const typed = counting.counted.has(f.id) ? String(counting.counted.get(f.id)) : "";
+    const reason = counting.reasons.get(f.id) || ADJUST_REASONS[0];
+    const name = `${f.name} (${f.color})`;
+    return `<tr data-count-row="${esc(f.id)}" data-search="${esc(latinDigits([f.name, f.code, f.color, f.category].join(" ").toLowerCase()))}"><td><b>${esc(f.name)}</b><div class="small mono">${esc(f.code)} • ${esc(f.color)}</div></td><td>${esc(stockText(f))}</td><td><input type="number" step="any" min="0" class="count-input" value="${esc(typed)}" aria-label="${esc(name)}: গণনা (${esc(unitName(f))})"></td><td class="count-diff"></td><td><select class="count-reason" aria-label="${esc(name)}: কারণ">${ADJUST_REASONS.map((r) => `<option${r === reason ? " selected" : ""}>${esc(r)}</option>`).join("")}</select></td></tr>`;
+  }
+  function differences() {
+    return countDifferences(state(), counting.store, counting.counted, counting.reasons).map((l) => ({ ...l, value: saleCost(l.product, l.diff, today()) }));
+  }
+  function renderStockCount(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    const stores = storeNames();
+    if (!stores.includes(counting.store)) counting = { store: stores[0] || "", counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+    const products = storeProducts(state(), counting.store);
+    el.innerHTML = `<div class="card stock-count-head"><div class="grid g3"><div class="field"><label for="countStore">শাখা/গুদাম</label><select id="countStore">${stores.map((s) => `<option${s === counting.store ? " selected" : ""}>${esc(s)}</option>`).join("")}</select></div><div class="field"><label for="countSearch">খুঁজুন</label><input id="countSearch" type="search" autocomplete="off" placeholder="নাম, কোড বা ব্র্যান্ড"></div></div><p class="small">তাকে যা আছে শুধু সেই পণ্যগুলোর পরিমাণ লিখুন; খালি ঘর গোনা হয়নি ধরা হবে।</p></div>` + (products.length ? `<div class="tablewrap stock-count-table">${ledgerTable(["পণ্য", "বইয়ের স্টক", "গণনা", "পার্থক্য", "কারণ"], products.map(row3).join(""))}</div>` : '<div class="empty">এই শাখা/গুদামে কোনো পণ্য নেই</div>') + '<div class="card count-summary" role="status"></div><div class="actionrow"><button type="button" class="primary" data-act="confirmCount" data-needs="stockCount">সমন্বয় নিশ্চিত করুন</button></div>';
+    $("#countStore", el).onchange = (event) => {
+      counting = { store: event.target.value, counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+      renderPage();
+    };
+    $("#countSearch", el).oninput = (event) => {
+      const words = latinDigits(event.target.value.toLowerCase()).split(/\s+/).filter(Boolean);
+      for (const tr of $$("[data-count-row]", el)) tr.hidden = !words.every((w) => tr.dataset.search.includes(w));
+    };
+    for (const tr of $$("[data-count-row]", el)) {
+      const id = tr.dataset.countRow;
+      $(".count-input", tr).oninput = (event) => {
+        if (event.target.value.trim() === "") counting.counted.delete(id);
+        else counting.counted.set(id, num(event.target.value));
+        showDifferences(el);
+      };
+      $(".count-reason", tr).onchange = (event) => {
+        counting.reasons.set(id, event.target.value);
+      };
+    }
+    $('[data-act="confirmCount"]', el).onclick = () => confirmCount();
+    showDifferences(el);
+  }
+  function showDifferences(el) {
+    const lines = differences();
+    const byId = new Map(lines.map((l) => [l.product.id, l]));
+    for (const tr of $$("[data-count-row]", el)) {
+      const line = byId.get(tr.dataset.countRow);
+      const cell2 = $(".count-diff", tr);
+      cell2.textContent = line ? `${line.diff > 0 ? "+" : ""}${unitsText(line.product, line.diff)}` : "";
+      cell2.className = `count-diff${line ? line.diff < 0 ? " short" : " over" : ""}`;
+    }
+    const value2 = lines.reduce((t, l) => t + l.value, 0);
+    $(".count-summary", el).innerHTML = lines.length ? `পার্থক্য ${numText(lines.length)}টি পণ্যে <span data-needs="profit">• ক্রয়মূল্যে ${money(value2)}</span>` : "এখনো কোনো পার্থক্য নেই";
+  }
+  function confirmCount() {
+    const lines = differences();
+    const rows = lines.map((l) => `<tr><td>${esc(l.product.name)}</td><td>${esc(unitsText(l.product, l.book))}</td><td>${esc(unitsText(l.product, l.counted))}</td><td>${esc(unitsText(l.product, l.diff))}</td><td>${esc(l.reason)}</td><td data-needs="profit">${money(l.value)}</td></tr>`).join("");
+    modal(
+      "স্টক সমন্বয়",
+      `<div class="full">${lines.length ? `<div class="tablewrap">${ledgerTable(["পণ্য", "বইয়ে", "গণনায়", "পার্থক্য", "কারণ", "মূল্য"], rows)}</div>` : '<div class="notice">গণনায় কোনো পার্থক্য নেই</div>'}</div><div class="notice full">${esc(counting.store)}: পণ্যের স্টক গণনার পরিমাণে বদলাবে, পার্থক্য লাভ-ক্ষতিতে "স্টক সমন্বয়" হিসেবে যাবে।</div>` + field("তারিখ", "date", today(), "date"),
+      (data) => {
+        recordStockCount({ date: data.get("date"), store: counting.store, counted: counting.counted, reasons: counting.reasons });
+      },
+      void 0,
+      { submitText: "নিশ্চিত করুন", doneText: "স্টক সমন্বয় সংরক্ষণ হয়েছে", after: () => {
+        counting = { store: counting.store, counted: /* @__PURE__ */ new Map(), reasons: /* @__PURE__ */ new Map() };
+        renderPage();
+      } }
+    );
+  }
+  var stockCountPage = { id: "stockCount", bn: "স্টক গণনা", en: "Stock Count", menu: () => "fabrics", render: renderStockCount };
+
+  // client/src/pages/stock-moves.js
+  function lineUnits(line) {
+    const product = recordWithId("fabrics", line.fabricId);
+    return product ? unitsText(product, line.yards) : `${numText(line.yards)} ইউনিট`;
+  }
+  function moveRow(m) {
+    const lines = Array.isArray(m.lines) ? m.lines : [];
+    return `<tr><td class="mono">${esc(m.challan)}</td><td>${esc(fmtDate(m.date))}</td><td>${esc(m.from)}</td><td>${esc(m.to)}</td><td>${lines.map((l) => `${esc(l.fabric)}: ${esc(lineUnits(l))}`).join("<br>")}</td><td><button type="button" class="secondary" data-challan="${esc(m.id)}" aria-label="${esc(m.challan)} চালান প্রিন্ট">চালান প্রিন্ট</button></td></tr>`;
+  }
+  function renderStockMoves(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← পণ্য মজুত</button><button type="button" class="primary" data-act="newMove" data-needs="stockMove">+ নতুন স্থানান্তর</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("fabrics");
+    $('#pageActions [data-act="newMove"]').onclick = () => moveForm();
+    drawList(el, "stockMoves", {
+      list: state().stockMoves,
+      heads: ["চালান নং", "তারিখ", "থেকে", "যেখানে", "পণ্য ও পরিমাণ", "অ্যাকশন"],
+      row: moveRow,
+      text: (m) => [m.challan, m.from, m.to, m.date, fmtDate(m.date), m.note, ...Array.isArray(m.lines) ? m.lines.map((l) => l.fabric) : []],
+      placeholder: "চালান নম্বর, শাখা/গুদাম বা পণ্য",
+      bind: (root) => bindRowButtons(root, "challan", (id) => printChallan(id))
+    });
+  }
+  function productRows(store) {
+    const products = storeProducts(state(), store).filter((f) => num(f.yards) > 0);
+    if (!products.length) return '<div class="empty">এই শাখা/গুদামে স্টকে কোনো পণ্য নেই</div>';
+    return `<div class="tablewrap">${ledgerTable(["পণ্য", "স্টক", "পরিমাণ"], products.map((f) => `<tr data-search="${esc(latinDigits([f.name, f.code, f.color].join(" ").toLowerCase()))}"><td><b>${esc(f.name)}</b> <span class="small mono">${esc(f.code)}</span></td><td>${esc(stockText(f))}</td><td><input type="number" step="any" min="0" name="move:${esc(f.id)}" value="" aria-label="${esc(`${f.name} (${f.color})`)}: পরিমাণ (${esc(unitName(f))})"></td></tr>`).join(""))}</div>`;
+  }
+  function moveForm() {
+    const stores = choosable(state().godowns).map((g) => g.name);
+    if (stores.length < 2) {
+      toast("স্থানান্তরের জন্য অন্তত দুটি শাখা/গুদাম লাগে", true);
+      return;
+    }
+    let saved = null;
+    modal(
+      "নতুন স্টক স্থানান্তর",
+      field("তারিখ", "date", today(), "date") + selectField("যেখান থেকে", "from", stores, stores[0]) + selectField("যেখানে", "to", stores, stores[1]) + field("নোট", "note", "") + `<div class="field full"><label for="moveSearch">পণ্য খুঁজুন</label><input id="moveSearch" type="search" autocomplete="off"></div><div class="full move-lines">${productRows(stores[0])}</div>`,
+      (data) => {
+        const lines = [];
+        for (const [name, value2] of data.entries()) {
+          if (name.startsWith("move:") && String(value2).trim() !== "") lines.push({ productId: name.slice(5), units: num(value2) });
+        }
+        saved = recordStockMove({ date: data.get("date"), from: data.get("from"), to: data.get("to"), lines, note: data.get("note") });
+      },
+      () => offerChallan(saved),
+      { doneText: "স্টক স্থানান্তর সংরক্ষণ হয়েছে" }
+    );
+    const form = $("#modalForm");
+    form.elements.from.onchange = () => {
+      $(".move-lines", form).innerHTML = productRows(form.elements.from.value);
+    };
+    $("#moveSearch", form).oninput = (event) => {
+      const words = latinDigits(event.target.value.toLowerCase()).split(/\s+/).filter(Boolean);
+      for (const tr of $$(".move-lines tr[data-search]", form)) tr.hidden = !words.every((w) => tr.dataset.search.includes(w));
+    };
+  }
+  function offerChallan(move) {
+    if (!move) return;
+    $("#printOfferText").textContent = `স্টক স্থানান্তর সংরক্ষণ হয়েছে: ${move.challan}`;
+    $("#printOfferBtn").onclick = () => {
+      $("#printOffer").classList.add("hidden");
+      printChallan(move.id);
+    };
+    $("#printOffer").classList.remove("hidden");
+  }
+  var CHALLAN_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th{text-align:left;width:30%}.items td:nth-child(3){text-align:right}.signs{display:flex;justify-content:space-between;margin-top:70px}.signs div{border-top:1px solid #000;padding-top:4px;width:40%;text-align:center}";
+  function challanPage(move) {
+    const shop = state().settings;
+    const pair = (label, value2) => `<tr><th>${label}</th><td>${value2}</td></tr>`;
+    const lines = (Array.isArray(move.lines) ? move.lines : []).map((l, i) => `<tr><td>${numText(i + 1)}</td><td>${esc(l.fabric)}</td><td>${esc(lineUnits(l))}</td></tr>`).join("");
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(move.challan)}</title><style>${CHALLAN_STYLE}</style></head><body><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>স্টক স্থানান্তর চালান ${esc(move.challan)}</h3><table class="head">` + pair("তারিখ", esc(fmtDate(move.date))) + pair("যেখান থেকে", esc(move.from)) + pair("যেখানে", esc(move.to)) + (move.note ? pair("নোট", esc(move.note)) : "") + `</table><table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th></tr></thead><tbody>${lines}</tbody></table><div class="signs"><div>প্রেরকের স্বাক্ষর</div><div>গ্রহীতার স্বাক্ষর</div></div><script>print()<\/script></body></html>`;
+  }
+  function printChallan(id) {
+    const move = recordWithId("stockMoves", id);
+    if (!move) return;
+    const win = window.open("", "_blank", "width=720,height=760");
+    if (!win) {
+      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    win.document.open();
+    win.document.write(challanPage(move));
+    win.document.close();
+  }
+  var stockMovesPage = { id: "stockMoves", bn: "স্টক স্থানান্তর", en: "Stock Transfers", menu: () => "fabrics", render: renderStockMoves };
 
   // client/src/ui/pin-pad.js
   var HOLD_KEY = "veskoPinHold";
@@ -6587,9 +7290,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   function pasteLatinDigits(event) {
     if (!isNumberInput(event.target) || !event.clipboardData) return;
-    const text = event.clipboardData.getData("text");
-    const plain = latinDigits(text).replace(/[\s,৳]/g, "");
-    if (plain === text || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
+    const text2 = event.clipboardData.getData("text");
+    const plain = latinDigits(text2).replace(/[\s,৳]/g, "");
+    if (plain === text2 || !/^[-+]?(\d+\.?\d*|\.\d+)$/.test(plain)) return;
     event.preventDefault();
     document.execCommand("insertText", false, plain);
   }
@@ -6798,7 +7501,17 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage];
+  var SUBPAGES = [
+    ledgerPage,
+    cashbookPage,
+    accountbookPage,
+    chequesPage,
+    activityPage,
+    importPage,
+    stockMovesPage,
+    stockCountPage,
+    reorderPage
+  ];
   async function init() {
     try {
       initAppWindow();

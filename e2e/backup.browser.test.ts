@@ -128,12 +128,15 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "returns": [],',
     '  "cashDays": [],',
     '  "extra": {},',
-    // The money accounts, which a document without any gets at start-up, and no transfers, people, activity or opening dues.
+    // The money accounts, which a document without any gets at start-up, and no transfers, people,
+    // activity, opening dues, stock moves or stock counts.
     `${JSON.stringify({ accounts: ACCOUNTS }, null, 2).slice(2, -2)},`,
     '  "transfers": [],',
     '  "people": [],',
     '  "activity": [],',
-    '  "openingDues": []',
+    '  "openingDues": [],',
+    '  "stockMoves": [],',
+    '  "stockCounts": []',
     '}',
   ].join('\n');
   expect(file.bytes).toEqual(Buffer.from(want, 'utf8'));
@@ -190,7 +193,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     const empty = {
       godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
-      accounts: ACCOUNTS, transfers: [], people: [], activity: [], openingDues: [],
+      accounts: ACCOUNTS, transfers: [], people: [], activity: [], openingDues: [], stockMoves: [], stockCounts: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);

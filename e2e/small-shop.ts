@@ -61,6 +61,8 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     people: [],
     activity: [],
     openingDues: [],
+    stockMoves: [],
+    stockCounts: [],
   });
   change(doc);
   return doc;

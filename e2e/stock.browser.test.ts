@@ -135,7 +135,8 @@ test('a new product from the form stores every field and is listed first; the fo
   await expect(page.locator('#modalTitle')).toHaveText('পণ্য স্টক যোগ');
   const body = page.locator('#modalBody');
   await expect(body.locator('label')).toHaveText(['কোড', 'পণ্যের নাম', 'ক্যাটাগরি', 'ব্র্যান্ড', 'চিহ্নের রং',
-    'শাখা/গুদাম', 'বক্স', 'মোট ইউনিট', 'ক্রয় দর/ইউনিট', 'বিক্রয় দর/ইউনিট']);
+    'শাখা/গুদাম', 'বক্স', 'মোট ইউনিট', 'ক্রয় দর/ইউনিট', 'বিক্রয় দর/ইউনিট',
+    'বিক্রয়ের একক', 'ক্রয়ের একক (প্যাক)', 'প্রতি প্যাকে বিক্রয়-একক', 'নিজস্ব স্টক সীমা (বিক্রয়-এককে)']);
   await expect(body.getByLabel('ক্যাটাগরি').locator('option')).toHaveText(['হাতিয়ার', 'পাওয়ার টুলস',
     'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য']);
   await expect(body.getByLabel('ক্যাটাগরি')).toHaveValue('হাতিয়ার');

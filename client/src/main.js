@@ -20,6 +20,9 @@ import { salesPage } from './pages/sales.js';
 import { collectionForm } from './pages/collection.js';
 import { backup, restoreBackup, settingsPage, startOwnBooks } from './pages/settings.js';
 import { storesPage } from './pages/stores.js';
+import { reorderPage } from './pages/reorder.js';
+import { stockCountPage } from './pages/stock-count.js';
+import { stockMovesPage } from './pages/stock-moves.js';
 import { hidePrintOffer, purchaseForm, saleForm } from './pages/trade-form.js';
 import { IS_DESKTOP } from './storage/api.js';
 import { halted, heartbeatFailed, storeFailure } from './storage/halts.js';
@@ -71,7 +74,9 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage];
+const SUBPAGES = [
+  ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage, stockMovesPage, stockCountPage, reorderPage,
+];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {

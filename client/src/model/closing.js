@@ -152,7 +152,7 @@ function withCosts(closed, costs) {
   return { sales, returns };
 }
 
-const COUNTED = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers'];
+const COUNTED = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'stockMoves', 'stockCounts'];
 
 // Works out the close of years of the document as it stands, oldest first,
 // the first of them the oldest open one: each year's entry and archive, and
@@ -201,7 +201,7 @@ function yearEntry(doc, sales, range, closed, later, costStates, closedOn) {
     totals: {
       salesTotal: f.salesTotal, salesReceived: f.salesReceived, purchasesTotal: f.purchasesTotal,
       purchasesPaid: f.purchasesPaid, expensesTotal: f.expensesTotal,
-      sales: p.sales, returned: p.returned, cost: p.cost, expenses: p.expenses,
+      sales: p.sales, returned: p.returned, cost: p.cost, expenses: p.expenses, adjustments: p.adjustments,
     },
     productSales: productSales(books),
     expenseCategories: [...expenseTotals(closed.expenses)],

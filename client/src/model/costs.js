@@ -9,6 +9,12 @@
 // purchase replaced it, or the buy rate itself while the product has no
 // purchase; for products bought before that rate was kept, the first
 // purchase's rate, the nearest figure the records hold.
+//
+// Stock moved to another store leaves its product at the average of its
+// moment and comes into the product of the other store at that cost (the
+// move's line keeps it as `cost`); a count's difference leaves (a shortage)
+// or comes into (a surplus) the stock at the average, and its line keeps
+// that value (`value`, less than 0 for a loss), which the profit counts.
 
 import { nextTask } from '../core/helpers.js';
 import { num, sum } from '../core/numbers.js';
@@ -77,6 +83,7 @@ function* productEventSteps(books) {
     add(key, { date: s.date || '', rank: 2, kind: 'sale', record: s, units: num(s.yards) });
     if (i % COST_STEP === 0) yield;
   }
+  for (const event of stockEvents(books)) add(keyOf(event.line), event);
   const returns = books.returns || [];
   for (let i = returns.length - 1; i >= 0; i--) {
     const r = returns[i];
@@ -98,6 +105,31 @@ function* productEventSteps(books) {
     }
   }
   return groups;
+}
+
+// The events of the stock moves and counts of `books`, each with the line
+// (`line.fabricId`) whose product it moves: a move's line out of its
+// product and into the other store's (`toFabricId`), a count's difference.
+function stockEvents(books) {
+  const events = [];
+  const moves = books.stockMoves || [];
+  for (let i = moves.length - 1; i >= 0; i--) {
+    const m = moves[i];
+    for (const line of (m && Array.isArray(m.lines) ? m.lines : [])) {
+      if (!line || !(num(line.yards) > 0)) continue;
+      const base = { date: m.date || '', rank: 4, record: m, units: num(line.yards), cost: line.cost };
+      events.push({ ...base, kind: 'moveOut', line });
+      events.push({ ...base, kind: 'moveIn', line: { fabricId: line.toFabricId } });
+    }
+  }
+  const counts = books.stockCounts || [];
+  for (let i = counts.length - 1; i >= 0; i--) {
+    const c = counts[i];
+    for (const line of (c && Array.isArray(c.lines) ? c.lines : [])) {
+      if (line && num(line.diff) !== 0) events.push({ date: c.date || '', rank: 4, kind: 'adjust', record: c, line, units: num(line.diff) });
+    }
+  }
+  return events;
 }
 
 // A return whose bill went into a closed year's archive keeps a copy of that
@@ -153,7 +185,7 @@ function replayStart(product, events, carried) {
   if (carried) return { units: num(carried.units), value: num(carried.value), average: num(carried.average) };
   let held = num(product && product.yards);
   for (const e of events) {
-    if (e.kind === 'purchase' || e.kind === 'saleReturn') held -= e.units;
+    if (e.kind === 'purchase' || e.kind === 'saleReturn' || e.kind === 'moveIn' || e.kind === 'adjust') held -= e.units;
     else held += e.units;
   }
   let openingRate;
@@ -200,6 +232,24 @@ function replayCosts(product, events, upto, carried) {
       units += e.units;
       value += e.units * unitCost;
       average = units > 0 ? value / units : average;
+    } else if (e.kind === 'moveIn') {
+      // At the cost it left the other store at.
+      const cost = typeof e.cost === 'number' && Number.isFinite(e.cost) ? e.cost : e.units * average;
+      if (units <= 0) {
+        units = e.units;
+        value = cost;
+      } else {
+        units += e.units;
+        value += cost;
+      }
+      average = units > 0 ? value / units : average;
+    } else if (e.kind === 'adjust' && e.units > 0) {
+      // Found on the shelf: at the average, which stays.
+      value = units > 0 ? value + e.units * average : (units + e.units) * average;
+      units += e.units;
+    } else if (e.kind === 'adjust') {
+      units += e.units;
+      value = units > 0 ? value + e.units * average : 0;
     } else {
       units -= e.units;
       value = units > 0 ? value - e.units * average : 0;
@@ -212,7 +262,10 @@ function replayCosts(product, events, upto, carried) {
 export function saleCost(product, units, day) {
   const label = productLabel(product);
   const mine = (r) => r && (r.fabricId ? r.fabricId === product.id : r.fabric === label);
-  const books = { purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [] };
+  const books = {
+    purchases: state().purchases.filter(mine), sales: state().sales.filter(mine), returns: state().returns || [],
+    stockMoves: state().stockMoves || [], stockCounts: state().stockCounts || [],
+  };
   const events = productEvents(books).get(product.id) || [];
   return units * replayCosts(product, events, day, carriedCosts(state()).get(product.id)).average;
 }
@@ -224,6 +277,7 @@ let costCache = null;
 // them (records added, stock or buy rates edited).
 function costBookKey() {
   return [state().sales.length, state().purchases.length, (state().returns || []).length, state().fabrics.length,
+    (state().stockMoves || []).length, (state().stockCounts || []).length,
     (state().closedYears || []).length,
     sum(state().fabrics, (f) => f && num(f.yards) + num(f.buyRate) * 7 + num(f.openingRate) * 13)].join('|');
 }
@@ -332,13 +386,22 @@ export function profitFigures(books, salesById = salesLookup(books)) {
   const returned = sum(saleReturns, (r) => r.amount);
   // A closed year's records (read from its archive) keep their cost.
   const cost = sum(books.sales, (s) => costs.sale.get(s) ?? s.cost) - sum(saleReturns, (r) => costs.saleReturn.get(r) ?? r.cost);
+  const adjustments = stockAdjustments(books);
   const closed = books === state() ? carriedTotals(books) : null;
   const all = closed ? {
     sales: sales + closed.sales, returned: returned + closed.returned, cost: cost + closed.cost,
-    expenses: sum(books.expenses, (e) => e.amount) + closed.expenses,
-  } : { sales, returned, cost, expenses: sum(books.expenses, (e) => e.amount) };
+    expenses: sum(books.expenses, (e) => e.amount) + closed.expenses, adjustments: adjustments + closed.adjustments,
+  } : { sales, returned, cost, expenses: sum(books.expenses, (e) => e.amount), adjustments };
   const gross = all.sales - all.returned - all.cost;
-  return { ...all, gross, net: gross - all.expenses, saleReturns };
+  return { ...all, gross, net: gross - all.expenses + all.adjustments, saleReturns };
+}
+
+// What the stock counts of `books` found short (less than 0) or over,
+// valued at the average cost of their day.
+export function stockAdjustments(books) {
+  let total = 0;
+  for (const c of books.stockCounts || []) for (const line of (c && Array.isArray(c.lines) ? c.lines : [])) total += num(line && line.value);
+  return total;
 }
 
 // Sales, returns, cost and profit grouped by `keyOf(sale)`: each sale return

@@ -86,6 +86,8 @@ export function periodBooks(bounds, archives = []) {
     payments: books.payments.filter(inside),
     expenses: books.expenses.filter(inside),
     returns: (books.returns || []).filter(inside),
+    stockMoves: (books.stockMoves || []).filter(inside),
+    stockCounts: (books.stockCounts || []).filter(inside),
   };
 }
 

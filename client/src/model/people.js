@@ -15,7 +15,8 @@ export function roleName(role) {
 // and keeping the products and parties lists (which every role may): true,
 // or 'ask' for the owner's PIN on the spot; anything else it may not.
 const OWNER_ONLY = ['people', 'backup', 'closeYear', 'delete'];
-const MANAGED = ['settings', 'import', 'profit', 'purchase', 'return', 'belowCost', 'backdate', 'overLimit'];
+const MANAGED = ['settings', 'import', 'profit', 'purchase', 'return', 'belowCost', 'backdate', 'overLimit', 'stockMove',
+  'stockCount'];
 export const ACTIONS = [...OWNER_ONLY, ...MANAGED];
 
 const ROLE_TABLE = {
@@ -46,6 +47,8 @@ export const ACTION_TEXT = {
   belowCost: 'ক্রয়মূল্যের নিচে বিক্রয়',
   backdate: 'আজকের আগের তারিখে হিসাব',
   overLimit: 'সীমার বেশি খরচ',
+  stockMove: 'স্টক স্থানান্তর',
+  stockCount: 'স্টক গণনা',
 };
 
 export function people(doc) {
@@ -94,6 +97,8 @@ export function actionsNeeded(changes, doc, day) {
   for (const { list, record } of changes.added) {
     if (list === 'purchases') needed.add('purchase');
     if (list === 'returns') needed.add('return');
+    if (list === 'stockMoves') needed.add('stockMove');
+    if (list === 'stockCounts') needed.add('stockCount');
     if (list === 'sales' && belowCost(record, products)) needed.add('belowCost');
     if (list === 'expenses' && toPaisa(record.amount) > toPaisa(expenseLimit(doc))) needed.add('overLimit');
   }

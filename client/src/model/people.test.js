@@ -16,6 +16,8 @@ test('each role may do what the shop gives it: the owner all, the manager all bu
     belowCost: ['yes', 'yes', 'ask'],
     backdate: ['yes', 'yes', 'no'],
     overLimit: ['yes', 'yes', 'ask'],
+    stockMove: ['yes', 'yes', 'no'],
+    stockCount: ['yes', 'yes', 'no'],
   };
   assert.deepEqual(Object.keys(want).sort(), [...ACTIONS].sort());
   for (const [action, [owner, manager, salesman]] of Object.entries(want)) {
@@ -58,6 +60,8 @@ test('a change needs what it does: a purchase, a return, a sale below the buy ra
     ['a sale of yesterday', { added: [{ list: 'sales', record: { fabricId: 'F1', rate: 120, date: '2026-03-09' } }] }, ['backdate']],
     ['a purchase', { added: [{ list: 'purchases', record: { date: DAY } }] }, ['purchase']],
     ['a return', { added: [{ list: 'returns', record: { date: DAY } }] }, ['return']],
+    ['a stock move', { added: [{ list: 'stockMoves', record: { date: DAY } }] }, ['stockMove']],
+    ['a stock count', { added: [{ list: 'stockCounts', record: { date: DAY } }] }, ['stockCount']],
     ['an expense within the limit', { added: [{ list: 'expenses', record: { amount: 500, date: DAY } }] }, []],
     ['an expense above the limit', { added: [{ list: 'expenses', record: { amount: 500.5, date: DAY } }] }, ['overLimit']],
     ['a deleted expense', { removed: [{ list: 'expenses', record: { id: 'E1' } }] }, ['delete']],

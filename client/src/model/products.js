@@ -1,13 +1,13 @@
 // Product rules: when a product is low, and which record a form's list chose.
 
-import { num } from '../core/numbers.js';
 import { state } from './document.js';
 import { choiceValue, productChoice } from './labels.js';
 import { choosable } from './records.js';
+import { isLow } from './units.js';
 
-// A product is low when its box count is at or below the shop's limit.
+// A product is low when its stock is at or below its limit (see units.js).
 export function isLowStock(product) {
-  return num(product.rolls) <= num(state().settings.lowStock);
+  return isLow(product, state().settings);
 }
 
 // The record of `key` that a form's list chose: the first with that id, else

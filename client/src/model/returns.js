@@ -14,6 +14,7 @@ import { state } from './document.js';
 import { TRADES } from './trades.js';
 import { recordWithId } from './records.js';
 import { checkOpenDate } from './years.js';
+import { settleBoxes } from './units.js';
 
 export const RETURN_KIND = 'ফেরত';
 export const CANCEL_KIND = 'বাতিল';
@@ -68,6 +69,7 @@ export function moveStock(product, units) {
   const old = num(product.yards);
   product.yards = roundUnits(old + units);
   if (old > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / old));
+  settleBoxes(product);
 }
 
 // How a return splits between the party's due and a refund: the due is

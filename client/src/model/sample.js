@@ -73,6 +73,8 @@ export function seed() {
     people: [],
     activity: [],
     openingDues: [],
+    stockMoves: [],
+    stockCounts: [],
   };
 }
 

@@ -13,18 +13,27 @@ import { productChoice, productLabel } from './labels.js';
 import { chosenRecord, productByChoice } from './products.js';
 import { roundUnits } from './returns.js';
 import { TRADES } from './trades.js';
+import { IN_PACKS, hasPacks, packName, packSize, rateOfUnit, settleBoxes, toUnits } from './units.js';
 
 // The items a sale or purchase form holds, in order: the first item's fields
-// and every row's, read by their names.
+// and every row's, read by their names. A line of a product with a pack may
+// be entered in packs (`unit`): its units and rate are then kept in sale
+// units, and the packs and the pack's rate as typed (`packs`, `packRate`).
 export function formItems(data, kind) {
   const products = data.getAll('fabric');
-  const units = data.getAll('yards');
+  const quantities = data.getAll('yards');
   const rates = data.getAll('rate');
   const boxes = data.getAll('rolls');
+  const lineUnits = data.getAll('unit');
   return products.map((value, i) => {
-    const item = { product: productByChoice(value), units: num(units[i]), rate: toPaisa(rates[i]) };
-    if (TRADES[kind].boxes) item.boxes = num(boxes[i]);
-    item.amount = toPaisa(item.units * item.rate);
+    const product = productByChoice(value);
+    const unit = hasPacks(product) && lineUnits[i] === IN_PACKS ? IN_PACKS : '';
+    const quantity = num(quantities[i]);
+    const typed = toPaisa(rates[i]);
+    const item = { product, units: toUnits(product, quantity, unit), rate: rateOfUnit(product, typed, unit) };
+    if (TRADES[kind].boxes) item.boxes = hasPacks(product) ? Math.floor(item.units / packSize(product) + 1e-9) : num(boxes[i]);
+    if (unit) Object.assign(item, { packs: quantity, packRate: typed });
+    item.amount = toPaisa(quantity * typed);
     return item;
   });
 }
@@ -47,6 +56,7 @@ function takeFromStock(product, item) {
   const oldUnits = num(product.yards);
   product.yards = oldUnits - item.units;
   if (oldUnits > 0) product.rolls = Math.max(0, Math.round((num(product.rolls) * product.yards) / oldUnits));
+  settleBoxes(product);
 }
 
 // A bought item's units and boxes come into the product's stock, and its buy
@@ -55,6 +65,7 @@ function addToStock(product, item) {
   keepOpeningRate(product);
   product.yards = num(product.yards) + item.units;
   product.rolls = num(product.rolls) + item.boxes;
+  settleBoxes(product);
   product.buyRate = item.rate;
 }
 
@@ -114,6 +125,7 @@ export function recordTrade(type, data) {
     if (trade.boxes) fields.rolls = item.boxes;
     fields.yards = item.units;
     fields.rate = item.rate;
+    if (item.packs !== undefined) Object.assign(fields, { packs: item.packs, packUnit: packName(product), packRate: item.packRate });
     const record = billRecord(fields, shares[i], costs ? { cost: costs[i] } : {}, invoiceId, discount);
     Object.assign(record, payment.fields);
     if (i === 0 && payment.split) record.split = payment.split;

@@ -126,3 +126,35 @@ test('a bill paid half in cash, half by bKash keeps the bKash part on its first 
   assert.throws(() => recordTrade('sale', again), /আগেই লেখা আছে: বিক্রয়/);
   assert.equal(state().sales.length, 2);
 });
+
+test('a product bought by the box of 12 and sold by the piece: the stock, box count, rates and cost stay in pieces', () => {
+  shop();
+  state().fabrics.push({ id: 'f3', name: 'কবজা', color: 'Tolsen', yards: 0, rolls: 0, buyRate: 0, saleRate: 65,
+    unit: 'পিস', packUnit: 'বক্স', perPack: 12 });
+  // 5 boxes at ৳600 a box.
+  const bought = form(['supplier', 'sp1'], [['f3', 5, 600, 0]]);
+  bought.append('unit', 'pack');
+  recordTrade('purchase', bought);
+  const hinge = state().fabrics[2];
+  assert.deepEqual([hinge.yards, hinge.rolls, hinge.buyRate], [60, 5, 50]);
+  const [purchase] = state().purchases;
+  assert.deepEqual([purchase.yards, purchase.rate, purchase.rolls, purchase.total, purchase.packs, purchase.packUnit, purchase.packRate],
+    [60, 50, 5, 3000, 5, 'বক্স', 600]);
+  // 7 pieces at ৳65, then 1 box at ৳720.
+  const sold = form(['customer', 'c1'], [['f3', 7, 65], ['f3', 1, 720]]);
+  sold.append('unit', '');
+  sold.append('unit', 'pack');
+  recordTrade('sale', sold);
+  assert.deepEqual([hinge.yards, hinge.rolls], [41, 3]);
+  assert.deepEqual(state().sales.map((s) => [s.yards, s.rate, s.total, s.cost, s.packs]), [[7, 65, 455, 350, undefined], [12, 60, 720, 600, 1]]);
+});
+
+test('a sale in boxes above the stock is refused and changes nothing', () => {
+  shop();
+  state().fabrics.push({ id: 'f3', name: 'কবজা', color: 'Tolsen', yards: 20, rolls: 1, buyRate: 50, saleRate: 65,
+    unit: 'পিস', packUnit: 'বক্স', perPack: 12 });
+  const sold = form(['customer', 'c1'], [['f3', 2, 780]]);
+  sold.append('unit', 'pack');
+  assert.throws(() => recordTrade('sale', sold), /পণ্যের স্টক পর্যাপ্ত নয়/);
+  assert.deepEqual([state().fabrics[2].yards, state().sales.length], [20, 0]);
+});

@@ -71,7 +71,8 @@ export function checkOpenDate(doc, day) {
 }
 
 // The lists whose records belong to the day they are dated.
-export const DATED_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'activity', 'openingDues'];
+export const DATED_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'activity',
+  'openingDues', 'stockMoves', 'stockCounts'];
 
 // The earliest record's day in the working document ('' when it has none).
 function firstRecordDay(doc) {
@@ -111,7 +112,8 @@ function shiftDay(day, days) {
 // What the closed years carry into the working books' figures. Closing
 // writes them once (model/closing.js); these read them.
 
-const TOTAL_KEYS = ['salesTotal', 'salesReceived', 'purchasesTotal', 'purchasesPaid', 'expensesTotal', 'sales', 'returned', 'cost', 'expenses'];
+const TOTAL_KEYS = ['salesTotal', 'salesReceived', 'purchasesTotal', 'purchasesPaid', 'expensesTotal', 'sales', 'returned', 'cost', 'expenses',
+  'adjustments'];
 
 // The closed years' totals together: the dashboard's and the reports'
 // figures of all time and profit on cost.

@@ -8,6 +8,9 @@ import { state } from '../model/document.js';
 import { shopFigures, todaysSales } from '../model/figures.js';
 import { isLowStock } from '../model/products.js';
 import { isArchived } from '../model/records.js';
+import { hasUnits, stockText } from '../model/units.js';
+import { stockAdjustments } from '../model/costs.js';
+import { carriedTotals } from '../model/years.js';
 import { STORE_OPEN } from './stores.js';
 import { purchaseForm, saleForm } from './trade-form.js';
 import { setActions } from '../ui/frame.js';
@@ -27,7 +30,7 @@ function renderDashboard(el) {
   // An archived product is no longer restocked: it raises no alert.
   const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
   const alerts = low.length
-    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${roll(p.rolls)}</div>`).join('')
+    ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
   el.innerHTML = '<div class="grid g4">' +
     stat('আজকের বিক্রয়', money(todays.total), `${todays.bills}টি চালান`, 'var(--gold)') +
@@ -40,9 +43,25 @@ function renderDashboard(el) {
     stat('আনুমানিক মার্জিন', money(f.margin), 'মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)', 'var(--green)', 'profit') +
     stat('সাপ্লায়ার বাকি', money(f.supplierDues), `${owedSuppliers} জন`, 'var(--gold)') +
     '</div><div class="grid g2" style="margin-top:10px">' +
-    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines) +
+    reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines + dashboardAdjustment()) +
     reportCard('স্টক সতর্কতা', alerts) +
     '</div>';
+}
+
+// The stock counts' differences of all time, at cost, once there are any
+// (the owner's and manager's figure, like the profit).
+function dashboardAdjustment() {
+  const doc = state();
+  const closed = carriedTotals(doc).adjustments;
+  if (!doc.stockCounts.length && !closed) return '';
+  const amount = stockAdjustments(doc) + closed;
+  return `<div data-needs="profit">${reportLine('স্টক সমন্বয় (গণনার পার্থক্য, ক্রয়মূল্যে)', money(amount), amount < 0 ? 'var(--red)' : 'var(--green)')}</div>`;
+}
+
+// A low product's stock in the alert: its boxes, as always, or its stock in
+// its own units once they are set.
+function lowStockText(p) {
+  return hasUnits(p) ? esc(stockText(p)) : roll(p.rolls);
 }
 
 // The dashboard's two buttons open the sale and purchase forms; a button that

@@ -49,11 +49,14 @@ function invoicePage(sale, receipt) {
   const head = pair('ক্রেতা', esc(sale.customer)) + pair('ফোন', esc(f.customer ? f.customer.phone : '')) +
     pair('তারিখ', esc(fmtDate(sale.date)));
   const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
+  // A line entered in packs shows them ("২ বক্স") at the pack's rate.
+  const qty = (i) => (i.packs !== undefined && i.packUnit ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards));
+  const rate = (i) => money(i.packs !== undefined && i.packUnit ? i.packRate : i.rate);
   const itemRows = receipt
     ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
-      `<tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('')
-    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td>` +
-      `<td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join('');
+      `<tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${gross(i)}</td></tr>`).join('')
+    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td>` +
+      `<td>${rate(i)}</td><td>${gross(i)}</td></tr>`).join('');
   const itemTable = receipt
     ? `<table class="items"><tbody>${itemRows}</tbody></table>`
     : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +

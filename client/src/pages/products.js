@@ -1,17 +1,19 @@
 // The page of product stock, and the product form.
 
-import { money, roll, yard } from '../core/digits.js';
+import { money } from '../core/digits.js';
 import { $ } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { state } from '../model/document.js';
 import { isLowStock } from '../model/products.js';
-import { choosable, isArchived } from '../model/records.js';
+import { choosable, isArchived, recordWithId } from '../model/records.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
 import { drawList } from '../ui/long-list.js';
 import { bindRowButtons } from '../ui/markup.js';
+import { bindUnitFields, unitFields, withUnits } from './product-units.js';
+import { bindStockButtons, boxLine, productStock, rateUnit, stockButtons } from './stock-links.js';
 
 const PRODUCT_CATEGORIES = [
   'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
@@ -31,8 +33,8 @@ function productCard(f) {
     `<b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b>` +
     `<span class="tag ${low ? 'warn' : 'ok'}">${low ? 'LOW' : 'STOCK'}</span>${archivedTag(f)}</div>` +
     `<div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` +
-    `<div class="big">${yard(f.yards)}</div>` +
-    `<div class="small">${roll(f.rolls)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}/ইউনিট </span>• বিক্রয় ${money(f.saleRate)}/ইউনিট</div>` +
+    productStock(f) +
+    `<div class="small">${boxLine(f)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}${rateUnit(f)} </span>• বিক্রয় ${money(f.saleRate)}${rateUnit(f)}</div>` +
     `<div class="small" style="color:var(--gold)">${esc(f.godown)}</div>` +
     '<div class="actionrow" style="margin-top:8px">' +
     `<button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}` +
@@ -42,8 +44,9 @@ function productCard(f) {
 // The products as cards, the first 200 drawn, searched by name, code,
 // brand, category and store.
 function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + stockButtons() + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+  bindStockButtons();
   drawList(el, 'fabrics', {
     list: listedRecords('fabrics'),
     row: productCard,
@@ -78,8 +81,9 @@ function fabricForm(id) {
       field('বক্স', 'rolls', f.rolls, 'number') +
       field('মোট ইউনিট', 'yards', f.yards, 'number') +
       field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
-      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number'),
-    (data) => ({
+      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number') +
+      unitFields(f),
+    (data) => withUnits({
       code: data.get('code'),
       name: data.get('name'),
       category: data.get('category'),
@@ -91,7 +95,8 @@ function fabricForm(id) {
       yards: num(data.get('yards')),
       buyRate: num(data.get('buyRate')),
       saleRate: num(data.get('saleRate')),
-    }));
+    }, data, id === undefined ? null : recordWithId('fabrics', id)));
+  bindUnitFields($('#modalForm'));
 }
 
 // Its entry in the menu.

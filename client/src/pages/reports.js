@@ -16,6 +16,7 @@ import { openCheques } from './cheques.js';
 import { currentPage, renderPage, setActions } from '../ui/frame.js';
 import { ARCHIVE_WAIT, archivesFor } from '../ui/closed-books.js';
 import { bindRowButtons, downloadText, figureColor, ledgerTable, reportCard, reportLine } from '../ui/markup.js';
+import { adjustmentLine } from './stock-links.js';
 
 // Report lines in blocks of REPORT_BLOCK that the browser lays out and
 // paints only when they come into view; every line stays in the page. A
@@ -197,6 +198,7 @@ function profitReports(books) {
     reportLine('বিক্রিত পণ্যের ক্রয়মূল্য', money(p.cost)) +
     reportLine('মোট লাভ', money(p.gross), figureColor(p.gross, 'var(--green)')) +
     reportLine('খরচ', money(p.expenses), 'var(--red)') +
+    adjustmentLine(books, p.adjustments) +
     reportLine('নিট লাভ', money(p.net), figureColor(p.net, 'var(--green)')));
   const labels = new Map(state().fabrics.map((f) => [f && f.id, f && `${f.name} (${f.color})`]));
   const closed = (grouping) => (books === state() ? carriedRows(books, grouping) : []);

@@ -9,13 +9,15 @@ import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveB
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
 import { bindRowButtons, ledgerTable } from '../ui/markup.js';
+import { bindStockButtons, stockButtons } from './stock-links.js';
 
 export const STORE_OPEN = 'চালু';
 const STORE_STATUSES = [STORE_OPEN, 'সাময়িক বন্ধ'];
 
 function renderGodowns(el) {
-  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + archiveSwitch('godowns'));
+  setActions('<button type="button" class="primary" data-add="godown">+ শাখা/গুদাম যোগ</button>' + stockButtons() + archiveSwitch('godowns'));
   $('#pageActions [data-add="godown"]').onclick = () => godownForm();
+  bindStockButtons();
   const rows = listedRecords('godowns').map((g) => {
     const stock = sum(state().fabrics.filter((f) => f && f.godown === g.name), (f) => f.rolls);
     return `<tr><td><b>${esc(g.name)}</b>${archivedTag(g)}</td><td>${esc(g.location)}</td><td>${esc(g.manager)}</td>` +

@@ -3,7 +3,7 @@
 // whole bill.
 
 import { today } from '../core/dates.js';
-import { money, numText, roll, yard } from '../core/digits.js';
+import { money, numText } from '../core/digits.js';
 import { $, $$, toast } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { sum, toPaisa } from '../core/numbers.js';
@@ -19,6 +19,9 @@ import { printInvoice } from './invoice.js';
 import { accountFields, bindAccountFields, secondAccountFields } from '../ui/account-field.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
+import { bindUnitChoice, lineRate, unitChoice } from '../ui/unit-choice.js';
+import { fillBill } from '../ui/bill-preset.js';
+import { IN_PACKS, hasUnits, packName, stockText, unitName } from '../model/units.js';
 
 export function tradeInvoiceCell(invoice) {
   return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
@@ -31,7 +34,7 @@ export function tradeInvoiceCell(invoice) {
 // bill. A rate far from the product's own is asked about before the bill is
 // saved. Archived parties and products are not offered. Once a sale is saved
 // its invoice is offered for printing.
-function tradeForm(type) {
+function tradeForm(type, preset) {
   const trade = TRADES[type];
   const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
   const products = productOptions();
@@ -46,7 +49,7 @@ function tradeForm(type) {
       selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) +
       selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
       (trade.boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
-      field('ইউনিট', 'yards', 0, 'number') +
+      field('ইউনিট', 'yards', 0, 'number') + unitChoice() +
       field('দর/ইউনিট', 'rate', first[trade.rateKey], 'number', '', RATE_LINE) +
       billFields() +
       field(trade.paidLabel, 'paid', 0, 'number') +
@@ -57,36 +60,50 @@ function tradeForm(type) {
     trade.offersInvoice ? () => offerPrint(recorded) : undefined,
     { ask: (data) => confirmFarRates(data, type) });
   const form = $('#modalForm');
-  followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
-  bindRateLine(form.elements.fabric, form.elements.rate, $('.rate-line', form), trade.rateKey);
+  const unit = bindLineUnit(form, $('select[name="fabric"]', form), type);
+  followProductRate($('select[name="fabric"]', form), $('[name="rate"]', form), trade.rateKey, unit);
+  bindRateLine($('select[name="fabric"]', form), $('[name="rate"]', form), $('.rate-line', form), trade.rateKey, unit);
   addTradeFilters(trade.parties);
   bindBill(form, type);
   bindAccountFields(form);
+  if (preset) fillBill(form, trade.party, preset);
 }
 
 export function saleForm() {
   tradeForm('sale');
 }
 
-export function purchaseForm() {
-  tradeForm('purchase');
+// `preset` (optional): the supplier and lines to start with (ui/bill-preset.js).
+export function purchaseForm(preset) {
+  tradeForm('purchase', preset);
 }
 
 // Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
 // `select` until another rate is typed into it; a rate put back to the
 // product's own (typed, or by the rate line's "এই দর নিন") follows again.
 // Bound before the rate line, so that the line tells the rate that follows.
-function followProductRate(select, rate, rateKey) {
+function followProductRate(select, rate, rateKey, unit) {
   rate.addEventListener('input', () => {
     const product = productByChoice(select.value);
-    const own = rate.value !== '' && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+    const own = rate.value !== '' && product && toPaisa(rate.value) === lineRate(product, rateKey, unit());
     if (own) delete rate.dataset.typed;
     else rate.dataset.typed = '1';
   });
   select.addEventListener('change', () => {
     const product = productByChoice(select.value);
-    if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+    if (product && !rate.dataset.typed) rate.value = String(lineRate(product, rateKey, unit()));
   });
+}
+
+// The unit choice of the line whose product is chosen in `select` (inside
+// `line`): bound before the rate follows the product. Gives the getter of
+// the line's unit.
+function bindLineUnit(line, select, kind) {
+  const choice = $('select[name="unit"]', line);
+  bindUnitChoice(select, choice, $('[name="rate"]', line), {
+    byPack: !TRADES[kind].takesStock, boxes: $('[name="rolls"]', line), productOf: productByChoice, rateKey: TRADES[kind].rateKey,
+  });
+  return () => choice.value;
 }
 
 // Before a sale or purchase bill is saved: one question naming every item
@@ -115,18 +132,19 @@ const RATE_LINE = '<div class="rate-line" role="status"></div>';
 // (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
 // that rate into `rate`. While the rate typed differs from the product's
 // own, the line says so in amber. The rate field itself is left alone.
-function bindRateLine(select, rate, line, rateKey) {
+function bindRateLine(select, rate, line, rateKey, unit) {
   const show = () => {
     const product = productByChoice(select.value);
     if (!product) {
       line.innerHTML = '';
       return;
     }
-    const own = toPaisa(product[rateKey]);
+    const own = lineRate(product, rateKey, unit());
     const differs = rate.value === '' || toPaisa(rate.value) !== own;
+    const per = hasUnits(product) ? `/${esc(unit() === IN_PACKS ? packName(product) : unitName(product))}` : '';
     line.classList.toggle('differs', differs);
-    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)} • স্টক ${yard(product.yards)}, ` +
-      `${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` +
+    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)}${per} • স্টক ${esc(stockText(product))} ` +
+      '<button type="button" class="linkbtn">এই দর নিন</button>' +
       (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
     // As if typed: the line and the bill's sums follow.
     $('button', line).onclick = () => {
@@ -178,7 +196,7 @@ function itemRow(kind) {
   return '<div class="item-row full" data-item><div class="formgrid">' +
     selectField('পণ্য', 'fabric', products, (products[0] || [])[0]) +
     (TRADES[kind].boxes ? field('বক্স', 'rolls', 0, 'number') : '') +
-    field('ইউনিট', 'yards', 0, 'number') +
+    field('ইউনিট', 'yards', 0, 'number') + unitChoice() +
     field('দর/ইউনিট', 'rate', first[TRADES[kind].rateKey], 'number', '', RATE_LINE) +
     '</div><div class="item-foot"><span class="item-amount"></span>' +
     '<button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
@@ -219,8 +237,9 @@ function bindBill(form, kind) {
     const row = rows.lastElementChild;
     const select = $('select', row);
     const rate = $('[name="rate"]', row);
-    followProductRate(select, rate, rateKey);
-    bindRateLine(select, rate, $('.rate-line', row), rateKey);
+    const unit = bindLineUnit(row, select, kind);
+    followProductRate(select, rate, rateKey, unit);
+    bindRateLine(select, rate, $('.rate-line', row), rateKey, unit);
     addChoiceFilter(select, PRODUCT_FILTER, (value) => {
       const f = productByChoice(value);
       return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
