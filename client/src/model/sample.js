@@ -72,6 +72,8 @@ export function seed() {
     transfers: [],
     people: [],
     activity: [],
+    heldBills: [],
+    quotes: [],
   };
 }
 

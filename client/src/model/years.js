@@ -71,7 +71,7 @@ export function checkOpenDate(doc, day) {
 }
 
 // The lists whose records belong to the day they are dated.
-export const DATED_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'activity'];
+export const DATED_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'activity', 'quotes'];
 
 // The earliest record's day in the working document ('' when it has none).
 function firstRecordDay(doc) {
