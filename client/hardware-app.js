@@ -176,7 +176,7 @@
     const year = closedYearOf(doc, text) || closedYears(doc).sort((a, b) => a.from < b.from ? -1 : 1)[0];
     throw new Error(`${fmtDate(text)} তারিখটি বন্ধ করা বছরের${closedYearOf(doc, text) ? "" : " আগের"} (${yearLabel(year)}); সেই সময়ের হিসাব আর বদলানো যায় না`);
   }
-  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity"];
+  var DATED_LISTS = ["sales", "purchases", "payments", "expenses", "returns", "cashDays", "transfers", "activity", "quotes"];
   function firstRecordDay(doc) {
     let first = "";
     for (const key of DATED_LISTS) {
@@ -696,7 +696,9 @@
       accounts: defaultAccounts(),
       transfers: [],
       people: [],
-      activity: []
+      activity: [],
+      heldBills: [],
+      quotes: []
     };
   }
   function demoBooks() {
@@ -720,7 +722,9 @@
     "accounts",
     "transfers",
     "people",
-    "activity"
+    "activity",
+    "heldBills",
+    "quotes"
   ];
   var books = seed();
   function state() {
@@ -1635,11 +1639,13 @@
       if (list === "sales" && belowCost(after, products)) needed.add("belowCost");
       if (list === "expenses" && toPaisa(after.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
     }
-    for (const { list, record } of [...changes.added, ...changes.changed.map((c) => ({ list: c.list, record: c.after }))]) {
+    const dated = changes.changed.filter((c) => c.list !== "quotes").map((c) => ({ list: c.list, record: c.after }));
+    for (const { list, record } of [...changes.added, ...dated]) {
       if (list === "people") needed.add("people");
       if (record && typeof record.date === "string" && /^\d{4}-\d{2}-\d{2}$/.test(record.date) && record.date < day) needed.add("backdate");
     }
-    if (changes.removed.length) needed.add(changes.removed.some((c) => c.list === "people") ? "people" : "delete");
+    const removed = changes.removed.filter((c) => c.list !== "heldBills");
+    if (removed.length) needed.add(removed.some((c) => c.list === "people") ? "people" : "delete");
     if (changes.settings) {
       for (const key of Object.keys(changes.settings.after)) needed.add(PEOPLE_SETTINGS.includes(key) ? "people" : "settings");
     }
@@ -3458,6 +3464,33 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return Array.from(rows.values());
   }
 
+  // client/src/model/tiers.js
+  var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
+  function tierOf(product, customer) {
+    const rates = product && product.tierRates;
+    const type = customer && typeof customer.type === "string" ? customer.type : "";
+    if (!type || !rates || typeof rates !== "object" || Array.isArray(rates)) return "";
+    return toPaisa(rates[type]) > 0 ? type : "";
+  }
+  function saleRateFor(product, customer) {
+    const tier = tierOf(product, customer);
+    return toPaisa(tier ? product.tierRates[tier] : product && product.saleRate);
+  }
+  function tierFieldName(type) {
+    return `tierRate:${type}`;
+  }
+  function readTierRates(data) {
+    const rates = {};
+    for (const type of CUSTOMER_TYPES) {
+      const text = String(data.get(tierFieldName(type)) ?? "").trim();
+      if (text === "") continue;
+      const rate = Number(text);
+      if (!Number.isFinite(rate) || rate < 0) throw new Error(`${type} দর সঠিক নয়`);
+      if (rate > 0) rates[type] = toPaisa(rate);
+    }
+    return rates;
+  }
+
   // client/src/model/trade.js
   function formItems(data, kind) {
     const products = data.getAll("fabric");
@@ -3503,9 +3536,9 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     if (trade.takesStock) checkStock(items);
     return { party, items, entered, discount, payment };
   }
-  function farRateItems(items, rateKey) {
+  function farRateItems(items, rateKey, customer) {
     return items.filter((i) => {
-      const own = toPaisa(i.product[rateKey]);
+      const own = rateKey === "saleRate" ? saleRateFor(i.product, customer) : toPaisa(i.product[rateKey]);
       return own > 0 && Math.abs(i.rate - own) > own / 3;
     });
   }
@@ -3546,6 +3579,122 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return records[0].id;
   }
 
+  // client/src/model/held-bills.js
+  function heldBillRecord(data, { id = "", now = /* @__PURE__ */ new Date() } = {}) {
+    const items = formItems(data, "sale").filter((i) => i.product && i.units > 0);
+    if (!items.length) throw new Error("রেখে দেওয়ার মতো কোনো পণ্য বিলে নেই");
+    const customer = chosenRecord("customers", data.get("customer"), (c) => c.name);
+    return {
+      id: id || uid("H"),
+      heldAt: now.toISOString(),
+      customerId: customer ? customer.id : "",
+      customer: customer ? customer.name : String(data.get("customer") ?? ""),
+      items: items.map((i) => ({ fabricId: i.product.id, fabric: productLabel(i.product), yards: i.units, rate: i.rate })),
+      total: toPaisa(sum(items, (i) => i.amount) - toPaisa(data.get("discount"))),
+      entries: Array.from(data.entries(), ([name, value2]) => [name, String(value2)])
+    };
+  }
+  function holdBill(data, options) {
+    const record = heldBillRecord(data, options);
+    const list = state().heldBills;
+    const at = list.findIndex((h) => h && h.id === record.id);
+    if (at >= 0) list[at] = record;
+    else list.unshift(record);
+    return record;
+  }
+  function dropHeldBill(id) {
+    const list = state().heldBills;
+    const at = list.findIndex((h) => h && h.id === id);
+    if (at >= 0) list.splice(at, 1);
+  }
+
+  // client/src/pages/bill-scan.js
+  function billLines(form) {
+    return $$('select[name="fabric"]', form).map((select) => ({
+      select,
+      units: $('[name="yards"]', select.closest("[data-item]") || form)
+    }));
+  }
+  function setValue(el, value2, type) {
+    el.value = value2;
+    el.dispatchEvent(new Event(type, { bubbles: true }));
+  }
+  function scanIntoBill(form, product, select) {
+    const id = choiceValue(product, productChoice(product));
+    const lines = billLines(form);
+    const has = lines.find((l) => l.select.value === id && num(l.units.value) > 0);
+    if (has) {
+      setValue(has.units, String(roundUnits(num(has.units.value) + 1)), "input");
+      return;
+    }
+    let line = lines.find((l) => l.select === select && !(num(l.units.value) > 0));
+    if (!line) {
+      $("[data-add-item]", form).click();
+      line = billLines(form).at(-1);
+    }
+    if (line.select.value !== id) setValue(line.select, id, "change");
+    setValue(line.units, "1", "input");
+  }
+
+  // client/src/model/quotes.js
+  var QUOTE_DAYS = 7;
+  function validThrough(day) {
+    const t = Date.parse(`${day}T00:00:00Z`);
+    return Number.isNaN(t) ? "" : new Date(t + QUOTE_DAYS * 864e5).toISOString().slice(0, 10);
+  }
+  function quoteRecord(data) {
+    const doc = state();
+    const customer = chosenRecord("customers", data.get("customer"), (c) => c.name);
+    const items = formItems(data, "sale");
+    const discount = toPaisa(data.get("discount"));
+    if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error("সঠিক দর প্রস্তাবের তথ্য দিন");
+    checkBill(items, 0, discount);
+    const date = String(data.get("date") || "");
+    checkOpenDate(doc, date);
+    return {
+      id: uid("Q"),
+      number: nextInvoice("QT", doc.quotes.length + carriedBills(doc, "quotes")),
+      date,
+      validUntil: validThrough(date),
+      customerId: customer.id,
+      customer: customer.name,
+      items: items.map((i) => ({ fabricId: i.product.id, fabric: productLabel(i.product), yards: i.units, rate: i.rate, amount: i.amount })),
+      discount,
+      total: toPaisa(sum(items, (i) => i.amount) - discount),
+      saleId: ""
+    };
+  }
+  function addQuote(data) {
+    const quote = quoteRecord(data);
+    state().quotes.unshift(quote);
+    return quote;
+  }
+  function quoteSaleData(quote, day, paidData) {
+    const data = new FormData();
+    for (const [name, value2] of paidData ? paidData.entries() : []) data.append(name, value2);
+    data.set("date", day);
+    data.set("customer", quote.customerId || quote.customer);
+    for (const item of quote.items) {
+      data.append("fabric", item.fabricId);
+      data.append("yards", String(item.yards));
+      data.append("rate", String(item.rate));
+    }
+    data.set("discount", String(quote.discount || 0));
+    if (!data.has("paid")) data.set("paid", "0");
+    return data;
+  }
+  function convertQuote(id, day, paidData) {
+    const list = state().quotes;
+    const at = list.findIndex((q) => q && q.id === id);
+    if (at < 0) throw new Error("দর প্রস্তাবটি পাওয়া যায়নি");
+    const quote = list[at];
+    if (quote.saleId) throw new Error("এই দর প্রস্তাব আগেই বিক্রয়ে রূপান্তর হয়েছে");
+    const saleId = recordTrade("sale", quoteSaleData(quote, day, paidData));
+    const sale = state().sales.find((s) => s && s.id === saleId);
+    list[at] = { ...quote, saleId, saleInvoice: sale ? sale.invoice : "", convertedOn: day };
+    return saleId;
+  }
+
   // client/src/core/words.js
   var BN_NUMBER_WORDS = "শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় দশ এগারো বারো তেরো চৌদ্দ পনেরো ষোলো সতেরো আঠারো উনিশ বিশ একুশ বাইশ তেইশ চব্বিশ পঁচিশ ছাব্বিশ সাতাশ আটাশ ঊনত্রিশ ত্রিশ একত্রিশ বত্রিশ তেত্রিশ চৌত্রিশ পঁয়ত্রিশ ছত্রিশ সাঁইত্রিশ আটত্রিশ ঊনচল্লিশ চল্লিশ একচল্লিশ বিয়াল্লিশ তেতাল্লিশ চুয়াল্লিশ পঁয়তাল্লিশ ছেচল্লিশ সাতচল্লিশ আটচল্লিশ ঊনপঞ্চাশ পঞ্চাশ একান্ন বাহান্ন তিপ্পান্ন চুয়ান্ন পঞ্চান্ন ছাপ্পান্ন সাতান্ন আটান্ন ঊনষাট ষাট একষট্টি বাষট্টি তেষট্টি চৌষট্টি পঁয়ষট্টি ছেষট্টি সাতষট্টি আটষট্টি ঊনসত্তর সত্তর একাত্তর বাহাত্তর তিয়াত্তর চুয়াত্তর পঁচাত্তর ছিয়াত্তর সাতাত্তর আটাত্তর ঊনআশি আশি একাশি বিরাশি তিরাশি চুরাশি পঁচাশি ছিয়াশি সাতাশি অষ্টাশি ঊননব্বই নব্বই একানব্বই বিরানব্বই তিরানব্বই চুরানব্বই পঁচানব্বই ছিয়ানব্বই সাতানব্বই আটানব্বই নিরানব্বই".split(" ");
   function wholeInWords(n) {
@@ -3575,44 +3724,6 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     ].filter(Boolean);
     return `${words.join(" ")} মাত্র`;
   }
-
-  // client/src/pages/invoice.js
-  function printInvoice(id) {
-    const sale = recordWithId("sales", id);
-    if (!sale) return;
-    const receipt = state().settings.invoiceLayout === "receipt";
-    const win = window.open("", "_blank", receipt ? "width=420,height=760" : "width=720,height=760");
-    if (!win) {
-      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
-      return;
-    }
-    win.document.open();
-    win.document.write(invoicePage(sale, receipt));
-    win.document.close();
-  }
-  function paidThrough(items, pair) {
-    const parts = billPaidParts(state(), items);
-    if (!parts.length) return "";
-    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
-  }
-  var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
-  function invoicePage(sale, receipt) {
-    const shop = state().settings;
-    const items = billOf(state().sales, sale);
-    const f = billFigures(items);
-    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
-    const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
-    const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${gross(i)}</td></tr>`).join("");
-    const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
-    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
-    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
-  }
-  function rollPrint(margin, extraMm) {
-    return `<script>(function(){var end=document.createElement('div');document.body.appendChild(end);var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';document.head.appendChild(s);print();})()<\/script>`;
-  }
-  var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
-  var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
 
   // client/src/ui/account-field.js
   var seq = 0;
@@ -3661,8 +3772,206 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return `<td class="pay-account">${esc(accountLabel(record))}${cheque ? `<span class="small">চেক নং ${esc(cheque.number)}${mark}</span>` : ""}</td>`;
   }
 
+  // client/src/pages/invoice.js
+  function printInvoice(id) {
+    const sale = recordWithId("sales", id);
+    if (!sale) return;
+    printBill((receipt) => invoicePage(sale, receipt));
+  }
+  function printBill(page) {
+    const receipt = state().settings.invoiceLayout === "receipt";
+    const win = window.open("", "_blank", receipt ? "width=420,height=760" : "width=720,height=760");
+    if (!win) {
+      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    win.document.open();
+    win.document.write(page(receipt));
+    win.document.close();
+  }
+  function paidThrough(items, pair) {
+    const parts = billPaidParts(state(), items);
+    if (!parts.length) return "";
+    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
+  }
+  var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
+  function invoicePage(sale, receipt) {
+    const items = billOf(state().sales, sale);
+    const f = billFigures(items);
+    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
+    const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
+    const itemTable = billItemTable(items, (i) => toPaisa(num(i.total) + num(i.discount)), receipt);
+    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
+    return billPage(
+      receipt,
+      sale.invoice,
+      `বিক্রয় চালান ${esc(sale.invoice)}`,
+      `<table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>`
+    );
+  }
+  function billItemTable(items, amount, receipt) {
+    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${yard(i.yards)} × ${money(i.rate)}</td><td>${money(amount(i))}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${yard(i.yards)}</td><td>${money(i.rate)}</td><td>${money(amount(i))}</td></tr>`).join("");
+    return receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
+  }
+  function billPage(receipt, title, heading, body) {
+    const shop = state().settings;
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(title)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>${heading}</h3>${body}${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
+  }
+  function rollPrint(margin, extraMm) {
+    return `<script>(function(){var end=document.createElement('div');document.body.appendChild(end);var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';document.head.appendChild(s);print();})()<\/script>`;
+  }
+  var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
+  var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
+
+  // client/src/pages/quotes.js
+  function quotePage(quote, receipt) {
+    const customer = state().customers.find((c) => c && c.id === quote.customerId);
+    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
+    const head = pair("ক্রেতা", esc(quote.customer)) + pair("ফোন", esc(customer ? customer.phone : "")) + pair("তারিখ", esc(fmtDate(quote.date)));
+    const gross = quote.items.reduce((n, i) => n + Number(i.amount || 0), 0);
+    const sums = (quote.discount ? pair("উপমোট", money(gross)) + pair("ছাড়", money(quote.discount)) : "") + pair("মোট", money(quote.total), "total");
+    return billPage(
+      receipt,
+      quote.number,
+      `দর প্রস্তাব ${esc(quote.number)}`,
+      `<table class="head">${head}</table>${billItemTable(quote.items, (i) => i.amount, receipt)}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(quote.total))}</p><p class="valid">এই দর ${esc(fmtDate(quote.validUntil))} পর্যন্ত বহাল থাকবে। স্টক ও দর তখনকার অবস্থা অনুযায়ী।</p>`
+    );
+  }
+  function printQuote(id) {
+    const quote = state().quotes.find((q) => q && q.id === id);
+    if (quote) printBill((receipt) => quotePage(quote, receipt));
+  }
+  function convertForm(id) {
+    const quote = state().quotes.find((q) => q && q.id === id);
+    if (!quote || quote.saleId) return;
+    modal(
+      "বিক্রয়ে রূপান্তর",
+      `<div class="notice full">${esc(quote.number)} • ${esc(quote.customer)} • মোট ${money(quote.total)}<br>আজকের তারিখে এই পণ্যগুলোর বিক্রয় হবে: স্টক ও বাকি বদলাবে।</div>` + field("নগদ/পরিশোধ", "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields(),
+      (data) => {
+        convertQuote(id, today(), data);
+      },
+      void 0,
+      { submitText: "বিক্রয়ে রূপান্তর", doneText: "দর প্রস্তাব বিক্রয়ে রূপান্তর হয়েছে" }
+    );
+    bindAccountFields($("#modalForm"));
+  }
+  function quoteRow(q) {
+    const items = q.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
+    const status = q.saleId ? `<span class="tag ok">বিক্রয় হয়েছে ${esc(q.saleInvoice || "")}</span>` : `<button type="button" class="primary" data-convert="${esc(q.id)}">বিক্রয়ে রূপান্তর</button>`;
+    return `<tr><td class="mono">${esc(q.number)}</td><td>${esc(q.customer)}</td><td>${esc(fmtDate(q.date))}</td><td>${esc(fmtDate(q.validUntil))}</td><td>${items}</td><td><b>${money(q.total)}</b></td><td><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
+  }
+  function renderQuotes(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← বিক্রয় হিসাব</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("sales");
+    drawList(el, "quotes", {
+      heads: ["নম্বর", "ক্রেতা", "তারিখ", "বহাল", "পণ্য", "মোট", ""],
+      row: quoteRow,
+      text: (q) => [q.number, q.customer, q.date, q.saleInvoice, ...q.items.map((i) => i.fabric)],
+      placeholder: "নম্বর, ক্রেতা বা পণ্য",
+      bind: (root) => {
+        bindRowButtons(root, "print-quote", printQuote);
+        bindRowButtons(root, "convert", convertForm);
+      }
+    });
+  }
+  var quotesPage = { id: "quotes", bn: "দর প্রস্তাব", en: "Quotations", menu: () => "sales", render: renderQuotes };
+
+  // client/src/pages/counter-bills.js
+  var COUNTER_BUTTONS = '<div class="full counter-actions"><button type="button" class="secondary" data-hold-bill>বিল রেখে দিন</button><button type="button" class="secondary" data-make-quote>দর প্রস্তাব হিসেবে রাখুন</button></div>';
+  function closeForm() {
+    renderPage();
+    hideModal();
+  }
+  function bindCounterButtons(form, held) {
+    $("[data-hold-bill]", form).onclick = () => {
+      const data = new FormData(form);
+      commitAndShow(() => holdBill(data, { id: held ? held.id : "" }), "বিল রেখে দেওয়া হয়েছে", { after: closeForm });
+    };
+    $("[data-make-quote]", form).onclick = async () => {
+      if (!checkInputs(form)) return;
+      const data = new FormData(form);
+      let quote = null;
+      const saved = await commitAndShow(() => {
+        quote = addQuote(data);
+        if (held) dropHeldBill(held.id);
+      }, "দর প্রস্তাব রাখা হয়েছে", { after: closeForm });
+      if (saved) offerQuotePrint(quote);
+    };
+  }
+  function offerQuotePrint(quote) {
+    $("#printOfferText").textContent = `দর প্রস্তাব রাখা হয়েছে: ${quote.number}`;
+    $("#printOfferBtn").onclick = () => {
+      $("#printOffer").classList.add("hidden");
+      printQuote(quote.id);
+    };
+    $("#printOffer").classList.remove("hidden");
+    $("#printOfferBtn").focus();
+  }
+  function fillBill(form, entries) {
+    const values = /* @__PURE__ */ new Map();
+    for (const [name, value2] of entries) values.set(name, [...values.get(name) || [], value2]);
+    for (let i = 1; i < (values.get("fabric") || []).length; i++) $("[data-add-item]", form).click();
+    const first = ["date", "customer", "fabric", "yards", "rate", "rolls"];
+    const names = [...first, ...[...values.keys()].filter((n) => !first.includes(n))];
+    const fields = (name) => $$("input, select, textarea", form).filter((el) => el.name === name);
+    const lineNames = ["fabric", "rolls", "yards", "rate"];
+    const put = (el, value2) => {
+      if (!el || value2 === void 0) return;
+      if (el instanceof HTMLSelectElement && !Array.from(el.options).some((o) => o.value === value2)) return;
+      el.value = value2;
+      el.dispatchEvent(new Event("input", { bubbles: true }));
+      el.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    for (const name of names.filter((n) => !lineNames.includes(n) && n !== "paid" && n !== "discount")) {
+      fields(name).forEach((el, i) => put(el, (values.get(name) || [])[i]));
+    }
+    const lines = fields("fabric").length;
+    for (let i = 0; i < lines; i++) {
+      for (const name of lineNames) put(fields(name)[i], (values.get(name) || [])[i]);
+    }
+    for (const name of ["discount", "paid"]) put(fields(name)[0], (values.get(name) || [])[0]);
+  }
+  function heldTime(iso) {
+    const at = new Date(iso);
+    if (Number.isNaN(at.getTime())) return "";
+    const time = at.toLocaleTimeString("bn-BD", { hour: "numeric", minute: "2-digit" });
+    return at.toDateString() === (/* @__PURE__ */ new Date()).toDateString() ? time : `${at.toLocaleDateString("bn-BD")} ${time}`;
+  }
+  function heldRow(h) {
+    const items = h.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
+    return `<tr><td>${esc(h.customer)}</td><td>${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td><td><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> <button type="button" class="danger" data-drop-held="${esc(h.id)}" aria-label="রেখে দেওয়া বিল বাতিল: ${esc(h.customer)}">বাতিল</button></td></tr>`;
+  }
+  function heldBillsSection(reopen) {
+    const list = state().heldBills.filter((h) => h && Array.isArray(h.items));
+    if (!list.length) return { html: "", bind: () => {
+    } };
+    const html = `<section class="card held-bills" aria-labelledby="heldBillsHead"><h3 id="heldBillsHead">রেখে দেওয়া বিল (${numText(list.length)})</h3><div class="tablewrap"><table><thead><tr><th>ক্রেতা</th><th>পণ্য</th><th>মোট</th><th>সময়</th><th></th></tr></thead><tbody>${list.map(heldRow).join("")}</tbody></table></div></section>`;
+    const bind = (root) => {
+      bindRowButtons(root, "reopen-held", (id) => {
+        const held = state().heldBills.find((h) => h && h.id === id);
+        if (held) reopen(held);
+      });
+      bindRowButtons(root, "drop-held", (id) => {
+        if (!confirm("রেখে দেওয়া বিলটি বাতিল করবেন?")) return;
+        commitAndShow(() => dropHeldBill(id), "রেখে দেওয়া বিল বাতিল হয়েছে");
+      });
+    };
+    return { html, bind };
+  }
+
+  // client/src/model/codes.js
+  function codeKey(text) {
+    return latinDigits(String(text ?? "").trim()).toLowerCase();
+  }
+  function productWithCode(products, text) {
+    const key = codeKey(text);
+    if (!key) return null;
+    const found = choosable(products).filter((p) => p.code !== void 0 && p.code !== null && codeKey(p.code) === key);
+    return found.length === 1 ? found[0] : null;
+  }
+
   // client/src/ui/product-filter.js
-  function addChoiceFilter(select, label, describe) {
+  function addChoiceFilter(select, label, describe, onCode) {
     if (!select) return;
     const all = Array.from(select.options);
     const texts = all.map((o) => latinDigits(`${o.text}
@@ -3675,7 +3984,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.setAttribute("aria-label", label);
     input2.setAttribute("aria-controls", select.id);
     select.before(input2);
+    let held = select.value;
+    let typed = "";
     input2.oninput = () => {
+      if (!typed) held = select.value;
+      typed = input2.value;
       const words = latinDigits(input2.value.toLowerCase()).split(/\s+/).filter(Boolean);
       const before = select.value;
       const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
@@ -3687,6 +4000,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.onkeydown = (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
+      const scanned = onCode ? productWithCode(state().fabrics, input2.value) : null;
+      if (scanned) {
+        input2.value = "";
+        input2.oninput();
+        if (select.value !== held && Array.from(select.options).some((o) => o.value === held)) {
+          select.value = held;
+          select.dispatchEvent(new Event("change", { bubbles: true }));
+        }
+        onCode(scanned, select);
+        input2.focus();
+        return;
+      }
       if (!select.options.length) return;
       const next = nextField(select);
       next.focus();
@@ -3700,7 +4025,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return next || form.querySelector('[type="submit"]') || select;
   }
   var PRODUCT_FILTER = "নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন";
-  function addTradeFilters(partyKey) {
+  function addTradeFilters(partyKey, onCode) {
     const body = $("#modalBody");
     const products = /* @__PURE__ */ new Map();
     for (const f of state().fabrics) {
@@ -3709,7 +4034,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       products.set(String(f.id), text);
       products.set(productChoice(f), text);
     }
-    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2));
+    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2), onCode);
     const parties = /* @__PURE__ */ new Map();
     for (const p of state()[partyKey]) {
       if (!p) continue;
@@ -3725,7 +4050,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   function tradeInvoiceCell(invoice) {
     return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
   }
-  function tradeForm(type) {
+  function tradeForm(type, held) {
     const trade = TRADES[type];
     const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
     const products = productOptions();
@@ -3737,36 +4062,59 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL + (trade.offersInvoice ? COUNTER_BUTTONS : ""),
       (data) => {
         recorded = recordTrade(type, data);
+        if (held) dropHeldBill(held.id);
       },
       trade.offersInvoice ? () => offerPrint(recorded) : void 0,
       { ask: (data) => confirmFarRates(data, type) }
     );
     const form = $("#modalForm");
-    followProductRate(form.elements.fabric, form.elements.rate, trade.rateKey);
-    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), trade.rateKey);
-    addTradeFilters(trade.parties);
-    bindBill(form, type);
+    const rates = lineRates(form, type);
+    const scan = (product, select) => scanIntoBill(form, product, select);
+    followProductRate(form.elements.fabric, form.elements.rate, rates);
+    bindRateLine(form.elements.fabric, form.elements.rate, $(".rate-line", form), rates);
+    addTradeFilters(trade.parties, scan);
+    bindBill(form, type, rates, scan);
     bindAccountFields(form);
+    if (trade.offersInvoice) {
+      followCustomer(form);
+      bindCounterButtons(form, held);
+    }
+    if (held) fillBill(form, held.entries);
   }
-  function saleForm() {
-    tradeForm("sale");
+  function saleForm(held) {
+    tradeForm("sale", held);
   }
   function purchaseForm() {
     tradeForm("purchase");
   }
-  function followProductRate(select, rate, rateKey) {
+  function lineRates(form, type) {
+    if (type !== "sale") return { own: (p) => toPaisa(p.buyRate), name: () => "ক্রয় দর" };
+    const customer = () => chosenRecord("customers", form.elements.customer.value, (c) => c.name);
+    return {
+      own: (p) => saleRateFor(p, customer()),
+      name: (p) => tierOf(p, customer()) ? `${tierOf(p, customer())} দর` : "বিক্রয় দর"
+    };
+  }
+  function followCustomer(form) {
+    const follow = () => {
+      for (const select of $$('select[name="fabric"]', form)) select.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    form.elements.customer.addEventListener("change", follow);
+    follow();
+  }
+  function followProductRate(select, rate, rates) {
     rate.addEventListener("input", () => {
       const product = productByChoice(select.value);
-      const own = rate.value !== "" && product && toPaisa(rate.value) === toPaisa(product[rateKey]);
+      const own = rate.value !== "" && product && toPaisa(rate.value) === rates.own(product);
       if (own) delete rate.dataset.typed;
       else rate.dataset.typed = "1";
     });
     select.addEventListener("change", () => {
       const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(toPaisa(product[rateKey]));
+      if (product && !rate.dataset.typed) rate.value = String(rates.own(product));
     });
   }
   function confirmFarRates(data, type) {
@@ -3777,25 +4125,29 @@ ${describe(o.value) || ""}`.toLowerCase()));
     } catch {
       return true;
     }
-    const far = farRateItems(items, rateKey);
+    const customer = type === "sale" ? chosenRecord("customers", data.get("customer"), (c) => c.name) : null;
+    const far = farRateItems(items, rateKey, customer);
     if (!far.length) return true;
-    const own = type === "sale" ? "পণ্যের বিক্রয় দর" : "পণ্যের ক্রয় দর";
-    const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+    const own = (p) => {
+      const tier = type === "sale" ? tierOf(p, customer) : "";
+      return tier ? `${tier} দর ${money(saleRateFor(p, customer))}` : `${type === "sale" ? "পণ্যের বিক্রয় দর" : "পণ্যের ক্রয় দর"} ${money(p[rateKey])}`;
+    };
+    const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own(i.product)}`);
     return confirm(`${lines.join("\n")}
 দর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
   }
   var RATE_LINE = '<div class="rate-line" role="status"></div>';
-  function bindRateLine(select, rate, line, rateKey) {
+  function bindRateLine(select, rate, line, rates) {
     const show = () => {
       const product = productByChoice(select.value);
       if (!product) {
         line.innerHTML = "";
         return;
       }
-      const own = toPaisa(product[rateKey]);
+      const own = rates.own(product);
       const differs = rate.value === "" || toPaisa(rate.value) !== own;
       line.classList.toggle("differs", differs);
-      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)} • স্টক ${yard(product.yards)}, ${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
+      line.innerHTML = `${rates.name(product)} ${money(own)} • স্টক ${yard(product.yards)}, ${roll(product.rolls)} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
       $("button", line).onclick = () => {
         rate.value = String(own);
         rate.dispatchEvent(new Event("input", { bubbles: true }));
@@ -3828,9 +4180,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const first = products.length && productByChoice(products[0][0]) || {};
     return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
   }
-  function bindBill(form, kind) {
+  function bindBill(form, kind, rates, scan) {
     const rows = $("[data-items]", form);
-    const rateKey = TRADES[kind].rateKey;
     const showTotal = () => {
       const data = new FormData(form);
       const items = formItems(data, kind);
@@ -3858,12 +4209,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const row3 = rows.lastElementChild;
       const select = $("select", row3);
       const rate = $('[name="rate"]', row3);
-      followProductRate(select, rate, rateKey);
-      bindRateLine(select, rate, $(".rate-line", row3), rateKey);
+      followProductRate(select, rate, rates);
+      bindRateLine(select, rate, $(".rate-line", row3), rates);
       addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
         const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
-      });
+      }, scan);
+      select.dispatchEvent(new Event("change", { bubbles: true }));
       $("[data-remove-item]", row3).onclick = () => {
         row3.remove();
         renumber();
@@ -4095,7 +4447,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/pages/parties.js
-  var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
   var PARTIES = {
     customer: { list: "customers", title: "বাকি আদায়", amountLabel: "আদায়ের পরিমাণ" },
     supplier: { list: "suppliers", title: "সাপ্লায়ারকে পরিশোধ", amountLabel: "পরিশোধের পরিমাণ" }
@@ -4277,6 +4628,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
 
+  // client/src/pages/tier-fields.js
+  function tierRateFields(product) {
+    const rates = product.tierRates && typeof product.tierRates === "object" ? product.tierRates : {};
+    return `<fieldset class="full tier-rates"><legend>ক্রেতার ধরণ অনুযায়ী দর/ইউনিট (ঐচ্ছিক; খালি থাকলে বিক্রয় দর)</legend><div class="formgrid">${CUSTOMER_TYPES.map((type) => field(`${type} দর`, tierFieldName(type), rates[type] ?? "", "number")).join("")}</div></fieldset>`;
+  }
+
   // client/src/pages/products.js
   var PRODUCT_CATEGORIES = [
     "হাতিয়ার",
@@ -4331,7 +4688,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         buyRate: 0,
         saleRate: 0
       },
-      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number"),
+      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number") + tierRateFields(f),
       (data) => ({
         code: data.get("code"),
         name: data.get("name"),
@@ -4343,7 +4700,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
         rolls: num(data.get("rolls")),
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
-        saleRate: num(data.get("saleRate"))
+        saleRate: num(data.get("saleRate")),
+        tierRates: readTierRates(data)
       })
     );
   }
@@ -4671,9 +5029,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
 
   // client/src/pages/sales.js
   function renderSales(el) {
-    setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
+    setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button><button type="button" class="secondary" data-act="quotes">দর প্রস্তাব</button>');
     $('#pageActions [data-add="sale"]').onclick = () => saleForm();
-    drawBills(el, "sale");
+    $('#pageActions [data-act="quotes"]').onclick = () => openPage("quotes");
+    const held = heldBillsSection((bill) => saleForm(bill));
+    el.innerHTML = `${held.html}<div class="sale-bills"></div>`;
+    held.bind(el);
+    drawBills($(".sale-bills", el), "sale");
   }
   var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
@@ -4957,7 +5319,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       archive: archiveName(range),
       closedOn,
       counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
-      bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
+      bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length, quotes: (closed.quotes || []).length },
       totals: {
         salesTotal: f.salesTotal,
         salesReceived: f.salesReceived,
@@ -5706,7 +6068,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     reportsPage,
     settingsPage
   ];
-  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
+  var SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, quotesPage];
   async function init() {
     try {
       initAppWindow();

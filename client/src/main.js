@@ -13,6 +13,7 @@ import { ledgerPage } from './pages/ledger.js';
 import { customersPage, suppliersPage } from './pages/parties.js';
 import { paymentsPage } from './pages/payments.js';
 import { productsPage } from './pages/products.js';
+import { quotesPage } from './pages/quotes.js';
 import { purchasesPage } from './pages/purchases.js';
 import { reportsPage } from './pages/reports.js';
 import { salesPage } from './pages/sales.js';
@@ -70,7 +71,7 @@ const MENU = [
   dashboardPage, storesPage, productsPage, purchasesPage, salesPage, customersPage, suppliersPage,
   paymentsPage, expensesPage, reportsPage, settingsPage,
 ];
-const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage];
+const SUBPAGES = [ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, quotesPage];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.
 async function init() {

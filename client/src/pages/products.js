@@ -6,12 +6,14 @@ import { esc } from '../core/helpers.js';
 import { num } from '../core/numbers.js';
 import { state } from '../model/document.js';
 import { isLowStock } from '../model/products.js';
+import { readTierRates } from '../model/tiers.js';
 import { choosable, isArchived } from '../model/records.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
 import { drawList } from '../ui/long-list.js';
 import { bindRowButtons } from '../ui/markup.js';
+import { tierRateFields } from './tier-fields.js';
 
 const PRODUCT_CATEGORIES = [
   'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
@@ -78,7 +80,8 @@ function fabricForm(id) {
       field('বক্স', 'rolls', f.rolls, 'number') +
       field('মোট ইউনিট', 'yards', f.yards, 'number') +
       field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
-      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number'),
+      field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number') +
+      tierRateFields(f),
     (data) => ({
       code: data.get('code'),
       name: data.get('name'),
@@ -91,6 +94,7 @@ function fabricForm(id) {
       yards: num(data.get('yards')),
       buyRate: num(data.get('buyRate')),
       saleRate: num(data.get('saleRate')),
+      tierRates: readTierRates(data),
     }));
 }
 

@@ -1,0 +1,108 @@
+// The quick counter in browser mode: a barcode scanner's codes building a
+// bill, a customer type's own rates, held bills taken up after a reload,
+// and quotations printed and turned into sales.
+import type { Page } from '@playwright/test';
+import { test, expect, openMenu, readDatabase } from './fixtures';
+import { start, fill, save } from './trade-helpers';
+import { smallShop, PIPE, HINGE, JAMAL, KARIM } from './small-shop';
+
+const FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
+const SALES = 'বিক্রয় হিসাব';
+
+// Types a code into the box as a scanner does, key by key, then Enter.
+async function scan(page: Page, code: string): Promise<void> {
+  await page.keyboard.type(code);
+  await page.keyboard.press('Enter');
+}
+
+async function openSaleForm(page: Page): Promise<void> {
+  await openMenu(page, SALES);
+  await page.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
+  await expect(page.locator('#modal')).toBeVisible();
+}
+
+test('three scanned codes, one of them twice, build a bill of two lines with the box kept ready, and the bill is recorded', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop() });
+  await openSaleForm(page);
+  const body = page.locator('#modalBody');
+  const box = body.getByLabel(FILTER, { exact: true });
+  await box.focus();
+  // The code in another case and with Bengali digits finds it too.
+  for (const code of ['PIPE-1', 'hinge-৪', 'pipe-1']) {
+    await scan(page, code);
+    await expect(box).toHaveValue('');
+    await expect(box).toBeFocused();
+  }
+  await expect(body.getByLabel('পণ্য', { exact: true })).toHaveValue(PIPE.id);
+  await expect(body.getByLabel('ইউনিট', { exact: true })).toHaveValue('2');
+  await expect(body.getByLabel('পণ্য ২', { exact: true })).toHaveValue(HINGE.id);
+  await expect(body.getByLabel('ইউনিট ২', { exact: true })).toHaveValue('1');
+  await expect(body.getByLabel('পণ্য ৩', { exact: true })).toHaveCount(0);
+  await expect(body.locator('.bill-total')).toHaveText('মোট ৭০০ ৳ • বাকি ৭০০ ৳');
+  // A text that is no product's whole code keeps the box's usual Enter: the
+  // first match is taken and the focus moves on; no line is added.
+  await box.fill('');
+  await box.focus();
+  await scan(page, 'PIPE');
+  await expect(box).not.toBeFocused();
+  await expect(body.getByLabel('পণ্য ৩', { exact: true })).toHaveCount(0);
+  await box.fill('');
+  await save(page);
+  const sales = (await readDatabase(page)).sales;
+  expect(sales.map((s: any) => [s.fabricId, s.yards, s.rate, s.total])).toEqual([[PIPE.id, 2, 320, 640], [HINGE.id, 1, 60, 60]]);
+});
+
+test('scanning into the purchase form puts the units on the bill the same way', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop() });
+  await page.locator('.qgrid').getByRole('button', { name: '+ ক্রয়' }).click();
+  const body = page.locator('#modalBody');
+  await body.getByLabel(FILTER, { exact: true }).focus();
+  for (const code of ['LOCK-60', 'LOCK-60']) await scan(page, code);
+  await expect(body.getByLabel('পণ্য', { exact: true })).toHaveValue('padlock');
+  await expect(body.getByLabel('ইউনিট', { exact: true })).toHaveValue('2');
+  await expect(body.getByLabel('পণ্য ২', { exact: true })).toHaveCount(0);
+});
+
+test('a contractor\'s sale takes the product\'s contractor rate and a retail customer\'s its sale rate', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop(), menu: 'পণ্য মজুত' });
+  // The owner gives the pipe a sale rate of 700 and 650 for contractors.
+  await page.locator('#content .stock-card').filter({ hasText: PIPE.name }).getByRole('button', { name: 'সম্পাদনা' }).click();
+  await fill(page, [['বিক্রয় দর/ইউনিট', '700'], ['ঠিকাদার দর', '650']]);
+  await save(page);
+  expect((await readDatabase(page)).fabrics[0].tierRates).toEqual({ 'ঠিকাদার': 650 });
+
+  await openSaleForm(page);
+  const body = page.locator('#modalBody');
+  const rate = body.getByLabel('দর/ইউনিট', { exact: true });
+  const line = body.locator('.rate-line').first();
+  await fill(page, [['ক্রেতা', JAMAL.name]]);
+  await expect(rate).toHaveValue('650');
+  await expect(line).toContainText('ঠিকাদার দর ৬৫০ ৳');
+  await fill(page, [['ক্রেতা', KARIM.name]]);
+  await expect(rate).toHaveValue('700');
+  await expect(line).toContainText('বিক্রয় দর ৭০০ ৳');
+  // A further line follows the customer too.
+  await fill(page, [['ক্রেতা', JAMAL.name]]);
+  await body.getByRole('button', { name: '+ আরও পণ্য' }).click();
+  await expect(body.getByLabel('দর/ইউনিট ২', { exact: true })).toHaveValue('650');
+  await body.getByRole('button', { name: 'পণ্য ২ বাদ দিন' }).click();
+  await fill(page, [['ইউনিট', '2']]);
+  await save(page);
+  await openSaleForm(page);
+  await fill(page, [['ক্রেতা', KARIM.name], ['ইউনিট', '1']]);
+  await save(page);
+  const sales = (await readDatabase(page)).sales;
+  expect(sales.map((s: any) => [s.customerId, s.yards, s.rate])).toEqual([[KARIM.id, 1, 700], [JAMAL.id, 2, 650]]);
+});
+
+test('a contractor\'s rate far from his type\'s own is asked about, naming that rate', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop((doc) => { doc.fabrics[0].tierRates = { 'ঠিকাদার': 200 }; }) });
+  await openSaleForm(page);
+  await fill(page, [['ক্রেতা', JAMAL.name], ['ইউনিট', '1'], ['দর/ইউনিট', '320']]);
+  const asked: string[] = [];
+  page.once('dialog', (d) => { asked.push(d.message()); void d.dismiss(); });
+  await page.locator('#modalForm').getByRole('button', { name: 'সংরক্ষণ' }).click();
+  await expect.poll(() => asked.length).toBe(1);
+  expect(asked[0]).toContain('ঠিকাদার দর ২০০ ৳');
+  await expect(page.locator('#modal')).toBeVisible();
+});
