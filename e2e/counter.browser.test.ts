@@ -106,3 +106,110 @@ test('a contractor\'s rate far from his type\'s own is asked about, naming that 
   expect(asked[0]).toContain('ঠিকাদার দর ২০০ ৳');
   await expect(page.locator('#modal')).toBeVisible();
 });
+
+test('a held bill changes nothing, stays over a reload, and is taken up filled in and saved as a sale; another is dropped', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop() });
+  await openSaleForm(page);
+  const body = page.locator('#modalBody');
+  await fill(page, [['ক্রেতা', KARIM.name]]);
+  await body.getByLabel(FILTER, { exact: true }).focus();
+  for (const code of ['PIPE-1', 'HINGE-4', 'PIPE-1']) await scan(page, code);
+  await fill(page, [['দর/ইউনিট ২', '55'], ['ছাড় (পুরো বিলে, টাকা)', '15']]);
+  await body.getByRole('button', { name: 'বিল রেখে দিন' }).click();
+  await expect(page.locator('#modal')).toBeHidden();
+  await expect(page.locator('#toast')).toHaveText('বিল রেখে দেওয়া হয়েছে');
+  // A second one, for the contractor.
+  await openSaleForm(page);
+  await fill(page, [['ক্রেতা', JAMAL.name], ['ইউনিট', '3']]);
+  await body.getByRole('button', { name: 'বিল রেখে দিন' }).click();
+  await expect(page.locator('#toast')).toHaveText('বিল রেখে দেওয়া হয়েছে');
+  const books = await readDatabase(page);
+  expect(books.heldBills).toHaveLength(2);
+  expect(books.sales).toEqual([]);
+  expect(books.fabrics.map((f: any) => f.yards)).toEqual([PIPE.yards, HINGE.yards, 50]);
+  expect(books.customers.map((c: any) => c.due)).toEqual([0, 0]);
+
+  await page.reload();
+  await openMenu(page, SALES);
+  const held = page.getByRole('region', { name: /রেখে দেওয়া বিল/ });
+  await expect(held.getByRole('row')).toHaveCount(3);
+  const karims = held.getByRole('row').filter({ hasText: KARIM.name });
+  // 2 × 320 + 55 − 15
+  await expect(karims).toContainText('৬৮০ ৳');
+  await expect(karims).toContainText(`${PIPE.name} (${PIPE.color}) × ২ ইউনিট`);
+  page.once('dialog', (d) => void d.accept());
+  await held.getByRole('row').filter({ hasText: JAMAL.name }).getByRole('button', { name: 'বাতিল' }).click();
+  await expect(page.locator('#toast')).toHaveText('রেখে দেওয়া বিল বাতিল হয়েছে');
+  await expect(held.getByRole('row')).toHaveCount(2);
+
+  await karims.getByRole('button', { name: 'আবার খুলুন' }).click();
+  await expect(body.getByLabel('ক্রেতা', { exact: true })).toHaveValue(KARIM.id);
+  await expect(body.getByLabel('পণ্য', { exact: true })).toHaveValue(PIPE.id);
+  await expect(body.getByLabel('ইউনিট', { exact: true })).toHaveValue('2');
+  await expect(body.getByLabel('পণ্য ২', { exact: true })).toHaveValue(HINGE.id);
+  await expect(body.getByLabel('দর/ইউনিট ২', { exact: true })).toHaveValue('55');
+  await expect(body.locator('.bill-total')).toHaveText('উপমোট ৬৯৫ ৳ • ছাড় ১৫ ৳ • মোট ৬৮০ ৳ • বাকি ৬৮০ ৳');
+  await fill(page, [['নগদ/পরিশোধ', '80']]);
+  await save(page);
+  await expect(held).toHaveCount(0);
+  const after = await readDatabase(page);
+  expect(after.heldBills).toEqual([]);
+  expect(after.sales.map((s: any) => [s.customerId, s.fabricId, s.yards, s.rate])).toEqual([[KARIM.id, PIPE.id, 2, 320], [KARIM.id, HINGE.id, 1, 55]]);
+  expect(after.customers.find((c: any) => c.id === KARIM.id).due).toBe(600);
+});
+
+test('a quotation is printed under its own heading, changes no stock or due, and turns into a sale once', async ({ page, web, context }) => {
+  await context.addInitScript(() => {
+    const w = window as any;
+    w.prints = 0;
+    w.print = () => { w.prints += 1; };
+  });
+  await start(page, web.url, { doc: smallShop() });
+  await openSaleForm(page);
+  const body = page.locator('#modalBody');
+  await fill(page, [['ক্রেতা', JAMAL.name], ['ইউনিট', '10']]);
+  await body.getByRole('button', { name: '+ আরও পণ্য' }).click();
+  await fill(page, [['পণ্য ২', `${HINGE.name} — ${HINGE.color}`], ['ইউনিট ২', '20'], ['দর/ইউনিট ২', '50']]);
+  await body.getByRole('button', { name: 'দর প্রস্তাব হিসেবে রাখুন' }).click();
+  await expect(page.locator('#modal')).toBeHidden();
+  await expect(page.locator('#printOfferText')).toHaveText(/^দর প্রস্তাব রাখা হয়েছে: QT-\d{4}-100$/);
+  const popup = page.waitForEvent('popup');
+  await page.locator('#printOffer').getByRole('button', { name: 'প্রিন্ট' }).click();
+  const win = await popup;
+  await win.waitForLoadState();
+  await expect(win.locator('h3')).toHaveText(/^দর প্রস্তাব QT-\d{4}-100$/);
+  await expect(win.locator('body')).not.toContainText('বিক্রয় চালান');
+  await expect(win.locator('table.items tbody tr')).toHaveCount(2);
+  // 10 × 320 + 20 × 50
+  await expect(win.locator('table.sums')).toContainText('৪,২০০ ৳');
+  await expect(win.locator('.valid')).toContainText('পর্যন্ত বহাল থাকবে');
+  expect(await win.evaluate(() => (window as any).prints)).toBe(1);
+  await win.close();
+  let books = await readDatabase(page);
+  expect(books.quotes).toHaveLength(1);
+  expect(books.sales).toEqual([]);
+  expect(books.fabrics.map((f: any) => f.yards)).toEqual([PIPE.yards, HINGE.yards, 50]);
+  expect(books.customers.find((c: any) => c.id === JAMAL.id).due).toBe(0);
+
+  await openMenu(page, SALES);
+  await page.locator('#pageActions').getByRole('button', { name: 'দর প্রস্তাব' }).click();
+  await expect(page.locator('#pageTitle')).toHaveText('দর প্রস্তাব');
+  const row = page.locator('#content tbody tr').filter({ hasText: JAMAL.name });
+  await row.getByRole('button', { name: 'বিক্রয়ে রূপান্তর' }).click();
+  await fill(page, [['নগদ/পরিশোধ', '200']]);
+  await page.locator('#modalForm').getByRole('button', { name: 'বিক্রয়ে রূপান্তর' }).click();
+  await expect(page.locator('#toast')).toHaveText('দর প্রস্তাব বিক্রয়ে রূপান্তর হয়েছে');
+  books = await readDatabase(page);
+  expect(books.sales.map((s: any) => [s.customerId, s.fabricId, s.yards, s.rate])).toEqual([[JAMAL.id, PIPE.id, 10, 320], [JAMAL.id, HINGE.id, 20, 50]]);
+  expect(books.fabrics.map((f: any) => f.yards)).toEqual([PIPE.yards - 10, HINGE.yards - 20, 50]);
+  expect(books.customers.find((c: any) => c.id === JAMAL.id).due).toBe(4000);
+  expect(books.quotes[0].saleId).toBe(books.sales[0].id);
+  // The quotation shows its sale, and is not offered for conversion again.
+  await expect(row).toContainText(`বিক্রয় হয়েছে ${books.sales[0].invoice}`);
+  await expect(row.getByRole('button', { name: 'বিক্রয়ে রূপান্তর' })).toHaveCount(0);
+  // The search finds it by the customer and by its number.
+  await page.getByLabel('খুঁজুন', { exact: true }).fill('QT');
+  await expect(page.locator('#content tbody tr')).toHaveCount(1);
+  await page.getByLabel('খুঁজুন', { exact: true }).fill('করিম');
+  await expect(page.locator('#content tbody tr')).toHaveCount(0);
+});
