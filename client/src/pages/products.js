@@ -13,6 +13,7 @@ import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
 import { drawList } from '../ui/long-list.js';
 import { bindRowButtons } from '../ui/markup.js';
+import { labelForm } from './labels.js';
 import { tierRateFields } from './tier-fields.js';
 
 const PRODUCT_CATEGORIES = [
@@ -44,8 +45,10 @@ function productCard(f) {
 // The products as cards, the first 200 drawn, searched by name, code,
 // brand, category and store.
 function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + archiveSwitch('fabrics'));
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' +
+    '<button type="button" class="secondary" data-act="labels">লেবেল প্রিন্ট</button>' + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+  $('#pageActions [data-act="labels"]').onclick = () => labelForm();
   drawList(el, 'fabrics', {
     list: listedRecords('fabrics'),
     row: productCard,
