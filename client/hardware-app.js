@@ -8667,9 +8667,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
         saleRate: num(data.get("saleRate")),
-        tierRates: readTierRates(data)
+        // None filled in: the product keeps no tier rates.
+        tierRates: tierRatesOrNone(readTierRates(data))
       })
     );
+  }
+  function tierRatesOrNone(rates) {
+    return Object.keys(rates).length ? rates : void 0;
   }
   var productsPage = { id: "fabrics", icon: "🔨", bn: "পণ্য মজুত", en: "Product Stock", render: renderFabrics };
 

@@ -135,7 +135,9 @@ test('a new product from the form stores every field and is listed first; the fo
   await expect(page.locator('#modalTitle')).toHaveText('পণ্য স্টক যোগ');
   const body = page.locator('#modalBody');
   await expect(body.locator('label')).toHaveText(['কোড', 'পণ্যের নাম', 'ক্যাটাগরি', 'ব্র্যান্ড', 'চিহ্নের রং',
-    'শাখা/গুদাম', 'বক্স', 'মোট ইউনিট', 'ক্রয় দর/ইউনিট', 'বিক্রয় দর/ইউনিট']);
+    'শাখা/গুদাম', 'বক্স', 'মোট ইউনিট', 'ক্রয় দর/ইউনিট', 'বিক্রয় দর/ইউনিট',
+    // Optional rates per customer type, empty at first.
+    'খুচরা ক্রেতা দর', 'ঠিকাদার দর', 'মিস্ত্রি দর', 'নির্মাণ প্রতিষ্ঠান দর', 'ডিলার দর', 'অন্যান্য দর']);
   await expect(body.getByLabel('ক্যাটাগরি').locator('option')).toHaveText(['হাতিয়ার', 'পাওয়ার টুলস',
     'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য']);
   await expect(body.getByLabel('ক্যাটাগরি')).toHaveValue('হাতিয়ার');

@@ -97,8 +97,13 @@ function fabricForm(id) {
       yards: num(data.get('yards')),
       buyRate: num(data.get('buyRate')),
       saleRate: num(data.get('saleRate')),
-      tierRates: readTierRates(data),
+      // None filled in: the product keeps no tier rates.
+      tierRates: tierRatesOrNone(readTierRates(data)),
     }));
+}
+
+function tierRatesOrNone(rates) {
+  return Object.keys(rates).length ? rates : undefined;
 }
 
 // Its entry in the menu.
