@@ -128,11 +128,14 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "returns": [],',
     '  "cashDays": [],',
     '  "extra": {},',
-    // The money accounts, which a document without any gets at start-up, and no transfers, people or activity.
+    // The money accounts, which a document without any gets at start-up,
+    // and no transfers, people, activity, held bills or quotations.
     `${JSON.stringify({ accounts: ACCOUNTS }, null, 2).slice(2, -2)},`,
     '  "transfers": [],',
     '  "people": [],',
-    '  "activity": []',
+    '  "activity": [],',
+    '  "heldBills": [],',
+    '  "quotes": []',
     '}',
   ].join('\n');
   expect(file.bytes).toEqual(Buffer.from(want, 'utf8'));
@@ -189,7 +192,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     await expect(page.locator('#toast')).toHaveText('রিস্টোর সম্পন্ন। আগের খাতা "স্বয়ংক্রিয় ব্যাকআপ" থেকে ফেরত আনা যাবে');
     const empty = {
       godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
-      accounts: ACCOUNTS, transfers: [], people: [], activity: [],
+      accounts: ACCOUNTS, transfers: [], people: [], activity: [], heldBills: [], quotes: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);

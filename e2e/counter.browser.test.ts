@@ -107,8 +107,8 @@ test('a contractor\'s rate far from his type\'s own is asked about, naming that 
   await expect(page.locator('#modal')).toBeVisible();
 });
 
-test('a held bill changes nothing, stays over a reload, and is taken up filled in and saved as a sale; another is dropped', async ({ page, web }) => {
-  await start(page, web.url, { doc: smallShop() });
+test('a held bill changes nothing, stays over a reload, and is taken up filled in and saved as a sale of the day; another is dropped', async ({ page, web }) => {
+  await start(page, web.url, { doc: smallShop(), day: new Date('2026-10-05T11:00:00') });
   await openSaleForm(page);
   const body = page.locator('#modalBody');
   await fill(page, [['ক্রেতা', KARIM.name]]);
@@ -129,6 +129,8 @@ test('a held bill changes nothing, stays over a reload, and is taken up filled i
   expect(books.fabrics.map((f: any) => f.yards)).toEqual([PIPE.yards, HINGE.yards, 50]);
   expect(books.customers.map((c: any) => c.due)).toEqual([0, 0]);
 
+  // Taken up the next day.
+  await page.clock.setFixedTime(new Date('2026-10-06T11:00:00'));
   await page.reload();
   await openMenu(page, SALES);
   const held = page.getByRole('region', { name: /রেখে দেওয়া বিল/ });
@@ -154,7 +156,8 @@ test('a held bill changes nothing, stays over a reload, and is taken up filled i
   await expect(held).toHaveCount(0);
   const after = await readDatabase(page);
   expect(after.heldBills).toEqual([]);
-  expect(after.sales.map((s: any) => [s.customerId, s.fabricId, s.yards, s.rate])).toEqual([[KARIM.id, PIPE.id, 2, 320], [KARIM.id, HINGE.id, 1, 55]]);
+  expect(after.sales.map((s: any) => [s.date, s.customerId, s.fabricId, s.yards, s.rate]))
+    .toEqual([['2026-10-06', KARIM.id, PIPE.id, 2, 320], ['2026-10-06', KARIM.id, HINGE.id, 1, 55]]);
   expect(after.customers.find((c: any) => c.id === KARIM.id).due).toBe(600);
 });
 

@@ -60,6 +60,8 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     transfers: [],
     people: [],
     activity: [],
+    heldBills: [],
+    quotes: [],
   });
   change(doc);
   return doc;

@@ -60,12 +60,14 @@ function offerQuotePrint(quote) {
 // Fills the open sale form with a held bill's entries: a row for each item
 // after the first, the customer before the items (their rates follow it),
 // each item's product before its units and rate; a product or account no
-// longer offered is left as the form has it.
+// longer offered is left as the form has it. The date stays today's: the
+// sale is made when it is saved.
 export function fillBill(form, entries) {
   const values = new Map();
   for (const [name, value] of entries) values.set(name, [...(values.get(name) || []), value]);
   for (let i = 1; i < (values.get('fabric') || []).length; i++) $('[data-add-item]', form).click();
-  const first = ['date', 'customer', 'fabric', 'yards', 'rate', 'rolls'];
+  values.delete('date');
+  const first = ['customer', 'fabric', 'yards', 'rate', 'rolls'];
   const names = [...first, ...[...values.keys()].filter((n) => !first.includes(n))];
   const fields = (name) => $$('input, select, textarea', form).filter((el) => el.name === name);
   // Item by item, as a cashier enters them.
