@@ -7726,7 +7726,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   function quoteRow(q) {
     const items = q.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
     const status = q.saleId ? `<span class="tag ok">বিক্রয় হয়েছে ${esc(q.saleInvoice || "")}</span>` : `<button type="button" class="primary" data-convert="${esc(q.id)}">বিক্রয়ে রূপান্তর</button>`;
-    return `<tr><td class="mono">${esc(q.number)}</td><td>${esc(q.customer)}</td><td>${esc(fmtDate(q.date))}</td><td>${esc(fmtDate(q.validUntil))}</td><td>${items}</td><td><b>${money(q.total)}</b></td><td><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
+    return `<tr><td class="mono">${esc(q.number)}</td><td>${esc(q.customer)}</td><td>${esc(fmtDate(q.date))}</td><td>${esc(fmtDate(q.validUntil))}</td><td class="counter-items">${items}</td><td><b>${money(q.total)}</b></td><td class="counter-acts"><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
   }
   function renderQuotes(el) {
     setActions('<button type="button" class="secondary" data-act="back">← বিক্রয় হিসাব</button>');
@@ -7808,7 +7808,7 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
   }
   function heldRow(h) {
     const items = h.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
-    return `<tr><td>${esc(h.customer)}</td><td>${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td><td><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> <button type="button" class="danger" data-drop-held="${esc(h.id)}" aria-label="রেখে দেওয়া বিল বাতিল: ${esc(h.customer)}">বাতিল</button></td></tr>`;
+    return `<tr><td>${esc(h.customer)}</td><td class="counter-items">${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td><td class="counter-acts"><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> <button type="button" class="danger" data-drop-held="${esc(h.id)}" aria-label="রেখে দেওয়া বিল বাতিল: ${esc(h.customer)}">বাতিল</button></td></tr>`;
   }
   function heldBillsSection(reopen) {
     const list = state().heldBills.filter((h) => h && Array.isArray(h.items));

@@ -100,8 +100,8 @@ function heldTime(iso) {
 
 function heldRow(h) {
   const items = h.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(', ');
-  return `<tr><td>${esc(h.customer)}</td><td>${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td>` +
-    `<td><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> ` +
+  return `<tr><td>${esc(h.customer)}</td><td class="counter-items">${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td>` +
+    `<td class="counter-acts"><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> ` +
     `<button type="button" class="danger" data-drop-held="${esc(h.id)}" aria-label="রেখে দেওয়া বিল বাতিল: ${esc(h.customer)}">বাতিল</button></td></tr>`;
 }
 

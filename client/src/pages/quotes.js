@@ -58,8 +58,8 @@ function quoteRow(q) {
     ? `<span class="tag ok">বিক্রয় হয়েছে ${esc(q.saleInvoice || '')}</span>`
     : `<button type="button" class="primary" data-convert="${esc(q.id)}">বিক্রয়ে রূপান্তর</button>`;
   return `<tr><td class="mono">${esc(q.number)}</td><td>${esc(q.customer)}</td><td>${esc(fmtDate(q.date))}</td>` +
-    `<td>${esc(fmtDate(q.validUntil))}</td><td>${items}</td><td><b>${money(q.total)}</b></td>` +
-    `<td><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
+    `<td>${esc(fmtDate(q.validUntil))}</td><td class="counter-items">${items}</td><td><b>${money(q.total)}</b></td>` +
+    `<td class="counter-acts"><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
 }
 
 function renderQuotes(el) {
