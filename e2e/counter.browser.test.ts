@@ -2,7 +2,8 @@
 // bill, a customer type's own rates, held bills taken up after a reload,
 // and quotations printed and turned into sales.
 import type { Page } from '@playwright/test';
-import { test, expect, openMenu, readDatabase } from './fixtures';
+import { test, expect, openApp, openMenu, readDatabase } from './fixtures';
+import { OWNER, SALESMAN, peopleOf, signIn } from './people-helpers';
 import { start, fill, save } from './trade-helpers';
 import { smallShop, PIPE, HINGE, JAMAL, KARIM } from './small-shop';
 
@@ -215,4 +216,36 @@ test('a quotation is printed under its own heading, changes no stock or due, and
   await expect(page.locator('#content tbody tr')).toHaveCount(1);
   await page.getByLabel('খুঁজুন', { exact: true }).fill('করিম');
   await expect(page.locator('#content tbody tr')).toHaveCount(0);
+});
+
+test('a salesman holds and drops a bill, turns yesterday\'s quotation into today\'s sale and may print labels, without the owner', async ({ page, web }) => {
+  const doc = smallShop((d) => {
+    d.people = peopleOf(OWNER, SALESMAN);
+    d.quotes = [{
+      id: 'Q1', number: 'QT-2026-100', date: '2026-10-04', validUntil: '2026-10-11', customerId: KARIM.id, customer: KARIM.name,
+      items: [{ fabricId: HINGE.id, fabric: `${HINGE.name} (${HINGE.color})`, yards: 3, rate: 60, amount: 180 }],
+      discount: 0, total: 180, saleId: '',
+    }];
+  });
+  await openApp(page, web.url, { doc, day: new Date('2026-10-05T11:00:00') });
+  await signIn(page, SALESMAN);
+  await openSaleForm(page);
+  await fill(page, [['ইউনিট', '2']]);
+  await page.locator('#modalBody').getByRole('button', { name: 'বিল রেখে দিন' }).click();
+  await expect(page.locator('#toast')).toHaveText('বিল রেখে দেওয়া হয়েছে');
+  page.once('dialog', (d) => void d.accept());
+  await page.getByRole('region', { name: /রেখে দেওয়া বিল/ }).getByRole('button', { name: 'বাতিল' }).click();
+  await expect(page.locator('#toast')).toHaveText('রেখে দেওয়া বিল বাতিল হয়েছে');
+
+  await page.locator('#pageActions').getByRole('button', { name: 'দর প্রস্তাব' }).click();
+  await page.locator('#content tbody tr').filter({ hasText: 'QT-2026-100' }).getByRole('button', { name: 'বিক্রয়ে রূপান্তর' }).click();
+  await page.locator('#modalForm').getByRole('button', { name: 'বিক্রয়ে রূপান্তর' }).click();
+  await expect(page.locator('#toast')).toHaveText('দর প্রস্তাব বিক্রয়ে রূপান্তর হয়েছে');
+  const books = await readDatabase(page);
+  expect(books.heldBills).toEqual([]);
+  expect(books.sales.map((x: any) => [x.date, x.customerId, x.fabricId, x.yards, x.madeBy])).toEqual([['2026-10-05', KARIM.id, HINGE.id, 3, SALESMAN.id]]);
+  expect(books.quotes[0]).toMatchObject({ saleId: books.sales[0].id, changedBy: SALESMAN.id });
+
+  await openMenu(page, 'পণ্য মজুত');
+  await expect(page.locator('#pageActions').getByRole('button', { name: 'লেবেল প্রিন্ট' })).toBeVisible();
 });
