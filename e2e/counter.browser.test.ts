@@ -4,6 +4,7 @@
 import type { Page } from '@playwright/test';
 import { test, expect, openApp, openMenu, readDatabase } from './fixtures';
 import { OWNER, SALESMAN, peopleOf, signIn } from './people-helpers';
+import { seriousFindings } from './a11y-helpers';
 import { start, fill, save } from './trade-helpers';
 import { smallShop, PIPE, HINGE, JAMAL, KARIM } from './small-shop';
 
@@ -249,3 +250,25 @@ test('a salesman holds and drops a bill, turns yesterday\'s quotation into today
   await openMenu(page, 'পণ্য মজুত');
   await expect(page.locator('#pageActions').getByRole('button', { name: 'লেবেল প্রিন্ট' })).toBeVisible();
 });
+
+for (const viewport of [{ width: 1366, height: 768 }, { width: 390, height: 844 }]) {
+  test(`the held bills and the quotations show nothing serious to assistive technology at ${viewport.width} px`, async ({ page, web }) => {
+    await page.setViewportSize(viewport);
+    await start(page, web.url, { doc: smallShop() });
+    await openSaleForm(page);
+    await fill(page, [['ইউনিট', '2']]);
+    await page.locator('#modalBody').getByRole('button', { name: 'বিল রেখে দিন' }).click();
+    await expect(page.locator('#toast')).toHaveText('বিল রেখে দেওয়া হয়েছে');
+    await page.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
+    await fill(page, [['ইউনিট', '3']]);
+    await page.locator('#modalBody').getByRole('button', { name: 'দর প্রস্তাব হিসেবে রাখুন' }).click();
+    await expect(page.locator('#modal')).toBeHidden();
+    await page.locator('#printOffer').getByRole('button', { name: 'পরে' }).click();
+    expect(await seriousFindings(page), 'sales page with a held bill').toEqual([]);
+    await page.locator('#pageActions').getByRole('button', { name: 'দর প্রস্তাব' }).click();
+    await expect(page.locator('#content tbody tr')).toHaveCount(1);
+    expect(await seriousFindings(page), 'quotations').toEqual([]);
+    await page.locator('#content').getByRole('button', { name: 'বিক্রয়ে রূপান্তর' }).click();
+    expect(await seriousFindings(page), 'conversion dialog').toEqual([]);
+  });
+}
