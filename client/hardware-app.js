@@ -432,6 +432,3844 @@
     }
   });
 
+  // ../main/node_modules/jsbarcode/bin/barcodes/Barcode.js
+  var require_Barcode = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/Barcode.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      var Barcode = function Barcode2(data, options) {
+        _classCallCheck(this, Barcode2);
+        this.data = data;
+        this.text = options.text || data;
+        this.options = options;
+      };
+      exports.default = Barcode;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE39/index.js
+  var require_CODE39 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE39/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.CODE39 = void 0;
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE39 = (function(_Barcode) {
+        _inherits(CODE392, _Barcode);
+        function CODE392(data, options) {
+          _classCallCheck(this, CODE392);
+          data = data.toUpperCase();
+          if (options.mod43) {
+            data += getCharacter(mod43checksum(data));
+          }
+          return _possibleConstructorReturn(this, (CODE392.__proto__ || Object.getPrototypeOf(CODE392)).call(this, data, options));
+        }
+        _createClass(CODE392, [{
+          key: "encode",
+          value: function encode() {
+            var result = getEncoding("*");
+            for (var i = 0; i < this.data.length; i++) {
+              result += getEncoding(this.data[i]) + "0";
+            }
+            result += getEncoding("*");
+            return {
+              data: result,
+              text: this.text
+            };
+          }
+        }, {
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9A-Z\-\.\ \$\/\+\%]+$/) !== -1;
+          }
+        }]);
+        return CODE392;
+      })(_Barcode3.default);
+      var characters = ["0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "-", ".", " ", "$", "/", "+", "%", "*"];
+      var encodings = [20957, 29783, 23639, 30485, 20951, 29813, 23669, 20855, 29789, 23645, 29975, 23831, 30533, 22295, 30149, 24005, 21623, 29981, 23837, 22301, 30023, 23879, 30545, 22343, 30161, 24017, 21959, 30065, 23921, 22385, 29015, 18263, 29141, 17879, 29045, 18293, 17783, 29021, 18269, 17477, 17489, 17681, 20753, 35770];
+      function getEncoding(character) {
+        return getBinary(characterValue(character));
+      }
+      function getBinary(characterValue2) {
+        return encodings[characterValue2].toString(2);
+      }
+      function getCharacter(characterValue2) {
+        return characters[characterValue2];
+      }
+      function characterValue(character) {
+        return characters.indexOf(character);
+      }
+      function mod43checksum(data) {
+        var checksum = 0;
+        for (var i = 0; i < data.length; i++) {
+          checksum += characterValue(data[i]);
+        }
+        checksum = checksum % 43;
+        return checksum;
+      }
+      exports.CODE39 = CODE39;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/constants.js
+  var require_constants = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/constants.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _SET_BY_CODE;
+      function _defineProperty(obj, key, value2) {
+        if (key in obj) {
+          Object.defineProperty(obj, key, { value: value2, enumerable: true, configurable: true, writable: true });
+        } else {
+          obj[key] = value2;
+        }
+        return obj;
+      }
+      var SET_A = exports.SET_A = 0;
+      var SET_B = exports.SET_B = 1;
+      var SET_C = exports.SET_C = 2;
+      var SHIFT = exports.SHIFT = 98;
+      var START_A = exports.START_A = 103;
+      var START_B = exports.START_B = 104;
+      var START_C = exports.START_C = 105;
+      var MODULO = exports.MODULO = 103;
+      var STOP = exports.STOP = 106;
+      var FNC1 = exports.FNC1 = 207;
+      var SET_BY_CODE = exports.SET_BY_CODE = (_SET_BY_CODE = {}, _defineProperty(_SET_BY_CODE, START_A, SET_A), _defineProperty(_SET_BY_CODE, START_B, SET_B), _defineProperty(_SET_BY_CODE, START_C, SET_C), _SET_BY_CODE);
+      var SWAP = exports.SWAP = {
+        101: SET_A,
+        100: SET_B,
+        99: SET_C
+      };
+      var A_START_CHAR = exports.A_START_CHAR = String.fromCharCode(208);
+      var B_START_CHAR = exports.B_START_CHAR = String.fromCharCode(209);
+      var C_START_CHAR = exports.C_START_CHAR = String.fromCharCode(210);
+      var A_CHARS = exports.A_CHARS = "[\0-_È-Ï]";
+      var B_CHARS = exports.B_CHARS = "[ -È-Ï]";
+      var C_CHARS = exports.C_CHARS = "(Ï*[0-9]{2}Ï*)";
+      var BARS = exports.BARS = [11011001100, 11001101100, 11001100110, 10010011e3, 10010001100, 10001001100, 10011001e3, 10011000100, 10001100100, 11001001e3, 11001000100, 11000100100, 10110011100, 10011011100, 10011001110, 10111001100, 10011101100, 10011100110, 11001110010, 11001011100, 11001001110, 11011100100, 11001110100, 11101101110, 11101001100, 11100101100, 11100100110, 11101100100, 11100110100, 11100110010, 11011011e3, 11011000110, 11000110110, 10100011e3, 10001011e3, 10001000110, 10110001e3, 10001101e3, 10001100010, 11010001e3, 11000101e3, 11000100010, 10110111e3, 10110001110, 10001101110, 10111011e3, 10111000110, 10001110110, 11101110110, 11010001110, 11000101110, 11011101e3, 11011100010, 11011101110, 11101011e3, 11101000110, 11100010110, 11101101e3, 11101100010, 11100011010, 11101111010, 11001000010, 11110001010, 1010011e4, 10100001100, 1001011e4, 10010000110, 10000101100, 10000100110, 1011001e4, 10110000100, 1001101e4, 10011000010, 10000110100, 10000110010, 11000010010, 1100101e4, 11110111010, 11000010100, 10001111010, 10100111100, 10010111100, 10010011110, 10111100100, 10011110100, 10011110010, 11110100100, 11110010100, 11110010010, 11011011110, 11011110110, 11110110110, 10101111e3, 10100011110, 10001011110, 10111101e3, 10111100010, 11110101e3, 11110100010, 10111011110, 10111101110, 11101011110, 11110101110, 11010000100, 1101001e4, 11010011100, 1100011101011];
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128.js
+  var require_CODE128 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      var _constants = require_constants();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE128 = (function(_Barcode) {
+        _inherits(CODE1282, _Barcode);
+        function CODE1282(data, options) {
+          _classCallCheck(this, CODE1282);
+          var _this = _possibleConstructorReturn(this, (CODE1282.__proto__ || Object.getPrototypeOf(CODE1282)).call(this, data.substring(1), options));
+          _this.bytes = data.split("").map(function(char) {
+            return char.charCodeAt(0);
+          });
+          return _this;
+        }
+        _createClass(CODE1282, [{
+          key: "valid",
+          value: function valid() {
+            return /^[\x00-\x7F\xC8-\xD3]+$/.test(this.data);
+          }
+          // The public encoding function
+        }, {
+          key: "encode",
+          value: function encode() {
+            var bytes = this.bytes;
+            var startIndex = bytes.shift() - 105;
+            var startSet = _constants.SET_BY_CODE[startIndex];
+            if (startSet === void 0) {
+              throw new RangeError("The encoding does not start with a start character.");
+            }
+            if (this.shouldEncodeAsEan128() === true) {
+              bytes.unshift(_constants.FNC1);
+            }
+            var encodingResult = CODE1282.next(bytes, 1, startSet);
+            return {
+              text: this.text === this.data ? this.text.replace(/[^\x20-\x7E]/g, "") : this.text,
+              data: (
+                // Add the start bits
+                CODE1282.getBar(startIndex) + // Add the encoded bits
+                encodingResult.result + // Add the checksum
+                CODE1282.getBar((encodingResult.checksum + startIndex) % _constants.MODULO) + // Add the end bits
+                CODE1282.getBar(_constants.STOP)
+              )
+            };
+          }
+          // GS1-128/EAN-128
+        }, {
+          key: "shouldEncodeAsEan128",
+          value: function shouldEncodeAsEan128() {
+            var isEAN128 = this.options.ean128 || false;
+            if (typeof isEAN128 === "string") {
+              isEAN128 = isEAN128.toLowerCase() === "true";
+            }
+            return isEAN128;
+          }
+          // Get a bar symbol by index
+        }], [{
+          key: "getBar",
+          value: function getBar(index) {
+            return _constants.BARS[index] ? _constants.BARS[index].toString() : "";
+          }
+          // Correct an index by a set and shift it from the bytes array
+        }, {
+          key: "correctIndex",
+          value: function correctIndex(bytes, set2) {
+            if (set2 === _constants.SET_A) {
+              var charCode = bytes.shift();
+              return charCode < 32 ? charCode + 64 : charCode - 32;
+            } else if (set2 === _constants.SET_B) {
+              return bytes.shift() - 32;
+            } else {
+              return (bytes.shift() - 48) * 10 + bytes.shift() - 48;
+            }
+          }
+        }, {
+          key: "next",
+          value: function next(bytes, pos, set2) {
+            if (!bytes.length) {
+              return { result: "", checksum: 0 };
+            }
+            var nextCode = void 0, index = void 0;
+            if (bytes[0] >= 200) {
+              index = bytes.shift() - 105;
+              var nextSet = _constants.SWAP[index];
+              if (nextSet !== void 0) {
+                nextCode = CODE1282.next(bytes, pos + 1, nextSet);
+              } else {
+                if ((set2 === _constants.SET_A || set2 === _constants.SET_B) && index === _constants.SHIFT) {
+                  bytes[0] = set2 === _constants.SET_A ? bytes[0] > 95 ? bytes[0] - 96 : bytes[0] : bytes[0] < 32 ? bytes[0] + 96 : bytes[0];
+                }
+                nextCode = CODE1282.next(bytes, pos + 1, set2);
+              }
+            } else {
+              index = CODE1282.correctIndex(bytes, set2);
+              nextCode = CODE1282.next(bytes, pos + 1, set2);
+            }
+            var enc = CODE1282.getBar(index);
+            var weight = index * pos;
+            return {
+              result: enc + nextCode.result,
+              checksum: weight + nextCode.checksum
+            };
+          }
+        }]);
+        return CODE1282;
+      })(_Barcode3.default);
+      exports.default = CODE128;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/auto.js
+  var require_auto = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/auto.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _constants = require_constants();
+      var matchSetALength = function matchSetALength2(string) {
+        return string.match(new RegExp("^" + _constants.A_CHARS + "*"))[0].length;
+      };
+      var matchSetBLength = function matchSetBLength2(string) {
+        return string.match(new RegExp("^" + _constants.B_CHARS + "*"))[0].length;
+      };
+      var matchSetC = function matchSetC2(string) {
+        return string.match(new RegExp("^" + _constants.C_CHARS + "*"))[0];
+      };
+      function autoSelectFromAB(string, isA) {
+        var ranges = isA ? _constants.A_CHARS : _constants.B_CHARS;
+        var untilC = string.match(new RegExp("^(" + ranges + "+?)(([0-9]{2}){2,})([^0-9]|$)"));
+        if (untilC) {
+          return untilC[1] + String.fromCharCode(204) + autoSelectFromC(string.substring(untilC[1].length));
+        }
+        var chars = string.match(new RegExp("^" + ranges + "+"))[0];
+        if (chars.length === string.length) {
+          return string;
+        }
+        return chars + String.fromCharCode(isA ? 205 : 206) + autoSelectFromAB(string.substring(chars.length), !isA);
+      }
+      function autoSelectFromC(string) {
+        var cMatch = matchSetC(string);
+        var length = cMatch.length;
+        if (length === string.length) {
+          return string;
+        }
+        string = string.substring(length);
+        var isA = matchSetALength(string) >= matchSetBLength(string);
+        return cMatch + String.fromCharCode(isA ? 206 : 205) + autoSelectFromAB(string, isA);
+      }
+      exports.default = function(string) {
+        var newString = void 0;
+        var cLength = matchSetC(string).length;
+        if (cLength >= 2) {
+          newString = _constants.C_START_CHAR + autoSelectFromC(string);
+        } else {
+          var isA = matchSetALength(string) > matchSetBLength(string);
+          newString = (isA ? _constants.A_START_CHAR : _constants.B_START_CHAR) + autoSelectFromAB(string, isA);
+        }
+        return newString.replace(
+          /[\xCD\xCE]([^])[\xCD\xCE]/,
+          // Any sequence between 205 and 206 characters
+          function(match, char) {
+            return String.fromCharCode(203) + char;
+          }
+        );
+      };
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128_AUTO.js
+  var require_CODE128_AUTO = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128_AUTO.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _CODE2 = require_CODE128();
+      var _CODE3 = _interopRequireDefault(_CODE2);
+      var _auto = require_auto();
+      var _auto2 = _interopRequireDefault(_auto);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE128AUTO = (function(_CODE) {
+        _inherits(CODE128AUTO2, _CODE);
+        function CODE128AUTO2(data, options) {
+          _classCallCheck(this, CODE128AUTO2);
+          if (/^[\x00-\x7F\xC8-\xD3]+$/.test(data)) {
+            var _this = _possibleConstructorReturn(this, (CODE128AUTO2.__proto__ || Object.getPrototypeOf(CODE128AUTO2)).call(this, (0, _auto2.default)(data), options));
+          } else {
+            var _this = _possibleConstructorReturn(this, (CODE128AUTO2.__proto__ || Object.getPrototypeOf(CODE128AUTO2)).call(this, data, options));
+          }
+          return _possibleConstructorReturn(_this);
+        }
+        return CODE128AUTO2;
+      })(_CODE3.default);
+      exports.default = CODE128AUTO;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128A.js
+  var require_CODE128A = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128A.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _CODE2 = require_CODE128();
+      var _CODE3 = _interopRequireDefault(_CODE2);
+      var _constants = require_constants();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE128A = (function(_CODE) {
+        _inherits(CODE128A2, _CODE);
+        function CODE128A2(string, options) {
+          _classCallCheck(this, CODE128A2);
+          return _possibleConstructorReturn(this, (CODE128A2.__proto__ || Object.getPrototypeOf(CODE128A2)).call(this, _constants.A_START_CHAR + string, options));
+        }
+        _createClass(CODE128A2, [{
+          key: "valid",
+          value: function valid() {
+            return new RegExp("^" + _constants.A_CHARS + "+$").test(this.data);
+          }
+        }]);
+        return CODE128A2;
+      })(_CODE3.default);
+      exports.default = CODE128A;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128B.js
+  var require_CODE128B = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128B.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _CODE2 = require_CODE128();
+      var _CODE3 = _interopRequireDefault(_CODE2);
+      var _constants = require_constants();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE128B = (function(_CODE) {
+        _inherits(CODE128B2, _CODE);
+        function CODE128B2(string, options) {
+          _classCallCheck(this, CODE128B2);
+          return _possibleConstructorReturn(this, (CODE128B2.__proto__ || Object.getPrototypeOf(CODE128B2)).call(this, _constants.B_START_CHAR + string, options));
+        }
+        _createClass(CODE128B2, [{
+          key: "valid",
+          value: function valid() {
+            return new RegExp("^" + _constants.B_CHARS + "+$").test(this.data);
+          }
+        }]);
+        return CODE128B2;
+      })(_CODE3.default);
+      exports.default = CODE128B;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128C.js
+  var require_CODE128C = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/CODE128C.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _CODE2 = require_CODE128();
+      var _CODE3 = _interopRequireDefault(_CODE2);
+      var _constants = require_constants();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE128C = (function(_CODE) {
+        _inherits(CODE128C2, _CODE);
+        function CODE128C2(string, options) {
+          _classCallCheck(this, CODE128C2);
+          return _possibleConstructorReturn(this, (CODE128C2.__proto__ || Object.getPrototypeOf(CODE128C2)).call(this, _constants.C_START_CHAR + string, options));
+        }
+        _createClass(CODE128C2, [{
+          key: "valid",
+          value: function valid() {
+            return new RegExp("^" + _constants.C_CHARS + "+$").test(this.data);
+          }
+        }]);
+        return CODE128C2;
+      })(_CODE3.default);
+      exports.default = CODE128C;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE128/index.js
+  var require_CODE1282 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE128/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.CODE128C = exports.CODE128B = exports.CODE128A = exports.CODE128 = void 0;
+      var _CODE128_AUTO = require_CODE128_AUTO();
+      var _CODE128_AUTO2 = _interopRequireDefault(_CODE128_AUTO);
+      var _CODE128A = require_CODE128A();
+      var _CODE128A2 = _interopRequireDefault(_CODE128A);
+      var _CODE128B = require_CODE128B();
+      var _CODE128B2 = _interopRequireDefault(_CODE128B);
+      var _CODE128C = require_CODE128C();
+      var _CODE128C2 = _interopRequireDefault(_CODE128C);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.CODE128 = _CODE128_AUTO2.default;
+      exports.CODE128A = _CODE128A2.default;
+      exports.CODE128B = _CODE128B2.default;
+      exports.CODE128C = _CODE128C2.default;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/constants.js
+  var require_constants2 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/constants.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var SIDE_BIN = exports.SIDE_BIN = "101";
+      var MIDDLE_BIN = exports.MIDDLE_BIN = "01010";
+      var BINARIES = exports.BINARIES = {
+        "L": [
+          // The L (left) type of encoding
+          "0001101",
+          "0011001",
+          "0010011",
+          "0111101",
+          "0100011",
+          "0110001",
+          "0101111",
+          "0111011",
+          "0110111",
+          "0001011"
+        ],
+        "G": [
+          // The G type of encoding
+          "0100111",
+          "0110011",
+          "0011011",
+          "0100001",
+          "0011101",
+          "0111001",
+          "0000101",
+          "0010001",
+          "0001001",
+          "0010111"
+        ],
+        "R": [
+          // The R (right) type of encoding
+          "1110010",
+          "1100110",
+          "1101100",
+          "1000010",
+          "1011100",
+          "1001110",
+          "1010000",
+          "1000100",
+          "1001000",
+          "1110100"
+        ],
+        "O": [
+          // The O (odd) encoding for UPC-E
+          "0001101",
+          "0011001",
+          "0010011",
+          "0111101",
+          "0100011",
+          "0110001",
+          "0101111",
+          "0111011",
+          "0110111",
+          "0001011"
+        ],
+        "E": [
+          // The E (even) encoding for UPC-E
+          "0100111",
+          "0110011",
+          "0011011",
+          "0100001",
+          "0011101",
+          "0111001",
+          "0000101",
+          "0010001",
+          "0001001",
+          "0010111"
+        ]
+      };
+      var EAN2_STRUCTURE = exports.EAN2_STRUCTURE = ["LL", "LG", "GL", "GG"];
+      var EAN5_STRUCTURE = exports.EAN5_STRUCTURE = ["GGLLL", "GLGLL", "GLLGL", "GLLLG", "LGGLL", "LLGGL", "LLLGG", "LGLGL", "LGLLG", "LLGLG"];
+      var EAN13_STRUCTURE = exports.EAN13_STRUCTURE = ["LLLLLL", "LLGLGG", "LLGGLG", "LLGGGL", "LGLLGG", "LGGLLG", "LGGGLL", "LGLGLG", "LGLGGL", "LGGLGL"];
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/encoder.js
+  var require_encoder = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/encoder.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _constants = require_constants2();
+      var encode = function encode2(data, structure, separator) {
+        var encoded = data.split("").map(function(val, idx) {
+          return _constants.BINARIES[structure[idx]];
+        }).map(function(val, idx) {
+          return val ? val[data[idx]] : "";
+        });
+        if (separator) {
+          var last = data.length - 1;
+          encoded = encoded.map(function(val, idx) {
+            return idx < last ? val + separator : val;
+          });
+        }
+        return encoded.join("");
+      };
+      exports.default = encode;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN.js
+  var require_EAN = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _constants = require_constants2();
+      var _encoder = require_encoder();
+      var _encoder2 = _interopRequireDefault(_encoder);
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var EAN = (function(_Barcode) {
+        _inherits(EAN2, _Barcode);
+        function EAN2(data, options) {
+          _classCallCheck(this, EAN2);
+          var _this = _possibleConstructorReturn(this, (EAN2.__proto__ || Object.getPrototypeOf(EAN2)).call(this, data, options));
+          _this.fontSize = !options.flat && options.fontSize > options.width * 10 ? options.width * 10 : options.fontSize;
+          _this.guardHeight = options.height + _this.fontSize / 2 + options.textMargin;
+          return _this;
+        }
+        _createClass(EAN2, [{
+          key: "encode",
+          value: function encode() {
+            return this.options.flat ? this.encodeFlat() : this.encodeGuarded();
+          }
+        }, {
+          key: "leftText",
+          value: function leftText(from, to) {
+            return this.text.substr(from, to);
+          }
+        }, {
+          key: "leftEncode",
+          value: function leftEncode(data, structure) {
+            return (0, _encoder2.default)(data, structure);
+          }
+        }, {
+          key: "rightText",
+          value: function rightText(from, to) {
+            return this.text.substr(from, to);
+          }
+        }, {
+          key: "rightEncode",
+          value: function rightEncode(data, structure) {
+            return (0, _encoder2.default)(data, structure);
+          }
+        }, {
+          key: "encodeGuarded",
+          value: function encodeGuarded() {
+            var textOptions = { fontSize: this.fontSize };
+            var guardOptions = { height: this.guardHeight };
+            return [{ data: _constants.SIDE_BIN, options: guardOptions }, { data: this.leftEncode(), text: this.leftText(), options: textOptions }, { data: _constants.MIDDLE_BIN, options: guardOptions }, { data: this.rightEncode(), text: this.rightText(), options: textOptions }, { data: _constants.SIDE_BIN, options: guardOptions }];
+          }
+        }, {
+          key: "encodeFlat",
+          value: function encodeFlat() {
+            var data = [_constants.SIDE_BIN, this.leftEncode(), _constants.MIDDLE_BIN, this.rightEncode(), _constants.SIDE_BIN];
+            return {
+              data: data.join(""),
+              text: this.text
+            };
+          }
+        }]);
+        return EAN2;
+      })(_Barcode3.default);
+      exports.default = EAN;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN13.js
+  var require_EAN13 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN13.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _get = function get(object, property, receiver) {
+        if (object === null) object = Function.prototype;
+        var desc = Object.getOwnPropertyDescriptor(object, property);
+        if (desc === void 0) {
+          var parent = Object.getPrototypeOf(object);
+          if (parent === null) {
+            return void 0;
+          } else {
+            return get(parent, property, receiver);
+          }
+        } else if ("value" in desc) {
+          return desc.value;
+        } else {
+          var getter = desc.get;
+          if (getter === void 0) {
+            return void 0;
+          }
+          return getter.call(receiver);
+        }
+      };
+      var _constants = require_constants2();
+      var _EAN2 = require_EAN();
+      var _EAN3 = _interopRequireDefault(_EAN2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var checksum = function checksum2(number) {
+        var res = number.substr(0, 12).split("").map(function(n) {
+          return +n;
+        }).reduce(function(sum2, a, idx) {
+          return idx % 2 ? sum2 + a * 3 : sum2 + a;
+        }, 0);
+        return (10 - res % 10) % 10;
+      };
+      var EAN13 = (function(_EAN) {
+        _inherits(EAN132, _EAN);
+        function EAN132(data, options) {
+          _classCallCheck(this, EAN132);
+          if (data.search(/^[0-9]{12}$/) !== -1) {
+            data += checksum(data);
+          }
+          var _this = _possibleConstructorReturn(this, (EAN132.__proto__ || Object.getPrototypeOf(EAN132)).call(this, data, options));
+          _this.lastChar = options.lastChar;
+          return _this;
+        }
+        _createClass(EAN132, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{13}$/) !== -1 && +this.data[12] === checksum(this.data);
+          }
+        }, {
+          key: "leftText",
+          value: function leftText() {
+            return _get(EAN132.prototype.__proto__ || Object.getPrototypeOf(EAN132.prototype), "leftText", this).call(this, 1, 6);
+          }
+        }, {
+          key: "leftEncode",
+          value: function leftEncode() {
+            var data = this.data.substr(1, 6);
+            var structure = _constants.EAN13_STRUCTURE[this.data[0]];
+            return _get(EAN132.prototype.__proto__ || Object.getPrototypeOf(EAN132.prototype), "leftEncode", this).call(this, data, structure);
+          }
+        }, {
+          key: "rightText",
+          value: function rightText() {
+            return _get(EAN132.prototype.__proto__ || Object.getPrototypeOf(EAN132.prototype), "rightText", this).call(this, 7, 6);
+          }
+        }, {
+          key: "rightEncode",
+          value: function rightEncode() {
+            var data = this.data.substr(7, 6);
+            return _get(EAN132.prototype.__proto__ || Object.getPrototypeOf(EAN132.prototype), "rightEncode", this).call(this, data, "RRRRRR");
+          }
+          // The "standard" way of printing EAN13 barcodes with guard bars
+        }, {
+          key: "encodeGuarded",
+          value: function encodeGuarded() {
+            var data = _get(EAN132.prototype.__proto__ || Object.getPrototypeOf(EAN132.prototype), "encodeGuarded", this).call(this);
+            if (this.options.displayValue) {
+              data.unshift({
+                data: "000000000000",
+                text: this.text.substr(0, 1),
+                options: { textAlign: "left", fontSize: this.fontSize }
+              });
+              if (this.options.lastChar) {
+                data.push({
+                  data: "00"
+                });
+                data.push({
+                  data: "00000",
+                  text: this.options.lastChar,
+                  options: { fontSize: this.fontSize }
+                });
+              }
+            }
+            return data;
+          }
+        }]);
+        return EAN132;
+      })(_EAN3.default);
+      exports.default = EAN13;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN8.js
+  var require_EAN8 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN8.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _get = function get(object, property, receiver) {
+        if (object === null) object = Function.prototype;
+        var desc = Object.getOwnPropertyDescriptor(object, property);
+        if (desc === void 0) {
+          var parent = Object.getPrototypeOf(object);
+          if (parent === null) {
+            return void 0;
+          } else {
+            return get(parent, property, receiver);
+          }
+        } else if ("value" in desc) {
+          return desc.value;
+        } else {
+          var getter = desc.get;
+          if (getter === void 0) {
+            return void 0;
+          }
+          return getter.call(receiver);
+        }
+      };
+      var _EAN2 = require_EAN();
+      var _EAN3 = _interopRequireDefault(_EAN2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var checksum = function checksum2(number) {
+        var res = number.substr(0, 7).split("").map(function(n) {
+          return +n;
+        }).reduce(function(sum2, a, idx) {
+          return idx % 2 ? sum2 + a : sum2 + a * 3;
+        }, 0);
+        return (10 - res % 10) % 10;
+      };
+      var EAN8 = (function(_EAN) {
+        _inherits(EAN82, _EAN);
+        function EAN82(data, options) {
+          _classCallCheck(this, EAN82);
+          if (data.search(/^[0-9]{7}$/) !== -1) {
+            data += checksum(data);
+          }
+          return _possibleConstructorReturn(this, (EAN82.__proto__ || Object.getPrototypeOf(EAN82)).call(this, data, options));
+        }
+        _createClass(EAN82, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{8}$/) !== -1 && +this.data[7] === checksum(this.data);
+          }
+        }, {
+          key: "leftText",
+          value: function leftText() {
+            return _get(EAN82.prototype.__proto__ || Object.getPrototypeOf(EAN82.prototype), "leftText", this).call(this, 0, 4);
+          }
+        }, {
+          key: "leftEncode",
+          value: function leftEncode() {
+            var data = this.data.substr(0, 4);
+            return _get(EAN82.prototype.__proto__ || Object.getPrototypeOf(EAN82.prototype), "leftEncode", this).call(this, data, "LLLL");
+          }
+        }, {
+          key: "rightText",
+          value: function rightText() {
+            return _get(EAN82.prototype.__proto__ || Object.getPrototypeOf(EAN82.prototype), "rightText", this).call(this, 4, 4);
+          }
+        }, {
+          key: "rightEncode",
+          value: function rightEncode() {
+            var data = this.data.substr(4, 4);
+            return _get(EAN82.prototype.__proto__ || Object.getPrototypeOf(EAN82.prototype), "rightEncode", this).call(this, data, "RRRR");
+          }
+        }]);
+        return EAN82;
+      })(_EAN3.default);
+      exports.default = EAN8;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN5.js
+  var require_EAN5 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN5.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _constants = require_constants2();
+      var _encoder = require_encoder();
+      var _encoder2 = _interopRequireDefault(_encoder);
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var checksum = function checksum2(data) {
+        var result = data.split("").map(function(n) {
+          return +n;
+        }).reduce(function(sum2, a, idx) {
+          return idx % 2 ? sum2 + a * 9 : sum2 + a * 3;
+        }, 0);
+        return result % 10;
+      };
+      var EAN5 = (function(_Barcode) {
+        _inherits(EAN52, _Barcode);
+        function EAN52(data, options) {
+          _classCallCheck(this, EAN52);
+          return _possibleConstructorReturn(this, (EAN52.__proto__ || Object.getPrototypeOf(EAN52)).call(this, data, options));
+        }
+        _createClass(EAN52, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{5}$/) !== -1;
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            var structure = _constants.EAN5_STRUCTURE[checksum(this.data)];
+            return {
+              data: "1011" + (0, _encoder2.default)(this.data, structure, "01"),
+              text: this.text
+            };
+          }
+        }]);
+        return EAN52;
+      })(_Barcode3.default);
+      exports.default = EAN5;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN2.js
+  var require_EAN2 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/EAN2.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _constants = require_constants2();
+      var _encoder = require_encoder();
+      var _encoder2 = _interopRequireDefault(_encoder);
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var EAN2 = (function(_Barcode) {
+        _inherits(EAN22, _Barcode);
+        function EAN22(data, options) {
+          _classCallCheck(this, EAN22);
+          return _possibleConstructorReturn(this, (EAN22.__proto__ || Object.getPrototypeOf(EAN22)).call(this, data, options));
+        }
+        _createClass(EAN22, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{2}$/) !== -1;
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            var structure = _constants.EAN2_STRUCTURE[parseInt(this.data) % 4];
+            return {
+              // Start bits + Encode the two digits with 01 in between
+              data: "1011" + (0, _encoder2.default)(this.data, structure, "01"),
+              text: this.text
+            };
+          }
+        }]);
+        return EAN22;
+      })(_Barcode3.default);
+      exports.default = EAN2;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/UPC.js
+  var require_UPC = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/UPC.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      exports.checksum = checksum;
+      var _encoder = require_encoder();
+      var _encoder2 = _interopRequireDefault(_encoder);
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var UPC = (function(_Barcode) {
+        _inherits(UPC2, _Barcode);
+        function UPC2(data, options) {
+          _classCallCheck(this, UPC2);
+          if (data.search(/^[0-9]{11}$/) !== -1) {
+            data += checksum(data);
+          }
+          var _this = _possibleConstructorReturn(this, (UPC2.__proto__ || Object.getPrototypeOf(UPC2)).call(this, data, options));
+          _this.displayValue = options.displayValue;
+          if (options.fontSize > options.width * 10) {
+            _this.fontSize = options.width * 10;
+          } else {
+            _this.fontSize = options.fontSize;
+          }
+          _this.guardHeight = options.height + _this.fontSize / 2 + options.textMargin;
+          return _this;
+        }
+        _createClass(UPC2, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{12}$/) !== -1 && this.data[11] == checksum(this.data);
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            if (this.options.flat) {
+              return this.flatEncoding();
+            } else {
+              return this.guardedEncoding();
+            }
+          }
+        }, {
+          key: "flatEncoding",
+          value: function flatEncoding() {
+            var result = "";
+            result += "101";
+            result += (0, _encoder2.default)(this.data.substr(0, 6), "LLLLLL");
+            result += "01010";
+            result += (0, _encoder2.default)(this.data.substr(6, 6), "RRRRRR");
+            result += "101";
+            return {
+              data: result,
+              text: this.text
+            };
+          }
+        }, {
+          key: "guardedEncoding",
+          value: function guardedEncoding() {
+            var result = [];
+            if (this.displayValue) {
+              result.push({
+                data: "00000000",
+                text: this.text.substr(0, 1),
+                options: { textAlign: "left", fontSize: this.fontSize }
+              });
+            }
+            result.push({
+              data: "101" + (0, _encoder2.default)(this.data[0], "L"),
+              options: { height: this.guardHeight }
+            });
+            result.push({
+              data: (0, _encoder2.default)(this.data.substr(1, 5), "LLLLL"),
+              text: this.text.substr(1, 5),
+              options: { fontSize: this.fontSize }
+            });
+            result.push({
+              data: "01010",
+              options: { height: this.guardHeight }
+            });
+            result.push({
+              data: (0, _encoder2.default)(this.data.substr(6, 5), "RRRRR"),
+              text: this.text.substr(6, 5),
+              options: { fontSize: this.fontSize }
+            });
+            result.push({
+              data: (0, _encoder2.default)(this.data[11], "R") + "101",
+              options: { height: this.guardHeight }
+            });
+            if (this.displayValue) {
+              result.push({
+                data: "00000000",
+                text: this.text.substr(11, 1),
+                options: { textAlign: "right", fontSize: this.fontSize }
+              });
+            }
+            return result;
+          }
+        }]);
+        return UPC2;
+      })(_Barcode3.default);
+      function checksum(number) {
+        var result = 0;
+        var i;
+        for (i = 1; i < 11; i += 2) {
+          result += parseInt(number[i]);
+        }
+        for (i = 0; i < 11; i += 2) {
+          result += parseInt(number[i]) * 3;
+        }
+        return (10 - result % 10) % 10;
+      }
+      exports.default = UPC;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/UPCE.js
+  var require_UPCE = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/UPCE.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _encoder = require_encoder();
+      var _encoder2 = _interopRequireDefault(_encoder);
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      var _UPC = require_UPC();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var EXPANSIONS = ["XX00000XXX", "XX10000XXX", "XX20000XXX", "XXX00000XX", "XXXX00000X", "XXXXX00005", "XXXXX00006", "XXXXX00007", "XXXXX00008", "XXXXX00009"];
+      var PARITIES = [["EEEOOO", "OOOEEE"], ["EEOEOO", "OOEOEE"], ["EEOOEO", "OOEEOE"], ["EEOOOE", "OOEEEO"], ["EOEEOO", "OEOOEE"], ["EOOEEO", "OEEOOE"], ["EOOOEE", "OEEEOO"], ["EOEOEO", "OEOEOE"], ["EOEOOE", "OEOEEO"], ["EOOEOE", "OEEOEO"]];
+      var UPCE = (function(_Barcode) {
+        _inherits(UPCE2, _Barcode);
+        function UPCE2(data, options) {
+          _classCallCheck(this, UPCE2);
+          var _this = _possibleConstructorReturn(this, (UPCE2.__proto__ || Object.getPrototypeOf(UPCE2)).call(this, data, options));
+          _this.isValid = false;
+          if (data.search(/^[0-9]{6}$/) !== -1) {
+            _this.middleDigits = data;
+            _this.upcA = expandToUPCA(data, "0");
+            _this.text = options.text || "" + _this.upcA[0] + data + _this.upcA[_this.upcA.length - 1];
+            _this.isValid = true;
+          } else if (data.search(/^[01][0-9]{7}$/) !== -1) {
+            _this.middleDigits = data.substring(1, data.length - 1);
+            _this.upcA = expandToUPCA(_this.middleDigits, data[0]);
+            if (_this.upcA[_this.upcA.length - 1] === data[data.length - 1]) {
+              _this.isValid = true;
+            } else {
+              return _possibleConstructorReturn(_this);
+            }
+          } else {
+            return _possibleConstructorReturn(_this);
+          }
+          _this.displayValue = options.displayValue;
+          if (options.fontSize > options.width * 10) {
+            _this.fontSize = options.width * 10;
+          } else {
+            _this.fontSize = options.fontSize;
+          }
+          _this.guardHeight = options.height + _this.fontSize / 2 + options.textMargin;
+          return _this;
+        }
+        _createClass(UPCE2, [{
+          key: "valid",
+          value: function valid() {
+            return this.isValid;
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            if (this.options.flat) {
+              return this.flatEncoding();
+            } else {
+              return this.guardedEncoding();
+            }
+          }
+        }, {
+          key: "flatEncoding",
+          value: function flatEncoding() {
+            var result = "";
+            result += "101";
+            result += this.encodeMiddleDigits();
+            result += "010101";
+            return {
+              data: result,
+              text: this.text
+            };
+          }
+        }, {
+          key: "guardedEncoding",
+          value: function guardedEncoding() {
+            var result = [];
+            if (this.displayValue) {
+              result.push({
+                data: "00000000",
+                text: this.text[0],
+                options: { textAlign: "left", fontSize: this.fontSize }
+              });
+            }
+            result.push({
+              data: "101",
+              options: { height: this.guardHeight }
+            });
+            result.push({
+              data: this.encodeMiddleDigits(),
+              text: this.text.substring(1, 7),
+              options: { fontSize: this.fontSize }
+            });
+            result.push({
+              data: "010101",
+              options: { height: this.guardHeight }
+            });
+            if (this.displayValue) {
+              result.push({
+                data: "00000000",
+                text: this.text[7],
+                options: { textAlign: "right", fontSize: this.fontSize }
+              });
+            }
+            return result;
+          }
+        }, {
+          key: "encodeMiddleDigits",
+          value: function encodeMiddleDigits() {
+            var numberSystem = this.upcA[0];
+            var checkDigit = this.upcA[this.upcA.length - 1];
+            var parity = PARITIES[parseInt(checkDigit)][parseInt(numberSystem)];
+            return (0, _encoder2.default)(this.middleDigits, parity);
+          }
+        }]);
+        return UPCE2;
+      })(_Barcode3.default);
+      function expandToUPCA(middleDigits, numberSystem) {
+        var lastUpcE = parseInt(middleDigits[middleDigits.length - 1]);
+        var expansion = EXPANSIONS[lastUpcE];
+        var result = "";
+        var digitIndex = 0;
+        for (var i = 0; i < expansion.length; i++) {
+          var c = expansion[i];
+          if (c === "X") {
+            result += middleDigits[digitIndex++];
+          } else {
+            result += c;
+          }
+        }
+        result = "" + numberSystem + result;
+        return "" + result + (0, _UPC.checksum)(result);
+      }
+      exports.default = UPCE;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/index.js
+  var require_EAN_UPC = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/EAN_UPC/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.UPCE = exports.UPC = exports.EAN2 = exports.EAN5 = exports.EAN8 = exports.EAN13 = void 0;
+      var _EAN = require_EAN13();
+      var _EAN2 = _interopRequireDefault(_EAN);
+      var _EAN3 = require_EAN8();
+      var _EAN4 = _interopRequireDefault(_EAN3);
+      var _EAN5 = require_EAN5();
+      var _EAN6 = _interopRequireDefault(_EAN5);
+      var _EAN7 = require_EAN2();
+      var _EAN8 = _interopRequireDefault(_EAN7);
+      var _UPC = require_UPC();
+      var _UPC2 = _interopRequireDefault(_UPC);
+      var _UPCE = require_UPCE();
+      var _UPCE2 = _interopRequireDefault(_UPCE);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.EAN13 = _EAN2.default;
+      exports.EAN8 = _EAN4.default;
+      exports.EAN5 = _EAN6.default;
+      exports.EAN2 = _EAN8.default;
+      exports.UPC = _UPC2.default;
+      exports.UPCE = _UPCE2.default;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/ITF/constants.js
+  var require_constants3 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/ITF/constants.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var START_BIN = exports.START_BIN = "1010";
+      var END_BIN = exports.END_BIN = "11101";
+      var BINARIES = exports.BINARIES = ["00110", "10001", "01001", "11000", "00101", "10100", "01100", "00011", "10010", "01010"];
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/ITF/ITF.js
+  var require_ITF = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/ITF/ITF.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _constants = require_constants3();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var ITF = (function(_Barcode) {
+        _inherits(ITF2, _Barcode);
+        function ITF2() {
+          _classCallCheck(this, ITF2);
+          return _possibleConstructorReturn(this, (ITF2.__proto__ || Object.getPrototypeOf(ITF2)).apply(this, arguments));
+        }
+        _createClass(ITF2, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^([0-9]{2})+$/) !== -1;
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            var _this2 = this;
+            var encoded = this.data.match(/.{2}/g).map(function(pair) {
+              return _this2.encodePair(pair);
+            }).join("");
+            return {
+              data: _constants.START_BIN + encoded + _constants.END_BIN,
+              text: this.text
+            };
+          }
+          // Calculate the data of a number pair
+        }, {
+          key: "encodePair",
+          value: function encodePair(pair) {
+            var second = _constants.BINARIES[pair[1]];
+            return _constants.BINARIES[pair[0]].split("").map(function(first, idx) {
+              return (first === "1" ? "111" : "1") + (second[idx] === "1" ? "000" : "0");
+            }).join("");
+          }
+        }]);
+        return ITF2;
+      })(_Barcode3.default);
+      exports.default = ITF;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/ITF/ITF14.js
+  var require_ITF14 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/ITF/ITF14.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _ITF2 = require_ITF();
+      var _ITF3 = _interopRequireDefault(_ITF2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var checksum = function checksum2(data) {
+        var res = data.substr(0, 13).split("").map(function(num2) {
+          return parseInt(num2, 10);
+        }).reduce(function(sum2, n, idx) {
+          return sum2 + n * (3 - idx % 2 * 2);
+        }, 0);
+        return Math.ceil(res / 10) * 10 - res;
+      };
+      var ITF14 = (function(_ITF) {
+        _inherits(ITF142, _ITF);
+        function ITF142(data, options) {
+          _classCallCheck(this, ITF142);
+          if (data.search(/^[0-9]{13}$/) !== -1) {
+            data += checksum(data);
+          }
+          return _possibleConstructorReturn(this, (ITF142.__proto__ || Object.getPrototypeOf(ITF142)).call(this, data, options));
+        }
+        _createClass(ITF142, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]{14}$/) !== -1 && +this.data[13] === checksum(this.data);
+          }
+        }]);
+        return ITF142;
+      })(_ITF3.default);
+      exports.default = ITF14;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/ITF/index.js
+  var require_ITF2 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/ITF/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.ITF14 = exports.ITF = void 0;
+      var _ITF = require_ITF();
+      var _ITF2 = _interopRequireDefault(_ITF);
+      var _ITF3 = require_ITF14();
+      var _ITF4 = _interopRequireDefault(_ITF3);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.ITF = _ITF2.default;
+      exports.ITF14 = _ITF4.default;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI.js
+  var require_MSI = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var MSI = (function(_Barcode) {
+        _inherits(MSI2, _Barcode);
+        function MSI2(data, options) {
+          _classCallCheck(this, MSI2);
+          return _possibleConstructorReturn(this, (MSI2.__proto__ || Object.getPrototypeOf(MSI2)).call(this, data, options));
+        }
+        _createClass(MSI2, [{
+          key: "encode",
+          value: function encode() {
+            var ret = "110";
+            for (var i = 0; i < this.data.length; i++) {
+              var digit = parseInt(this.data[i]);
+              var bin = digit.toString(2);
+              bin = addZeroes(bin, 4 - bin.length);
+              for (var b = 0; b < bin.length; b++) {
+                ret += bin[b] == "0" ? "100" : "110";
+              }
+            }
+            ret += "1001";
+            return {
+              data: ret,
+              text: this.text
+            };
+          }
+        }, {
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[0-9]+$/) !== -1;
+          }
+        }]);
+        return MSI2;
+      })(_Barcode3.default);
+      function addZeroes(number, n) {
+        for (var i = 0; i < n; i++) {
+          number = "0" + number;
+        }
+        return number;
+      }
+      exports.default = MSI;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/checksums.js
+  var require_checksums = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/checksums.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.mod10 = mod10;
+      exports.mod11 = mod11;
+      function mod10(number) {
+        var sum2 = 0;
+        for (var i = 0; i < number.length; i++) {
+          var n = parseInt(number[i]);
+          if ((i + number.length) % 2 === 0) {
+            sum2 += n;
+          } else {
+            sum2 += n * 2 % 10 + Math.floor(n * 2 / 10);
+          }
+        }
+        return (10 - sum2 % 10) % 10;
+      }
+      function mod11(number) {
+        var sum2 = 0;
+        var weights = [2, 3, 4, 5, 6, 7];
+        for (var i = 0; i < number.length; i++) {
+          var n = parseInt(number[number.length - 1 - i]);
+          sum2 += weights[i % weights.length] * n;
+        }
+        return (11 - sum2 % 11) % 11;
+      }
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI10.js
+  var require_MSI10 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI10.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _MSI2 = require_MSI();
+      var _MSI3 = _interopRequireDefault(_MSI2);
+      var _checksums = require_checksums();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var MSI10 = (function(_MSI) {
+        _inherits(MSI102, _MSI);
+        function MSI102(data, options) {
+          _classCallCheck(this, MSI102);
+          return _possibleConstructorReturn(this, (MSI102.__proto__ || Object.getPrototypeOf(MSI102)).call(this, data + (0, _checksums.mod10)(data), options));
+        }
+        return MSI102;
+      })(_MSI3.default);
+      exports.default = MSI10;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI11.js
+  var require_MSI11 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI11.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _MSI2 = require_MSI();
+      var _MSI3 = _interopRequireDefault(_MSI2);
+      var _checksums = require_checksums();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var MSI11 = (function(_MSI) {
+        _inherits(MSI112, _MSI);
+        function MSI112(data, options) {
+          _classCallCheck(this, MSI112);
+          return _possibleConstructorReturn(this, (MSI112.__proto__ || Object.getPrototypeOf(MSI112)).call(this, data + (0, _checksums.mod11)(data), options));
+        }
+        return MSI112;
+      })(_MSI3.default);
+      exports.default = MSI11;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI1010.js
+  var require_MSI1010 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI1010.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _MSI2 = require_MSI();
+      var _MSI3 = _interopRequireDefault(_MSI2);
+      var _checksums = require_checksums();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var MSI1010 = (function(_MSI) {
+        _inherits(MSI10102, _MSI);
+        function MSI10102(data, options) {
+          _classCallCheck(this, MSI10102);
+          data += (0, _checksums.mod10)(data);
+          data += (0, _checksums.mod10)(data);
+          return _possibleConstructorReturn(this, (MSI10102.__proto__ || Object.getPrototypeOf(MSI10102)).call(this, data, options));
+        }
+        return MSI10102;
+      })(_MSI3.default);
+      exports.default = MSI1010;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI1110.js
+  var require_MSI1110 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/MSI1110.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _MSI2 = require_MSI();
+      var _MSI3 = _interopRequireDefault(_MSI2);
+      var _checksums = require_checksums();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var MSI1110 = (function(_MSI) {
+        _inherits(MSI11102, _MSI);
+        function MSI11102(data, options) {
+          _classCallCheck(this, MSI11102);
+          data += (0, _checksums.mod11)(data);
+          data += (0, _checksums.mod10)(data);
+          return _possibleConstructorReturn(this, (MSI11102.__proto__ || Object.getPrototypeOf(MSI11102)).call(this, data, options));
+        }
+        return MSI11102;
+      })(_MSI3.default);
+      exports.default = MSI1110;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/MSI/index.js
+  var require_MSI2 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/MSI/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.MSI1110 = exports.MSI1010 = exports.MSI11 = exports.MSI10 = exports.MSI = void 0;
+      var _MSI = require_MSI();
+      var _MSI2 = _interopRequireDefault(_MSI);
+      var _MSI3 = require_MSI10();
+      var _MSI4 = _interopRequireDefault(_MSI3);
+      var _MSI5 = require_MSI11();
+      var _MSI6 = _interopRequireDefault(_MSI5);
+      var _MSI7 = require_MSI1010();
+      var _MSI8 = _interopRequireDefault(_MSI7);
+      var _MSI9 = require_MSI1110();
+      var _MSI10 = _interopRequireDefault(_MSI9);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.MSI = _MSI2.default;
+      exports.MSI10 = _MSI4.default;
+      exports.MSI11 = _MSI6.default;
+      exports.MSI1010 = _MSI8.default;
+      exports.MSI1110 = _MSI10.default;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/pharmacode/index.js
+  var require_pharmacode = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/pharmacode/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.pharmacode = void 0;
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var pharmacode = (function(_Barcode) {
+        _inherits(pharmacode2, _Barcode);
+        function pharmacode2(data, options) {
+          _classCallCheck(this, pharmacode2);
+          var _this = _possibleConstructorReturn(this, (pharmacode2.__proto__ || Object.getPrototypeOf(pharmacode2)).call(this, data, options));
+          _this.number = parseInt(data, 10);
+          return _this;
+        }
+        _createClass(pharmacode2, [{
+          key: "encode",
+          value: function encode() {
+            var z = this.number;
+            var result = "";
+            while (!isNaN(z) && z != 0) {
+              if (z % 2 === 0) {
+                result = "11100" + result;
+                z = (z - 2) / 2;
+              } else {
+                result = "100" + result;
+                z = (z - 1) / 2;
+              }
+            }
+            result = result.slice(0, -2);
+            return {
+              data: result,
+              text: this.text
+            };
+          }
+        }, {
+          key: "valid",
+          value: function valid() {
+            return this.number >= 3 && this.number <= 131070;
+          }
+        }]);
+        return pharmacode2;
+      })(_Barcode3.default);
+      exports.pharmacode = pharmacode;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/codabar/index.js
+  var require_codabar = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/codabar/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.codabar = void 0;
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var codabar = (function(_Barcode) {
+        _inherits(codabar2, _Barcode);
+        function codabar2(data, options) {
+          _classCallCheck(this, codabar2);
+          if (data.search(/^[0-9\-\$\:\.\+\/]+$/) === 0) {
+            data = "A" + data + "A";
+          }
+          var _this = _possibleConstructorReturn(this, (codabar2.__proto__ || Object.getPrototypeOf(codabar2)).call(this, data.toUpperCase(), options));
+          _this.text = _this.options.text || _this.text.replace(/[A-D]/g, "");
+          return _this;
+        }
+        _createClass(codabar2, [{
+          key: "valid",
+          value: function valid() {
+            return this.data.search(/^[A-D][0-9\-\$\:\.\+\/]+[A-D]$/) !== -1;
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            var result = [];
+            var encodings = this.getEncodings();
+            for (var i = 0; i < this.data.length; i++) {
+              result.push(encodings[this.data.charAt(i)]);
+              if (i !== this.data.length - 1) {
+                result.push("0");
+              }
+            }
+            return {
+              text: this.text,
+              data: result.join("")
+            };
+          }
+        }, {
+          key: "getEncodings",
+          value: function getEncodings() {
+            return {
+              "0": "101010011",
+              "1": "101011001",
+              "2": "101001011",
+              "3": "110010101",
+              "4": "101101001",
+              "5": "110101001",
+              "6": "100101011",
+              "7": "100101101",
+              "8": "100110101",
+              "9": "110100101",
+              "-": "101001101",
+              "$": "101100101",
+              ":": "1101011011",
+              "/": "1101101011",
+              ".": "1101101101",
+              "+": "1011011011",
+              "A": "1011001001",
+              "B": "1001001011",
+              "C": "1010010011",
+              "D": "1010011001"
+            };
+          }
+        }]);
+        return codabar2;
+      })(_Barcode3.default);
+      exports.codabar = codabar;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE93/constants.js
+  var require_constants4 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE93/constants.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var SYMBOLS = exports.SYMBOLS = [
+        "0",
+        "1",
+        "2",
+        "3",
+        "4",
+        "5",
+        "6",
+        "7",
+        "8",
+        "9",
+        "A",
+        "B",
+        "C",
+        "D",
+        "E",
+        "F",
+        "G",
+        "H",
+        "I",
+        "J",
+        "K",
+        "L",
+        "M",
+        "N",
+        "O",
+        "P",
+        "Q",
+        "R",
+        "S",
+        "T",
+        "U",
+        "V",
+        "W",
+        "X",
+        "Y",
+        "Z",
+        "-",
+        ".",
+        " ",
+        "$",
+        "/",
+        "+",
+        "%",
+        // Only used for csum and multi-symbols character encodings
+        "($)",
+        "(%)",
+        "(/)",
+        "(+)",
+        // Start/Stop
+        "ÿ"
+      ];
+      var BINARIES = exports.BINARIES = ["100010100", "101001000", "101000100", "101000010", "100101000", "100100100", "100100010", "101010000", "100010010", "100001010", "110101000", "110100100", "110100010", "110010100", "110010010", "110001010", "101101000", "101100100", "101100010", "100110100", "100011010", "101011000", "101001100", "101000110", "100101100", "100010110", "110110100", "110110010", "110101100", "110100110", "110010110", "110011010", "101101100", "101100110", "100110110", "100111010", "100101110", "111010100", "111010010", "111001010", "101101110", "101110110", "110101110", "100100110", "111011010", "111010110", "100110010", "101011110"];
+      var MULTI_SYMBOLS = exports.MULTI_SYMBOLS = {
+        "\0": ["(%)", "U"],
+        "": ["($)", "A"],
+        "": ["($)", "B"],
+        "": ["($)", "C"],
+        "": ["($)", "D"],
+        "": ["($)", "E"],
+        "": ["($)", "F"],
+        "\x07": ["($)", "G"],
+        "\b": ["($)", "H"],
+        "	": ["($)", "I"],
+        "\n": ["($)", "J"],
+        "\v": ["($)", "K"],
+        "\f": ["($)", "L"],
+        "\r": ["($)", "M"],
+        "": ["($)", "N"],
+        "": ["($)", "O"],
+        "": ["($)", "P"],
+        "": ["($)", "Q"],
+        "": ["($)", "R"],
+        "": ["($)", "S"],
+        "": ["($)", "T"],
+        "": ["($)", "U"],
+        "": ["($)", "V"],
+        "": ["($)", "W"],
+        "": ["($)", "X"],
+        "": ["($)", "Y"],
+        "": ["($)", "Z"],
+        "\x1B": ["(%)", "A"],
+        "": ["(%)", "B"],
+        "": ["(%)", "C"],
+        "": ["(%)", "D"],
+        "": ["(%)", "E"],
+        "!": ["(/)", "A"],
+        '"': ["(/)", "B"],
+        "#": ["(/)", "C"],
+        "&": ["(/)", "F"],
+        "'": ["(/)", "G"],
+        "(": ["(/)", "H"],
+        ")": ["(/)", "I"],
+        "*": ["(/)", "J"],
+        ",": ["(/)", "L"],
+        ":": ["(/)", "Z"],
+        ";": ["(%)", "F"],
+        "<": ["(%)", "G"],
+        "=": ["(%)", "H"],
+        ">": ["(%)", "I"],
+        "?": ["(%)", "J"],
+        "@": ["(%)", "V"],
+        "[": ["(%)", "K"],
+        "\\": ["(%)", "L"],
+        "]": ["(%)", "M"],
+        "^": ["(%)", "N"],
+        "_": ["(%)", "O"],
+        "`": ["(%)", "W"],
+        "a": ["(+)", "A"],
+        "b": ["(+)", "B"],
+        "c": ["(+)", "C"],
+        "d": ["(+)", "D"],
+        "e": ["(+)", "E"],
+        "f": ["(+)", "F"],
+        "g": ["(+)", "G"],
+        "h": ["(+)", "H"],
+        "i": ["(+)", "I"],
+        "j": ["(+)", "J"],
+        "k": ["(+)", "K"],
+        "l": ["(+)", "L"],
+        "m": ["(+)", "M"],
+        "n": ["(+)", "N"],
+        "o": ["(+)", "O"],
+        "p": ["(+)", "P"],
+        "q": ["(+)", "Q"],
+        "r": ["(+)", "R"],
+        "s": ["(+)", "S"],
+        "t": ["(+)", "T"],
+        "u": ["(+)", "U"],
+        "v": ["(+)", "V"],
+        "w": ["(+)", "W"],
+        "x": ["(+)", "X"],
+        "y": ["(+)", "Y"],
+        "z": ["(+)", "Z"],
+        "{": ["(%)", "P"],
+        "|": ["(%)", "Q"],
+        "}": ["(%)", "R"],
+        "~": ["(%)", "S"],
+        "": ["(%)", "T"]
+      };
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE93/CODE93.js
+  var require_CODE93 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE93/CODE93.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _constants = require_constants4();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE93 = (function(_Barcode) {
+        _inherits(CODE932, _Barcode);
+        function CODE932(data, options) {
+          _classCallCheck(this, CODE932);
+          return _possibleConstructorReturn(this, (CODE932.__proto__ || Object.getPrototypeOf(CODE932)).call(this, data, options));
+        }
+        _createClass(CODE932, [{
+          key: "valid",
+          value: function valid() {
+            return /^[0-9A-Z\-. $/+%]+$/.test(this.data);
+          }
+        }, {
+          key: "encode",
+          value: function encode() {
+            var symbols = this.data.split("").flatMap(function(c) {
+              return _constants.MULTI_SYMBOLS[c] || c;
+            });
+            var encoded = symbols.map(function(s) {
+              return CODE932.getEncoding(s);
+            }).join("");
+            var csumC = CODE932.checksum(symbols, 20);
+            var csumK = CODE932.checksum(symbols.concat(csumC), 15);
+            return {
+              text: this.text,
+              data: (
+                // Add the start bits
+                CODE932.getEncoding("ÿ") + // Add the encoded bits
+                encoded + // Add the checksum
+                CODE932.getEncoding(csumC) + CODE932.getEncoding(csumK) + // Add the stop bits
+                CODE932.getEncoding("ÿ") + // Add the termination bit
+                "1"
+              )
+            };
+          }
+          // Get the binary encoding of a symbol
+        }], [{
+          key: "getEncoding",
+          value: function getEncoding(symbol) {
+            return _constants.BINARIES[CODE932.symbolValue(symbol)];
+          }
+          // Get the symbol for a symbol value
+        }, {
+          key: "getSymbol",
+          value: function getSymbol(symbolValue) {
+            return _constants.SYMBOLS[symbolValue];
+          }
+          // Get the symbol value of a symbol
+        }, {
+          key: "symbolValue",
+          value: function symbolValue(symbol) {
+            return _constants.SYMBOLS.indexOf(symbol);
+          }
+          // Calculate a checksum symbol
+        }, {
+          key: "checksum",
+          value: function checksum(symbols, maxWeight) {
+            var csum = symbols.slice().reverse().reduce(function(sum2, symbol, idx) {
+              var weight = idx % maxWeight + 1;
+              return sum2 + CODE932.symbolValue(symbol) * weight;
+            }, 0);
+            return CODE932.getSymbol(csum % 47);
+          }
+        }]);
+        return CODE932;
+      })(_Barcode3.default);
+      exports.default = CODE93;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE93/CODE93FullASCII.js
+  var require_CODE93FullASCII = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE93/CODE93FullASCII.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _CODE2 = require_CODE93();
+      var _CODE3 = _interopRequireDefault(_CODE2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var CODE93FullASCII = (function(_CODE) {
+        _inherits(CODE93FullASCII2, _CODE);
+        function CODE93FullASCII2(data, options) {
+          _classCallCheck(this, CODE93FullASCII2);
+          return _possibleConstructorReturn(this, (CODE93FullASCII2.__proto__ || Object.getPrototypeOf(CODE93FullASCII2)).call(this, data, options));
+        }
+        _createClass(CODE93FullASCII2, [{
+          key: "valid",
+          value: function valid() {
+            return /^[\x00-\x7f]+$/.test(this.data);
+          }
+        }]);
+        return CODE93FullASCII2;
+      })(_CODE3.default);
+      exports.default = CODE93FullASCII;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/CODE93/index.js
+  var require_CODE932 = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/CODE93/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.CODE93FullASCII = exports.CODE93 = void 0;
+      var _CODE = require_CODE93();
+      var _CODE2 = _interopRequireDefault(_CODE);
+      var _CODE93FullASCII = require_CODE93FullASCII();
+      var _CODE93FullASCII2 = _interopRequireDefault(_CODE93FullASCII);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.CODE93 = _CODE2.default;
+      exports.CODE93FullASCII = _CODE93FullASCII2.default;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/GenericBarcode/index.js
+  var require_GenericBarcode = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/GenericBarcode/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.GenericBarcode = void 0;
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _Barcode2 = require_Barcode();
+      var _Barcode3 = _interopRequireDefault(_Barcode2);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var GenericBarcode = (function(_Barcode) {
+        _inherits(GenericBarcode2, _Barcode);
+        function GenericBarcode2(data, options) {
+          _classCallCheck(this, GenericBarcode2);
+          return _possibleConstructorReturn(this, (GenericBarcode2.__proto__ || Object.getPrototypeOf(GenericBarcode2)).call(this, data, options));
+        }
+        _createClass(GenericBarcode2, [{
+          key: "encode",
+          value: function encode() {
+            return {
+              data: "10101010101010101010101010101010101010101",
+              text: this.text
+            };
+          }
+          // Resturn true/false if the string provided is valid for this encoder
+        }, {
+          key: "valid",
+          value: function valid() {
+            return true;
+          }
+        }]);
+        return GenericBarcode2;
+      })(_Barcode3.default);
+      exports.GenericBarcode = GenericBarcode;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/barcodes/index.js
+  var require_barcodes = __commonJS({
+    "../main/node_modules/jsbarcode/bin/barcodes/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _CODE = require_CODE39();
+      var _CODE2 = require_CODE1282();
+      var _EAN_UPC = require_EAN_UPC();
+      var _ITF = require_ITF2();
+      var _MSI = require_MSI2();
+      var _pharmacode = require_pharmacode();
+      var _codabar = require_codabar();
+      var _CODE3 = require_CODE932();
+      var _GenericBarcode = require_GenericBarcode();
+      exports.default = {
+        CODE39: _CODE.CODE39,
+        CODE128: _CODE2.CODE128,
+        CODE128A: _CODE2.CODE128A,
+        CODE128B: _CODE2.CODE128B,
+        CODE128C: _CODE2.CODE128C,
+        EAN13: _EAN_UPC.EAN13,
+        EAN8: _EAN_UPC.EAN8,
+        EAN5: _EAN_UPC.EAN5,
+        EAN2: _EAN_UPC.EAN2,
+        UPC: _EAN_UPC.UPC,
+        UPCE: _EAN_UPC.UPCE,
+        ITF14: _ITF.ITF14,
+        ITF: _ITF.ITF,
+        MSI: _MSI.MSI,
+        MSI10: _MSI.MSI10,
+        MSI11: _MSI.MSI11,
+        MSI1010: _MSI.MSI1010,
+        MSI1110: _MSI.MSI1110,
+        pharmacode: _pharmacode.pharmacode,
+        codabar: _codabar.codabar,
+        CODE93: _CODE3.CODE93,
+        CODE93FullASCII: _CODE3.CODE93FullASCII,
+        GenericBarcode: _GenericBarcode.GenericBarcode
+      };
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/merge.js
+  var require_merge = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/merge.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _extends = Object.assign || function(target) {
+        for (var i = 1; i < arguments.length; i++) {
+          var source = arguments[i];
+          for (var key in source) {
+            if (Object.prototype.hasOwnProperty.call(source, key)) {
+              target[key] = source[key];
+            }
+          }
+        }
+        return target;
+      };
+      exports.default = function(old, replaceObj) {
+        return _extends({}, old, replaceObj);
+      };
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/linearizeEncodings.js
+  var require_linearizeEncodings = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/linearizeEncodings.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.default = linearizeEncodings;
+      function linearizeEncodings(encodings) {
+        var linearEncodings = [];
+        function nextLevel(encoded) {
+          if (Array.isArray(encoded)) {
+            for (var i = 0; i < encoded.length; i++) {
+              nextLevel(encoded[i]);
+            }
+          } else {
+            encoded.text = encoded.text || "";
+            encoded.data = encoded.data || "";
+            linearEncodings.push(encoded);
+          }
+        }
+        nextLevel(encodings);
+        return linearEncodings;
+      }
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/fixOptions.js
+  var require_fixOptions = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/fixOptions.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.default = fixOptions;
+      function fixOptions(options) {
+        options.marginTop = options.marginTop || options.margin;
+        options.marginBottom = options.marginBottom || options.margin;
+        options.marginRight = options.marginRight || options.margin;
+        options.marginLeft = options.marginLeft || options.margin;
+        return options;
+      }
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/optionsFromStrings.js
+  var require_optionsFromStrings = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/optionsFromStrings.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.default = optionsFromStrings;
+      function optionsFromStrings(options) {
+        var intOptions = ["width", "height", "textMargin", "fontSize", "margin", "marginTop", "marginBottom", "marginLeft", "marginRight"];
+        for (var intOption in intOptions) {
+          if (intOptions.hasOwnProperty(intOption)) {
+            intOption = intOptions[intOption];
+            if (typeof options[intOption] === "string") {
+              options[intOption] = parseInt(options[intOption], 10);
+            }
+          }
+        }
+        if (typeof options["displayValue"] === "string") {
+          options["displayValue"] = options["displayValue"] != "false";
+        }
+        return options;
+      }
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/options/defaults.js
+  var require_defaults = __commonJS({
+    "../main/node_modules/jsbarcode/bin/options/defaults.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var defaults = {
+        width: 2,
+        height: 100,
+        format: "auto",
+        displayValue: true,
+        fontOptions: "",
+        font: "monospace",
+        text: void 0,
+        textAlign: "center",
+        textPosition: "bottom",
+        textMargin: 2,
+        fontSize: 20,
+        background: "#ffffff",
+        lineColor: "#000000",
+        margin: 10,
+        marginTop: void 0,
+        marginBottom: void 0,
+        marginLeft: void 0,
+        marginRight: void 0,
+        valid: function valid() {
+        }
+      };
+      exports.default = defaults;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/getOptionsFromElement.js
+  var require_getOptionsFromElement = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/getOptionsFromElement.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _optionsFromStrings = require_optionsFromStrings();
+      var _optionsFromStrings2 = _interopRequireDefault(_optionsFromStrings);
+      var _defaults = require_defaults();
+      var _defaults2 = _interopRequireDefault(_defaults);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function getOptionsFromElement(element) {
+        var options = {};
+        for (var property in _defaults2.default) {
+          if (_defaults2.default.hasOwnProperty(property)) {
+            if (element.hasAttribute("jsbarcode-" + property.toLowerCase())) {
+              options[property] = element.getAttribute("jsbarcode-" + property.toLowerCase());
+            }
+            if (element.hasAttribute("data-" + property.toLowerCase())) {
+              options[property] = element.getAttribute("data-" + property.toLowerCase());
+            }
+          }
+        }
+        options["value"] = element.getAttribute("jsbarcode-value") || element.getAttribute("data-value");
+        options = (0, _optionsFromStrings2.default)(options);
+        return options;
+      }
+      exports.default = getOptionsFromElement;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/renderers/shared.js
+  var require_shared = __commonJS({
+    "../main/node_modules/jsbarcode/bin/renderers/shared.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      exports.getTotalWidthOfEncodings = exports.calculateEncodingAttributes = exports.getBarcodePadding = exports.getEncodingHeight = exports.getMaximumHeightOfEncodings = void 0;
+      var _merge = require_merge();
+      var _merge2 = _interopRequireDefault(_merge);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function getEncodingHeight(encoding, options) {
+        return options.height + (options.displayValue && encoding.text.length > 0 ? options.fontSize + options.textMargin : 0) + options.marginTop + options.marginBottom;
+      }
+      function getBarcodePadding(textWidth, barcodeWidth, options) {
+        if (options.displayValue && barcodeWidth < textWidth) {
+          if (options.textAlign == "center") {
+            return Math.floor((textWidth - barcodeWidth) / 2);
+          } else if (options.textAlign == "left") {
+            return 0;
+          } else if (options.textAlign == "right") {
+            return Math.floor(textWidth - barcodeWidth);
+          }
+        }
+        return 0;
+      }
+      function calculateEncodingAttributes(encodings, barcodeOptions, context) {
+        for (var i = 0; i < encodings.length; i++) {
+          var encoding = encodings[i];
+          var options = (0, _merge2.default)(barcodeOptions, encoding.options);
+          var textWidth;
+          if (options.displayValue) {
+            textWidth = messureText(encoding.text, options, context);
+          } else {
+            textWidth = 0;
+          }
+          var barcodeWidth = encoding.data.length * options.width;
+          encoding.width = Math.ceil(Math.max(textWidth, barcodeWidth));
+          encoding.height = getEncodingHeight(encoding, options);
+          encoding.barcodePadding = getBarcodePadding(textWidth, barcodeWidth, options);
+        }
+      }
+      function getTotalWidthOfEncodings(encodings) {
+        var totalWidth = 0;
+        for (var i = 0; i < encodings.length; i++) {
+          totalWidth += encodings[i].width;
+        }
+        return totalWidth;
+      }
+      function getMaximumHeightOfEncodings(encodings) {
+        var maxHeight = 0;
+        for (var i = 0; i < encodings.length; i++) {
+          if (encodings[i].height > maxHeight) {
+            maxHeight = encodings[i].height;
+          }
+        }
+        return maxHeight;
+      }
+      function messureText(string, options, context) {
+        var ctx;
+        if (context) {
+          ctx = context;
+        } else if (typeof document !== "undefined") {
+          ctx = document.createElement("canvas").getContext("2d");
+        } else {
+          return 0;
+        }
+        ctx.font = options.fontOptions + " " + options.fontSize + "px " + options.font;
+        var measureTextResult = ctx.measureText(string);
+        if (!measureTextResult) {
+          return 0;
+        }
+        var size = measureTextResult.width;
+        return size;
+      }
+      exports.getMaximumHeightOfEncodings = getMaximumHeightOfEncodings;
+      exports.getEncodingHeight = getEncodingHeight;
+      exports.getBarcodePadding = getBarcodePadding;
+      exports.calculateEncodingAttributes = calculateEncodingAttributes;
+      exports.getTotalWidthOfEncodings = getTotalWidthOfEncodings;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/renderers/canvas.js
+  var require_canvas = __commonJS({
+    "../main/node_modules/jsbarcode/bin/renderers/canvas.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _merge = require_merge();
+      var _merge2 = _interopRequireDefault(_merge);
+      var _shared = require_shared();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      var CanvasRenderer = (function() {
+        function CanvasRenderer2(canvas, encodings, options) {
+          _classCallCheck(this, CanvasRenderer2);
+          this.canvas = canvas;
+          this.encodings = encodings;
+          this.options = options;
+        }
+        _createClass(CanvasRenderer2, [{
+          key: "render",
+          value: function render() {
+            if (!this.canvas.getContext) {
+              throw new Error("The browser does not support canvas.");
+            }
+            this.prepareCanvas();
+            for (var i = 0; i < this.encodings.length; i++) {
+              var encodingOptions = (0, _merge2.default)(this.options, this.encodings[i].options);
+              this.drawCanvasBarcode(encodingOptions, this.encodings[i]);
+              this.drawCanvasText(encodingOptions, this.encodings[i]);
+              this.moveCanvasDrawing(this.encodings[i]);
+            }
+            this.restoreCanvas();
+          }
+        }, {
+          key: "prepareCanvas",
+          value: function prepareCanvas() {
+            var ctx = this.canvas.getContext("2d");
+            ctx.save();
+            (0, _shared.calculateEncodingAttributes)(this.encodings, this.options, ctx);
+            var totalWidth = (0, _shared.getTotalWidthOfEncodings)(this.encodings);
+            var maxHeight = (0, _shared.getMaximumHeightOfEncodings)(this.encodings);
+            this.canvas.width = totalWidth + this.options.marginLeft + this.options.marginRight;
+            this.canvas.height = maxHeight;
+            ctx.clearRect(0, 0, this.canvas.width, this.canvas.height);
+            if (this.options.background) {
+              ctx.fillStyle = this.options.background;
+              ctx.fillRect(0, 0, this.canvas.width, this.canvas.height);
+            }
+            ctx.translate(this.options.marginLeft, 0);
+          }
+        }, {
+          key: "drawCanvasBarcode",
+          value: function drawCanvasBarcode(options, encoding) {
+            var ctx = this.canvas.getContext("2d");
+            var binary = encoding.data;
+            var yFrom;
+            if (options.textPosition == "top") {
+              yFrom = options.marginTop + options.fontSize + options.textMargin;
+            } else {
+              yFrom = options.marginTop;
+            }
+            ctx.fillStyle = options.lineColor;
+            for (var b = 0; b < binary.length; b++) {
+              var x = b * options.width + encoding.barcodePadding;
+              if (binary[b] === "1") {
+                ctx.fillRect(x, yFrom, options.width, options.height);
+              } else if (binary[b]) {
+                ctx.fillRect(x, yFrom, options.width, options.height * binary[b]);
+              }
+            }
+          }
+        }, {
+          key: "drawCanvasText",
+          value: function drawCanvasText(options, encoding) {
+            var ctx = this.canvas.getContext("2d");
+            var font = options.fontOptions + " " + options.fontSize + "px " + options.font;
+            if (options.displayValue) {
+              var x, y;
+              if (options.textPosition == "top") {
+                y = options.marginTop + options.fontSize - options.textMargin;
+              } else {
+                y = options.height + options.textMargin + options.marginTop + options.fontSize;
+              }
+              ctx.font = font;
+              if (options.textAlign == "left" || encoding.barcodePadding > 0) {
+                x = 0;
+                ctx.textAlign = "left";
+              } else if (options.textAlign == "right") {
+                x = encoding.width - 1;
+                ctx.textAlign = "right";
+              } else {
+                x = encoding.width / 2;
+                ctx.textAlign = "center";
+              }
+              ctx.fillText(encoding.text, x, y);
+            }
+          }
+        }, {
+          key: "moveCanvasDrawing",
+          value: function moveCanvasDrawing(encoding) {
+            var ctx = this.canvas.getContext("2d");
+            ctx.translate(encoding.width, 0);
+          }
+        }, {
+          key: "restoreCanvas",
+          value: function restoreCanvas() {
+            var ctx = this.canvas.getContext("2d");
+            ctx.restore();
+          }
+        }]);
+        return CanvasRenderer2;
+      })();
+      exports.default = CanvasRenderer;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/renderers/svg.js
+  var require_svg = __commonJS({
+    "../main/node_modules/jsbarcode/bin/renderers/svg.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      var _merge = require_merge();
+      var _merge2 = _interopRequireDefault(_merge);
+      var _shared = require_shared();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      var svgns = "http://www.w3.org/2000/svg";
+      var SVGRenderer = (function() {
+        function SVGRenderer2(svg, encodings, options) {
+          _classCallCheck(this, SVGRenderer2);
+          this.svg = svg;
+          this.encodings = encodings;
+          this.options = options;
+          this.document = options.xmlDocument || document;
+        }
+        _createClass(SVGRenderer2, [{
+          key: "render",
+          value: function render() {
+            var currentX = this.options.marginLeft;
+            this.prepareSVG();
+            for (var i = 0; i < this.encodings.length; i++) {
+              var encoding = this.encodings[i];
+              var encodingOptions = (0, _merge2.default)(this.options, encoding.options);
+              var group = this.createGroup(currentX, encodingOptions.marginTop, this.svg);
+              this.setGroupOptions(group, encodingOptions);
+              this.drawSvgBarcode(group, encodingOptions, encoding);
+              this.drawSVGText(group, encodingOptions, encoding);
+              currentX += encoding.width;
+            }
+          }
+        }, {
+          key: "prepareSVG",
+          value: function prepareSVG() {
+            while (this.svg.firstChild) {
+              this.svg.removeChild(this.svg.firstChild);
+            }
+            (0, _shared.calculateEncodingAttributes)(this.encodings, this.options);
+            var totalWidth = (0, _shared.getTotalWidthOfEncodings)(this.encodings);
+            var maxHeight = (0, _shared.getMaximumHeightOfEncodings)(this.encodings);
+            var width = totalWidth + this.options.marginLeft + this.options.marginRight;
+            this.setSvgAttributes(width, maxHeight);
+            if (this.options.background) {
+              this.drawRect(0, 0, width, maxHeight, this.svg).setAttribute("fill", this.options.background);
+            }
+          }
+        }, {
+          key: "drawSvgBarcode",
+          value: function drawSvgBarcode(parent, options, encoding) {
+            var binary = encoding.data;
+            var yFrom;
+            if (options.textPosition == "top") {
+              yFrom = options.fontSize + options.textMargin;
+            } else {
+              yFrom = 0;
+            }
+            var barWidth = 0;
+            var x = 0;
+            for (var b = 0; b < binary.length; b++) {
+              x = b * options.width + encoding.barcodePadding;
+              if (binary[b] === "1") {
+                barWidth++;
+              } else if (barWidth > 0) {
+                this.drawRect(x - options.width * barWidth, yFrom, options.width * barWidth, options.height, parent);
+                barWidth = 0;
+              }
+            }
+            if (barWidth > 0) {
+              this.drawRect(x - options.width * (barWidth - 1), yFrom, options.width * barWidth, options.height, parent);
+            }
+          }
+        }, {
+          key: "drawSVGText",
+          value: function drawSVGText(parent, options, encoding) {
+            var textElem = this.document.createElementNS(svgns, "text");
+            if (options.displayValue) {
+              var x, y;
+              textElem.setAttribute("font-family", options.font);
+              textElem.setAttribute("font-size", options.fontSize);
+              if (options.fontOptions.includes("bold")) {
+                textElem.setAttribute("font-weight", "bold");
+              }
+              if (options.fontOptions.includes("italic")) {
+                textElem.setAttribute("font-style", "italic");
+              }
+              if (options.textPosition == "top") {
+                y = options.fontSize - options.textMargin;
+              } else {
+                y = options.height + options.textMargin + options.fontSize;
+              }
+              if (options.textAlign == "left" || encoding.barcodePadding > 0) {
+                x = 0;
+                textElem.setAttribute("text-anchor", "start");
+              } else if (options.textAlign == "right") {
+                x = encoding.width - 1;
+                textElem.setAttribute("text-anchor", "end");
+              } else {
+                x = encoding.width / 2;
+                textElem.setAttribute("text-anchor", "middle");
+              }
+              textElem.setAttribute("x", x);
+              textElem.setAttribute("y", y);
+              textElem.appendChild(this.document.createTextNode(encoding.text));
+              parent.appendChild(textElem);
+            }
+          }
+        }, {
+          key: "setSvgAttributes",
+          value: function setSvgAttributes(width, height) {
+            var svg = this.svg;
+            svg.setAttribute("width", width + "px");
+            svg.setAttribute("height", height + "px");
+            svg.setAttribute("x", "0px");
+            svg.setAttribute("y", "0px");
+            svg.setAttribute("viewBox", "0 0 " + width + " " + height);
+            svg.setAttribute("xmlns", svgns);
+            svg.setAttribute("version", "1.1");
+          }
+        }, {
+          key: "createGroup",
+          value: function createGroup(x, y, parent) {
+            var group = this.document.createElementNS(svgns, "g");
+            group.setAttribute("transform", "translate(" + x + ", " + y + ")");
+            parent.appendChild(group);
+            return group;
+          }
+        }, {
+          key: "setGroupOptions",
+          value: function setGroupOptions(group, options) {
+            group.setAttribute("fill", options.lineColor);
+          }
+        }, {
+          key: "drawRect",
+          value: function drawRect(x, y, width, height, parent) {
+            var rect = this.document.createElementNS(svgns, "rect");
+            rect.setAttribute("x", x);
+            rect.setAttribute("y", y);
+            rect.setAttribute("width", width);
+            rect.setAttribute("height", height);
+            parent.appendChild(rect);
+            return rect;
+          }
+        }]);
+        return SVGRenderer2;
+      })();
+      exports.default = SVGRenderer;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/renderers/object.js
+  var require_object = __commonJS({
+    "../main/node_modules/jsbarcode/bin/renderers/object.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      var ObjectRenderer = (function() {
+        function ObjectRenderer2(object, encodings, options) {
+          _classCallCheck(this, ObjectRenderer2);
+          this.object = object;
+          this.encodings = encodings;
+          this.options = options;
+        }
+        _createClass(ObjectRenderer2, [{
+          key: "render",
+          value: function render() {
+            this.object.encodings = this.encodings;
+          }
+        }]);
+        return ObjectRenderer2;
+      })();
+      exports.default = ObjectRenderer;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/renderers/index.js
+  var require_renderers = __commonJS({
+    "../main/node_modules/jsbarcode/bin/renderers/index.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _canvas = require_canvas();
+      var _canvas2 = _interopRequireDefault(_canvas);
+      var _svg = require_svg();
+      var _svg2 = _interopRequireDefault(_svg);
+      var _object = require_object();
+      var _object2 = _interopRequireDefault(_object);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      exports.default = { CanvasRenderer: _canvas2.default, SVGRenderer: _svg2.default, ObjectRenderer: _object2.default };
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/exceptions/exceptions.js
+  var require_exceptions = __commonJS({
+    "../main/node_modules/jsbarcode/bin/exceptions/exceptions.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      function _possibleConstructorReturn(self2, call) {
+        if (!self2) {
+          throw new ReferenceError("this hasn't been initialised - super() hasn't been called");
+        }
+        return call && (typeof call === "object" || typeof call === "function") ? call : self2;
+      }
+      function _inherits(subClass, superClass) {
+        if (typeof superClass !== "function" && superClass !== null) {
+          throw new TypeError("Super expression must either be null or a function, not " + typeof superClass);
+        }
+        subClass.prototype = Object.create(superClass && superClass.prototype, { constructor: { value: subClass, enumerable: false, writable: true, configurable: true } });
+        if (superClass) Object.setPrototypeOf ? Object.setPrototypeOf(subClass, superClass) : subClass.__proto__ = superClass;
+      }
+      var InvalidInputException = (function(_Error) {
+        _inherits(InvalidInputException2, _Error);
+        function InvalidInputException2(symbology, input2) {
+          _classCallCheck(this, InvalidInputException2);
+          var _this = _possibleConstructorReturn(this, (InvalidInputException2.__proto__ || Object.getPrototypeOf(InvalidInputException2)).call(this));
+          _this.name = "InvalidInputException";
+          _this.symbology = symbology;
+          _this.input = input2;
+          _this.message = '"' + _this.input + '" is not a valid input for ' + _this.symbology;
+          return _this;
+        }
+        return InvalidInputException2;
+      })(Error);
+      var InvalidElementException = (function(_Error2) {
+        _inherits(InvalidElementException2, _Error2);
+        function InvalidElementException2() {
+          _classCallCheck(this, InvalidElementException2);
+          var _this2 = _possibleConstructorReturn(this, (InvalidElementException2.__proto__ || Object.getPrototypeOf(InvalidElementException2)).call(this));
+          _this2.name = "InvalidElementException";
+          _this2.message = "Not supported type to render on";
+          return _this2;
+        }
+        return InvalidElementException2;
+      })(Error);
+      var NoElementException = (function(_Error3) {
+        _inherits(NoElementException2, _Error3);
+        function NoElementException2() {
+          _classCallCheck(this, NoElementException2);
+          var _this3 = _possibleConstructorReturn(this, (NoElementException2.__proto__ || Object.getPrototypeOf(NoElementException2)).call(this));
+          _this3.name = "NoElementException";
+          _this3.message = "No element to render on.";
+          return _this3;
+        }
+        return NoElementException2;
+      })(Error);
+      exports.InvalidInputException = InvalidInputException;
+      exports.InvalidElementException = InvalidElementException;
+      exports.NoElementException = NoElementException;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/help/getRenderProperties.js
+  var require_getRenderProperties = __commonJS({
+    "../main/node_modules/jsbarcode/bin/help/getRenderProperties.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _typeof = typeof Symbol === "function" && typeof Symbol.iterator === "symbol" ? function(obj) {
+        return typeof obj;
+      } : function(obj) {
+        return obj && typeof Symbol === "function" && obj.constructor === Symbol && obj !== Symbol.prototype ? "symbol" : typeof obj;
+      };
+      var _getOptionsFromElement = require_getOptionsFromElement();
+      var _getOptionsFromElement2 = _interopRequireDefault(_getOptionsFromElement);
+      var _renderers = require_renderers();
+      var _renderers2 = _interopRequireDefault(_renderers);
+      var _exceptions = require_exceptions();
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      function getRenderProperties(element) {
+        if (typeof element === "string") {
+          return querySelectedRenderProperties(element);
+        } else if (Array.isArray(element)) {
+          var returnArray = [];
+          for (var i = 0; i < element.length; i++) {
+            returnArray.push(getRenderProperties(element[i]));
+          }
+          return returnArray;
+        } else if (typeof HTMLCanvasElement !== "undefined" && element instanceof HTMLImageElement) {
+          return newCanvasRenderProperties(element);
+        } else if (element && element.nodeName && element.nodeName.toLowerCase() === "svg" || typeof SVGElement !== "undefined" && element instanceof SVGElement) {
+          return {
+            element,
+            options: (0, _getOptionsFromElement2.default)(element),
+            renderer: _renderers2.default.SVGRenderer
+          };
+        } else if (typeof HTMLCanvasElement !== "undefined" && element instanceof HTMLCanvasElement) {
+          return {
+            element,
+            options: (0, _getOptionsFromElement2.default)(element),
+            renderer: _renderers2.default.CanvasRenderer
+          };
+        } else if (element && element.getContext) {
+          return {
+            element,
+            renderer: _renderers2.default.CanvasRenderer
+          };
+        } else if (element && (typeof element === "undefined" ? "undefined" : _typeof(element)) === "object" && !element.nodeName) {
+          return {
+            element,
+            renderer: _renderers2.default.ObjectRenderer
+          };
+        } else {
+          throw new _exceptions.InvalidElementException();
+        }
+      }
+      function querySelectedRenderProperties(string) {
+        var selector = document.querySelectorAll(string);
+        if (selector.length === 0) {
+          return void 0;
+        } else {
+          var returnArray = [];
+          for (var i = 0; i < selector.length; i++) {
+            returnArray.push(getRenderProperties(selector[i]));
+          }
+          return returnArray;
+        }
+      }
+      function newCanvasRenderProperties(imgElement) {
+        var canvas = document.createElement("canvas");
+        return {
+          element: canvas,
+          options: (0, _getOptionsFromElement2.default)(imgElement),
+          renderer: _renderers2.default.CanvasRenderer,
+          afterRender: function afterRender() {
+            imgElement.setAttribute("src", canvas.toDataURL());
+          }
+        };
+      }
+      exports.default = getRenderProperties;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/exceptions/ErrorHandler.js
+  var require_ErrorHandler = __commonJS({
+    "../main/node_modules/jsbarcode/bin/exceptions/ErrorHandler.js"(exports) {
+      "use strict";
+      Object.defineProperty(exports, "__esModule", {
+        value: true
+      });
+      var _createClass = /* @__PURE__ */ (function() {
+        function defineProperties(target, props) {
+          for (var i = 0; i < props.length; i++) {
+            var descriptor = props[i];
+            descriptor.enumerable = descriptor.enumerable || false;
+            descriptor.configurable = true;
+            if ("value" in descriptor) descriptor.writable = true;
+            Object.defineProperty(target, descriptor.key, descriptor);
+          }
+        }
+        return function(Constructor, protoProps, staticProps) {
+          if (protoProps) defineProperties(Constructor.prototype, protoProps);
+          if (staticProps) defineProperties(Constructor, staticProps);
+          return Constructor;
+        };
+      })();
+      function _classCallCheck(instance, Constructor) {
+        if (!(instance instanceof Constructor)) {
+          throw new TypeError("Cannot call a class as a function");
+        }
+      }
+      var ErrorHandler = (function() {
+        function ErrorHandler2(api2) {
+          _classCallCheck(this, ErrorHandler2);
+          this.api = api2;
+        }
+        _createClass(ErrorHandler2, [{
+          key: "handleCatch",
+          value: function handleCatch(e) {
+            if (e.name === "InvalidInputException") {
+              if (this.api._options.valid !== this.api._defaults.valid) {
+                this.api._options.valid(false);
+              } else {
+                throw e.message;
+              }
+            } else {
+              throw e;
+            }
+            this.api.render = function() {
+            };
+          }
+        }, {
+          key: "wrapBarcodeCall",
+          value: function wrapBarcodeCall(func) {
+            try {
+              var result = func.apply(void 0, arguments);
+              this.api._options.valid(true);
+              return result;
+            } catch (e) {
+              this.handleCatch(e);
+              return this.api;
+            }
+          }
+        }]);
+        return ErrorHandler2;
+      })();
+      exports.default = ErrorHandler;
+    }
+  });
+
+  // ../main/node_modules/jsbarcode/bin/JsBarcode.js
+  var require_JsBarcode = __commonJS({
+    "../main/node_modules/jsbarcode/bin/JsBarcode.js"(exports, module) {
+      "use strict";
+      var _barcodes = require_barcodes();
+      var _barcodes2 = _interopRequireDefault(_barcodes);
+      var _merge = require_merge();
+      var _merge2 = _interopRequireDefault(_merge);
+      var _linearizeEncodings = require_linearizeEncodings();
+      var _linearizeEncodings2 = _interopRequireDefault(_linearizeEncodings);
+      var _fixOptions = require_fixOptions();
+      var _fixOptions2 = _interopRequireDefault(_fixOptions);
+      var _getRenderProperties = require_getRenderProperties();
+      var _getRenderProperties2 = _interopRequireDefault(_getRenderProperties);
+      var _optionsFromStrings = require_optionsFromStrings();
+      var _optionsFromStrings2 = _interopRequireDefault(_optionsFromStrings);
+      var _ErrorHandler = require_ErrorHandler();
+      var _ErrorHandler2 = _interopRequireDefault(_ErrorHandler);
+      var _exceptions = require_exceptions();
+      var _defaults = require_defaults();
+      var _defaults2 = _interopRequireDefault(_defaults);
+      function _interopRequireDefault(obj) {
+        return obj && obj.__esModule ? obj : { default: obj };
+      }
+      var API = function API2() {
+      };
+      var JsBarcode2 = function JsBarcode3(element, text2, options) {
+        var api2 = new API();
+        if (typeof element === "undefined") {
+          throw Error("No element to render on was provided.");
+        }
+        api2._renderProperties = (0, _getRenderProperties2.default)(element);
+        api2._encodings = [];
+        api2._options = _defaults2.default;
+        api2._errorHandler = new _ErrorHandler2.default(api2);
+        if (typeof text2 !== "undefined") {
+          options = options || {};
+          if (!options.format) {
+            options.format = autoSelectBarcode();
+          }
+          api2.options(options)[options.format](text2, options).render();
+        }
+        return api2;
+      };
+      JsBarcode2.getModule = function(name2) {
+        return _barcodes2.default[name2];
+      };
+      for (name in _barcodes2.default) {
+        if (_barcodes2.default.hasOwnProperty(name)) {
+          registerBarcode(_barcodes2.default, name);
+        }
+      }
+      var name;
+      function registerBarcode(barcodes, name2) {
+        API.prototype[name2] = API.prototype[name2.toUpperCase()] = API.prototype[name2.toLowerCase()] = function(text2, options) {
+          var api2 = this;
+          return api2._errorHandler.wrapBarcodeCall(function() {
+            options.text = typeof options.text === "undefined" ? void 0 : "" + options.text;
+            var newOptions = (0, _merge2.default)(api2._options, options);
+            newOptions = (0, _optionsFromStrings2.default)(newOptions);
+            var Encoder = barcodes[name2];
+            var encoded = encode(text2, Encoder, newOptions);
+            api2._encodings.push(encoded);
+            return api2;
+          });
+        };
+      }
+      function encode(text2, Encoder, options) {
+        text2 = "" + text2;
+        var encoder = new Encoder(text2, options);
+        if (!encoder.valid()) {
+          throw new _exceptions.InvalidInputException(encoder.constructor.name, text2);
+        }
+        var encoded = encoder.encode();
+        encoded = (0, _linearizeEncodings2.default)(encoded);
+        for (var i = 0; i < encoded.length; i++) {
+          encoded[i].options = (0, _merge2.default)(options, encoded[i].options);
+        }
+        return encoded;
+      }
+      function autoSelectBarcode() {
+        if (_barcodes2.default["CODE128"]) {
+          return "CODE128";
+        }
+        return Object.keys(_barcodes2.default)[0];
+      }
+      API.prototype.options = function(options) {
+        this._options = (0, _merge2.default)(this._options, options);
+        return this;
+      };
+      API.prototype.blank = function(size) {
+        var zeroes = new Array(size + 1).join("0");
+        this._encodings.push({ data: zeroes });
+        return this;
+      };
+      API.prototype.init = function() {
+        if (!this._renderProperties) {
+          return;
+        }
+        if (!Array.isArray(this._renderProperties)) {
+          this._renderProperties = [this._renderProperties];
+        }
+        var renderProperty;
+        for (var i in this._renderProperties) {
+          renderProperty = this._renderProperties[i];
+          var options = (0, _merge2.default)(this._options, renderProperty.options);
+          if (options.format == "auto") {
+            options.format = autoSelectBarcode();
+          }
+          this._errorHandler.wrapBarcodeCall(function() {
+            var text2 = options.value;
+            var Encoder = _barcodes2.default[options.format.toUpperCase()];
+            var encoded = encode(text2, Encoder, options);
+            render(renderProperty, encoded, options);
+          });
+        }
+      };
+      API.prototype.render = function() {
+        if (!this._renderProperties) {
+          throw new _exceptions.NoElementException();
+        }
+        if (Array.isArray(this._renderProperties)) {
+          for (var i = 0; i < this._renderProperties.length; i++) {
+            render(this._renderProperties[i], this._encodings, this._options);
+          }
+        } else {
+          render(this._renderProperties, this._encodings, this._options);
+        }
+        return this;
+      };
+      API.prototype._defaults = _defaults2.default;
+      function render(renderProperties, encodings, options) {
+        encodings = (0, _linearizeEncodings2.default)(encodings);
+        for (var i = 0; i < encodings.length; i++) {
+          encodings[i].options = (0, _merge2.default)(options, encodings[i].options);
+          (0, _fixOptions2.default)(encodings[i].options);
+        }
+        (0, _fixOptions2.default)(options);
+        var Renderer = renderProperties.renderer;
+        var renderer = new Renderer(renderProperties.element, encodings, options);
+        renderer.render();
+        if (renderProperties.afterRender) {
+          renderProperties.afterRender();
+        }
+      }
+      if (typeof window !== "undefined") {
+        window.JsBarcode = JsBarcode2;
+      }
+      if (typeof jQuery !== "undefined") {
+        jQuery.fn.JsBarcode = function(content, options) {
+          var elementArray = [];
+          jQuery(this).each(function() {
+            elementArray.push(this);
+          });
+          return JsBarcode2(elementArray, content, options);
+        };
+      }
+      module.exports = JsBarcode2;
+    }
+  });
+
   // client/src/core/dom.js
   function $(selector, root = document) {
     return root.querySelector(selector);
@@ -617,7 +4455,8 @@
     "activity",
     "openingDues",
     "stockMoves",
-    "stockCounts"
+    "stockCounts",
+    "quotes"
   ];
   function firstRecordDay(doc) {
     let first = "";
@@ -1152,7 +4991,9 @@
       activity: [],
       openingDues: [],
       stockMoves: [],
-      stockCounts: []
+      stockCounts: [],
+      heldBills: [],
+      quotes: []
     };
   }
   function demoBooks() {
@@ -1179,7 +5020,9 @@
     "activity",
     "openingDues",
     "stockMoves",
-    "stockCounts"
+    "stockCounts",
+    "heldBills",
+    "quotes"
   ];
   var books = seed();
   function state() {
@@ -2225,11 +6068,13 @@
       if (list === "sales" && belowCost(after, products)) needed.add("belowCost");
       if (list === "expenses" && toPaisa(after.amount) > toPaisa(expenseLimit(doc))) needed.add("overLimit");
     }
-    for (const { list, record } of [...changes.added, ...changes.changed.map((c) => ({ list: c.list, record: c.after }))]) {
+    const dated = changes.changed.filter((c) => c.list !== "quotes").map((c) => ({ list: c.list, record: c.after }));
+    for (const { list, record } of [...changes.added, ...dated]) {
       if (list === "people") needed.add("people");
       if (record && typeof record.date === "string" && /^\d{4}-\d{2}-\d{2}$/.test(record.date) && record.date < day) needed.add("backdate");
     }
-    if (changes.removed.length) needed.add(changes.removed.some((c) => c.list === "people") ? "people" : "delete");
+    const removed = changes.removed.filter((c) => c.list !== "heldBills");
+    if (removed.length) needed.add(removed.some((c) => c.list === "people") ? "people" : "delete");
     if (changes.settings) {
       for (const key of Object.keys(changes.settings.after)) needed.add(PEOPLE_SETTINGS.includes(key) ? "people" : "settings");
     }
@@ -4249,6 +8094,33 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return record;
   }
 
+  // client/src/model/tiers.js
+  var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
+  function tierOf(product, customer) {
+    const rates = product && product.tierRates;
+    const type = customer && typeof customer.type === "string" ? customer.type : "";
+    if (!type || !rates || typeof rates !== "object" || Array.isArray(rates)) return "";
+    return toPaisa(rates[type]) > 0 ? type : "";
+  }
+  function saleRateFor(product, customer) {
+    const tier = tierOf(product, customer);
+    return toPaisa(tier ? product.tierRates[tier] : product && product.saleRate);
+  }
+  function tierFieldName(type) {
+    return `tierRate:${type}`;
+  }
+  function readTierRates(data) {
+    const rates = {};
+    for (const type of CUSTOMER_TYPES) {
+      const text2 = String(data.get(tierFieldName(type)) ?? "").trim();
+      if (text2 === "") continue;
+      const rate = Number(text2);
+      if (!Number.isFinite(rate) || rate < 0) throw new Error(`${type} দর সঠিক নয়`);
+      if (rate > 0) rates[type] = toPaisa(rate);
+    }
+    return rates;
+  }
+
   // client/src/model/trade.js
   function formItems(data, kind) {
     const products = data.getAll("fabric");
@@ -4302,9 +8174,9 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     if (trade.takesStock) checkStock(items);
     return { party, items, entered, discount, payment };
   }
-  function farRateItems(items, rateKey) {
+  function farRateItems(items, rateKey, customer) {
     return items.filter((i) => {
-      const own = toPaisa(i.product[rateKey]);
+      const own = rateKey === "saleRate" ? saleRateFor(i.product, customer) : toPaisa(i.product[rateKey]);
       return own > 0 && Math.abs(i.rate - own) > own / 3;
     });
   }
@@ -4346,6 +8218,122 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return records[0].id;
   }
 
+  // client/src/model/held-bills.js
+  function heldBillRecord(data, { id = "", now = /* @__PURE__ */ new Date() } = {}) {
+    const items = formItems(data, "sale").filter((i) => i.product && i.units > 0);
+    if (!items.length) throw new Error("রেখে দেওয়ার মতো কোনো পণ্য বিলে নেই");
+    const customer = chosenRecord("customers", data.get("customer"), (c) => c.name);
+    return {
+      id: id || uid("H"),
+      heldAt: now.toISOString(),
+      customerId: customer ? customer.id : "",
+      customer: customer ? customer.name : String(data.get("customer") ?? ""),
+      items: items.map((i) => ({ fabricId: i.product.id, fabric: productLabel(i.product), yards: i.units, rate: i.rate })),
+      total: toPaisa(sum(items, (i) => i.amount) - toPaisa(data.get("discount"))),
+      entries: Array.from(data.entries(), ([name, value2]) => [name, String(value2)])
+    };
+  }
+  function holdBill(data, options) {
+    const record = heldBillRecord(data, options);
+    const list = state().heldBills;
+    const at = list.findIndex((h) => h && h.id === record.id);
+    if (at >= 0) list[at] = record;
+    else list.unshift(record);
+    return record;
+  }
+  function dropHeldBill(id) {
+    const list = state().heldBills;
+    const at = list.findIndex((h) => h && h.id === id);
+    if (at >= 0) list.splice(at, 1);
+  }
+
+  // client/src/pages/bill-scan.js
+  function billLines(form) {
+    return $$('select[name="fabric"]', form).map((select) => ({
+      select,
+      units: $('[name="yards"]', select.closest("[data-item]") || form)
+    }));
+  }
+  function setValue(el, value2, type) {
+    el.value = value2;
+    el.dispatchEvent(new Event(type, { bubbles: true }));
+  }
+  function scanIntoBill(form, product, select) {
+    const id = choiceValue(product, productChoice(product));
+    const lines = billLines(form);
+    const has = lines.find((l) => l.select.value === id && num(l.units.value) > 0);
+    if (has) {
+      setValue(has.units, String(roundUnits(num(has.units.value) + 1)), "input");
+      return;
+    }
+    let line = lines.find((l) => l.select === select && !(num(l.units.value) > 0));
+    if (!line) {
+      $("[data-add-item]", form).click();
+      line = billLines(form).at(-1);
+    }
+    if (line.select.value !== id) setValue(line.select, id, "change");
+    setValue(line.units, "1", "input");
+  }
+
+  // client/src/model/quotes.js
+  var QUOTE_DAYS = 7;
+  function validThrough(day) {
+    const t = Date.parse(`${day}T00:00:00Z`);
+    return Number.isNaN(t) ? "" : new Date(t + QUOTE_DAYS * 864e5).toISOString().slice(0, 10);
+  }
+  function quoteRecord(data) {
+    const doc = state();
+    const customer = chosenRecord("customers", data.get("customer"), (c) => c.name);
+    const items = formItems(data, "sale");
+    const discount = toPaisa(data.get("discount"));
+    if (!customer || !items.length || items.some((i) => !i.product || !(i.units > 0))) throw new Error("সঠিক দর প্রস্তাবের তথ্য দিন");
+    checkBill(items, 0, discount);
+    const date = String(data.get("date") || "");
+    checkOpenDate(doc, date);
+    return {
+      id: uid("Q"),
+      number: nextInvoice("QT", doc.quotes.length + carriedBills(doc, "quotes")),
+      date,
+      validUntil: validThrough(date),
+      customerId: customer.id,
+      customer: customer.name,
+      items: items.map((i) => ({ fabricId: i.product.id, fabric: productLabel(i.product), yards: i.units, rate: i.rate, amount: i.amount })),
+      discount,
+      total: toPaisa(sum(items, (i) => i.amount) - discount),
+      saleId: ""
+    };
+  }
+  function addQuote(data) {
+    const quote = quoteRecord(data);
+    state().quotes.unshift(quote);
+    return quote;
+  }
+  function quoteSaleData(quote, day, paidData) {
+    const data = new FormData();
+    for (const [name, value2] of paidData ? paidData.entries() : []) data.append(name, value2);
+    data.set("date", day);
+    data.set("customer", quote.customerId || quote.customer);
+    for (const item of quote.items) {
+      data.append("fabric", item.fabricId);
+      data.append("yards", String(item.yards));
+      data.append("rate", String(item.rate));
+    }
+    data.set("discount", String(quote.discount || 0));
+    if (!data.has("paid")) data.set("paid", "0");
+    return data;
+  }
+  function convertQuote(id, day, paidData) {
+    const list = state().quotes;
+    const at = list.findIndex((q) => q && q.id === id);
+    if (at < 0) throw new Error("দর প্রস্তাবটি পাওয়া যায়নি");
+    const quote = list[at];
+    if (quote.saleId) throw new Error("এই দর প্রস্তাব আগেই বিক্রয়ে রূপান্তর হয়েছে");
+    const saleId = recordTrade("sale", quoteSaleData(quote, day, paidData));
+    const sale = state().sales.find((s) => s && s.id === saleId);
+    list[at] = { ...quote, saleId, saleInvoice: sale ? sale.invoice : "", convertedOn: day };
+    return saleId;
+  }
+
   // client/src/core/words.js
   var BN_NUMBER_WORDS = "শূন্য এক দুই তিন চার পাঁচ ছয় সাত আট নয় দশ এগারো বারো তেরো চৌদ্দ পনেরো ষোলো সতেরো আঠারো উনিশ বিশ একুশ বাইশ তেইশ চব্বিশ পঁচিশ ছাব্বিশ সাতাশ আটাশ ঊনত্রিশ ত্রিশ একত্রিশ বত্রিশ তেত্রিশ চৌত্রিশ পঁয়ত্রিশ ছত্রিশ সাঁইত্রিশ আটত্রিশ ঊনচল্লিশ চল্লিশ একচল্লিশ বিয়াল্লিশ তেতাল্লিশ চুয়াল্লিশ পঁয়তাল্লিশ ছেচল্লিশ সাতচল্লিশ আটচল্লিশ ঊনপঞ্চাশ পঞ্চাশ একান্ন বাহান্ন তিপ্পান্ন চুয়ান্ন পঞ্চান্ন ছাপ্পান্ন সাতান্ন আটান্ন ঊনষাট ষাট একষট্টি বাষট্টি তেষট্টি চৌষট্টি পঁয়ষট্টি ছেষট্টি সাতষট্টি আটষট্টি ঊনসত্তর সত্তর একাত্তর বাহাত্তর তিয়াত্তর চুয়াত্তর পঁচাত্তর ছিয়াত্তর সাতাত্তর আটাত্তর ঊনআশি আশি একাশি বিরাশি তিরাশি চুরাশি পঁচাশি ছিয়াশি সাতাশি অষ্টাশি ঊননব্বই নব্বই একানব্বই বিরানব্বই তিরানব্বই চুরানব্বই পঁচানব্বই ছিয়ানব্বই সাতানব্বই আটানব্বই নিরানব্বই".split(" ");
   function wholeInWords(n) {
@@ -4375,46 +8363,6 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     ].filter(Boolean);
     return `${words.join(" ")} মাত্র`;
   }
-
-  // client/src/pages/invoice.js
-  function printInvoice(id) {
-    const sale = recordWithId("sales", id);
-    if (!sale) return;
-    const receipt = state().settings.invoiceLayout === "receipt";
-    const win = window.open("", "_blank", receipt ? "width=420,height=760" : "width=720,height=760");
-    if (!win) {
-      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
-      return;
-    }
-    win.document.open();
-    win.document.write(invoicePage(sale, receipt));
-    win.document.close();
-  }
-  function paidThrough(items, pair) {
-    const parts = billPaidParts(state(), items);
-    if (!parts.length) return "";
-    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
-  }
-  var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
-  function invoicePage(sale, receipt) {
-    const shop = state().settings;
-    const items = billOf(state().sales, sale);
-    const f = billFigures(items);
-    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
-    const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
-    const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-    const qty = (i) => i.packs !== void 0 && i.packUnit ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards);
-    const rate = (i) => money(i.packs !== void 0 && i.packUnit ? i.packRate : i.rate);
-    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${gross(i)}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td><td>${rate(i)}</td><td>${gross(i)}</td></tr>`).join("");
-    const itemTable = receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
-    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
-    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
-  }
-  function rollPrint(margin, extraMm) {
-    return `<script>(function(){var end=document.createElement('div');document.body.appendChild(end);var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';document.head.appendChild(s);print();})()<\/script>`;
-  }
-  var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
-  var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
 
   // client/src/ui/account-field.js
   var seq = 0;
@@ -4463,8 +8411,210 @@ ${ARCHIVE_INSTEAD}`)) await setArchived(key, id, true);
     return `<td class="pay-account">${esc(accountLabel(record))}${cheque ? `<span class="small">চেক নং ${esc(cheque.number)}${mark}</span>` : ""}</td>`;
   }
 
+  // client/src/pages/invoice.js
+  function printInvoice(id) {
+    const sale = recordWithId("sales", id);
+    if (!sale) return;
+    printBill((receipt) => invoicePage(sale, receipt));
+  }
+  function printBill(page) {
+    const receipt = state().settings.invoiceLayout === "receipt";
+    const win = window.open("", "_blank", receipt ? "width=420,height=760" : "width=720,height=760");
+    if (!win) {
+      toast("চালান উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    win.document.open();
+    win.document.write(page(receipt));
+    win.document.close();
+  }
+  function paidThrough(items, pair) {
+    const parts = billPaidParts(state(), items);
+    if (!parts.length) return "";
+    return pair("পরিশোধের মাধ্যম", parts.map((p) => `${esc(p.name)} ${money(p.amount)}${p.trxId ? ` (TrxID ${esc(p.trxId)})` : ""}`).join(", "));
+  }
+  var INVOICE_LAYOUTS = [["a4", "A4 পাতা"], ["receipt", "৮০ মিমি রসিদ"]];
+  function invoicePage(sale, receipt) {
+    const items = billOf(state().sales, sale);
+    const f = billFigures(items);
+    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
+    const head = pair("ক্রেতা", esc(sale.customer)) + pair("ফোন", esc(f.customer ? f.customer.phone : "")) + pair("তারিখ", esc(fmtDate(sale.date)));
+    const itemTable = billItemTable(items, (i) => toPaisa(num(i.total) + num(i.discount)), receipt);
+    const sums = (f.discount ? pair("উপমোট", money(f.gross)) + pair("ছাড়", money(f.discount)) : "") + pair("মোট", money(f.total), "total") + pair("পরিশোধ", money(f.paid)) + paidThrough(items, pair) + pair("বাকি", money(f.due)) + (f.returned ? pair("ফেরত/বাতিল", money(f.returned)) : "") + (f.refunded ? pair("ফেরত প্রদান", money(f.refunded)) : "") + pair("আগের বাকি", money(f.earlierDue)) + pair("মোট বাকি", money(f.dueNow), "total");
+    return billPage(
+      receipt,
+      sale.invoice,
+      `বিক্রয় চালান ${esc(sale.invoice)}`,
+      `<table class="head">${head}</table>${itemTable}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>`
+    );
+  }
+  function billItemTable(items, amount, receipt) {
+    const inPacks = (i) => i.packs !== void 0 && i.packUnit;
+    const qty = (i) => inPacks(i) ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards);
+    const rate = (i) => money(inPacks(i) ? i.packRate : i.rate);
+    const itemRows = receipt ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr><tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${money(amount(i))}</td></tr>`).join("") : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td><td>${rate(i)}</td><td>${money(amount(i))}</td></tr>`).join("");
+    return receipt ? `<table class="items"><tbody>${itemRows}</tbody></table>` : `<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead><tbody>${itemRows}</tbody></table>`;
+  }
+  function billPage(receipt, title, heading, body) {
+    const shop = state().settings;
+    return `<!doctype html><html><head><meta charset="utf-8"><title>${esc(title)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head><body class="${receipt ? "receipt" : "a4"}"><h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr><h3>${heading}</h3>${body}${receipt ? rollPrint("0 4mm", 0) : "<script>print()<\/script>"}</body></html>`;
+  }
+  function rollPrint(margin, extraMm) {
+    return `<script>(function(){var end=document.createElement('div');document.body.appendChild(end);var mm=Math.ceil((end.getBoundingClientRect().top+scrollY)*25.4/96)+${extraMm};end.remove();var s=document.createElement('style');s.textContent='@page{size:80mm '+mm+'mm;margin:${margin}}';document.head.appendChild(s);print();})()<\/script>`;
+  }
+  var A4_STYLE = "@page{size:A4;margin:12mm}body{font-family:Arial,sans-serif;padding:30px;color:#000}table{width:100%;border-collapse:collapse;margin-top:10px}th,td{border:1px solid #bbb;padding:9px}h2{margin-bottom:4px}.head th,.sums th{text-align:left;width:30%}.items th:nth-child(n+3),.items td:nth-child(n+3),.sums td{text-align:right}.sums{width:50%;margin-left:auto}.total th,.total td{font-weight:bold}.words{margin-top:14px}";
+  var RECEIPT_STYLE = "@page{size:80mm 120mm;margin:0 4mm}html,body{margin:0;padding:0;background:#fff}body{width:72mm;font-family:Arial,sans-serif;font-size:12px;line-height:1.35;color:#000;overflow-wrap:anywhere}*{color:#000;background:none;box-shadow:none;text-shadow:none}h2{font-size:15px;margin:4mm 0 2px;text-align:center}h3{font-size:13px;margin:4px 0}p{margin:0 0 4px;text-align:center}hr{border:0;border-top:1px dashed #000;margin:4px 0}table{width:100%;border-collapse:collapse;table-layout:fixed;margin:4px 0;border-top:1px dashed #000}th,td{padding:1px 0;text-align:left;vertical-align:top;font-weight:normal}td:last-child{text-align:right}.items td[colspan]{text-align:left}.total th,.total td{font-weight:bold}.words{text-align:left;border-top:1px dashed #000;padding-top:4px;margin-bottom:6mm}@media screen{body{margin:10px auto}}";
+
+  // client/src/pages/quotes.js
+  function quotePage(quote, receipt) {
+    const customer = state().customers.find((c) => c && c.id === quote.customerId);
+    const pair = (label, value2, cls) => `<tr${cls ? ` class="${cls}"` : ""}><th>${label}</th><td>${value2}</td></tr>`;
+    const head = pair("ক্রেতা", esc(quote.customer)) + pair("ফোন", esc(customer ? customer.phone : "")) + pair("তারিখ", esc(fmtDate(quote.date)));
+    const gross = quote.items.reduce((n, i) => n + Number(i.amount || 0), 0);
+    const sums = (quote.discount ? pair("উপমোট", money(gross)) + pair("ছাড়", money(quote.discount)) : "") + pair("মোট", money(quote.total), "total");
+    return billPage(
+      receipt,
+      quote.number,
+      `দর প্রস্তাব ${esc(quote.number)}`,
+      `<table class="head">${head}</table>${billItemTable(quote.items, (i) => i.amount, receipt)}<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(quote.total))}</p><p class="valid">এই দর ${esc(fmtDate(quote.validUntil))} পর্যন্ত বহাল থাকবে। স্টক ও দর তখনকার অবস্থা অনুযায়ী।</p>`
+    );
+  }
+  function printQuote(id) {
+    const quote = state().quotes.find((q) => q && q.id === id);
+    if (quote) printBill((receipt) => quotePage(quote, receipt));
+  }
+  function convertForm(id) {
+    const quote = state().quotes.find((q) => q && q.id === id);
+    if (!quote || quote.saleId) return;
+    modal(
+      "বিক্রয়ে রূপান্তর",
+      `<div class="notice full">${esc(quote.number)} • ${esc(quote.customer)} • মোট ${money(quote.total)}<br>আজকের তারিখে এই পণ্যগুলোর বিক্রয় হবে: স্টক ও বাকি বদলাবে।</div>` + field("নগদ/পরিশোধ", "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields(),
+      (data) => {
+        convertQuote(id, today(), data);
+      },
+      void 0,
+      { submitText: "বিক্রয়ে রূপান্তর", doneText: "দর প্রস্তাব বিক্রয়ে রূপান্তর হয়েছে" }
+    );
+    bindAccountFields($("#modalForm"));
+  }
+  function quoteRow(q) {
+    const items = q.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
+    const status = q.saleId ? `<span class="tag ok">বিক্রয় হয়েছে ${esc(q.saleInvoice || "")}</span>` : `<button type="button" class="primary" data-convert="${esc(q.id)}">বিক্রয়ে রূপান্তর</button>`;
+    return `<tr><td class="mono">${esc(q.number)}</td><td>${esc(q.customer)}</td><td>${esc(fmtDate(q.date))}</td><td>${esc(fmtDate(q.validUntil))}</td><td class="counter-items">${items}</td><td><b>${money(q.total)}</b></td><td class="counter-acts"><button type="button" class="secondary" data-print-quote="${esc(q.id)}">প্রিন্ট</button> ${status}</td></tr>`;
+  }
+  function renderQuotes(el) {
+    setActions('<button type="button" class="secondary" data-act="back">← বিক্রয় হিসাব</button>');
+    $('#pageActions [data-act="back"]').onclick = () => openPage("sales");
+    drawList(el, "quotes", {
+      heads: ["নম্বর", "ক্রেতা", "তারিখ", "বহাল", "পণ্য", "মোট", ""],
+      row: quoteRow,
+      text: (q) => [q.number, q.customer, q.date, q.saleInvoice, ...q.items.map((i) => i.fabric)],
+      placeholder: "নম্বর, ক্রেতা বা পণ্য",
+      bind: (root) => {
+        bindRowButtons(root, "print-quote", printQuote);
+        bindRowButtons(root, "convert", convertForm);
+      }
+    });
+  }
+  var quotesPage = { id: "quotes", bn: "দর প্রস্তাব", en: "Quotations", menu: () => "sales", render: renderQuotes };
+
+  // client/src/pages/counter-bills.js
+  var COUNTER_BUTTONS = '<div class="full counter-actions"><button type="button" class="secondary" data-hold-bill>বিল রেখে দিন</button><button type="button" class="secondary" data-make-quote>দর প্রস্তাব হিসেবে রাখুন</button></div>';
+  function closeForm() {
+    renderPage();
+    hideModal();
+  }
+  function bindCounterButtons(form, held) {
+    $("[data-hold-bill]", form).onclick = () => {
+      const data = new FormData(form);
+      commitAndShow(() => holdBill(data, { id: held ? held.id : "" }), "বিল রেখে দেওয়া হয়েছে", { after: closeForm });
+    };
+    $("[data-make-quote]", form).onclick = async () => {
+      if (!checkInputs(form)) return;
+      const data = new FormData(form);
+      let quote = null;
+      const saved = await commitAndShow(() => {
+        quote = addQuote(data);
+        if (held) dropHeldBill(held.id);
+      }, "দর প্রস্তাব রাখা হয়েছে", { after: closeForm });
+      if (saved) offerQuotePrint(quote);
+    };
+  }
+  function offerQuotePrint(quote) {
+    $("#printOfferText").textContent = `দর প্রস্তাব রাখা হয়েছে: ${quote.number}`;
+    $("#printOfferBtn").onclick = () => {
+      $("#printOffer").classList.add("hidden");
+      printQuote(quote.id);
+    };
+    $("#printOffer").classList.remove("hidden");
+    $("#printOfferBtn").focus();
+  }
+  function fillBill(form, entries) {
+    const values = /* @__PURE__ */ new Map();
+    for (const [name, value2] of entries) values.set(name, [...values.get(name) || [], value2]);
+    for (let i = 1; i < (values.get("fabric") || []).length; i++) $("[data-add-item]", form).click();
+    values.delete("date");
+    const first = ["customer", "fabric", "yards", "rate", "rolls"];
+    const names = [...first, ...[...values.keys()].filter((n) => !first.includes(n))];
+    const fields = (name) => $$("input, select, textarea", form).filter((el) => el.name === name);
+    const lineNames = ["fabric", "rolls", "yards", "rate"];
+    const put = (el, value2) => {
+      if (!el || value2 === void 0) return;
+      if (el instanceof HTMLSelectElement && !Array.from(el.options).some((o) => o.value === value2)) return;
+      el.value = value2;
+      el.dispatchEvent(new Event("input", { bubbles: true }));
+      el.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    for (const name of names.filter((n) => !lineNames.includes(n) && n !== "paid" && n !== "discount")) {
+      fields(name).forEach((el, i) => put(el, (values.get(name) || [])[i]));
+    }
+    const lines = fields("fabric").length;
+    for (let i = 0; i < lines; i++) {
+      for (const name of lineNames) put(fields(name)[i], (values.get(name) || [])[i]);
+    }
+    for (const name of ["discount", "paid"]) put(fields(name)[0], (values.get(name) || [])[0]);
+  }
+  function heldTime(iso) {
+    const at = new Date(iso);
+    if (Number.isNaN(at.getTime())) return "";
+    const time = at.toLocaleTimeString("bn-BD", { hour: "numeric", minute: "2-digit" });
+    return at.toDateString() === (/* @__PURE__ */ new Date()).toDateString() ? time : `${at.toLocaleDateString("bn-BD")} ${time}`;
+  }
+  function heldRow(h) {
+    const items = h.items.map((i) => `${esc(i.fabric)} × ${yard(i.yards)}`).join(", ");
+    return `<tr><td>${esc(h.customer)}</td><td class="counter-items">${items}</td><td><b>${money(h.total)}</b></td><td>${esc(heldTime(h.heldAt))}</td><td class="counter-acts"><button type="button" class="primary" data-reopen-held="${esc(h.id)}">আবার খুলুন</button> <button type="button" class="danger" data-drop-held="${esc(h.id)}" aria-label="রেখে দেওয়া বিল বাতিল: ${esc(h.customer)}">বাতিল</button></td></tr>`;
+  }
+  function heldBillsSection(reopen) {
+    const list = state().heldBills.filter((h) => h && Array.isArray(h.items));
+    if (!list.length) return { html: "", bind: () => {
+    } };
+    const html = `<section class="card held-bills" aria-labelledby="heldBillsHead"><h3 id="heldBillsHead">রেখে দেওয়া বিল (${numText(list.length)})</h3><div class="tablewrap"><table><thead><tr><th>ক্রেতা</th><th>পণ্য</th><th>মোট</th><th>সময়</th><th></th></tr></thead><tbody>${list.map(heldRow).join("")}</tbody></table></div></section>`;
+    const bind = (root) => {
+      bindRowButtons(root, "reopen-held", (id) => {
+        const held = state().heldBills.find((h) => h && h.id === id);
+        if (held) reopen(held);
+      });
+      bindRowButtons(root, "drop-held", (id) => {
+        if (!confirm("রেখে দেওয়া বিলটি বাতিল করবেন?")) return;
+        commitAndShow(() => dropHeldBill(id), "রেখে দেওয়া বিল বাতিল হয়েছে");
+      });
+    };
+    return { html, bind };
+  }
+
+  // client/src/model/codes.js
+  function codeKey(text2) {
+    return latinDigits(String(text2 ?? "").trim()).toLowerCase();
+  }
+  function productWithCode(products, text2) {
+    const key = codeKey(text2);
+    if (!key) return null;
+    const found = choosable(products).filter((p) => p.code !== void 0 && p.code !== null && codeKey(p.code) === key);
+    return found.length === 1 ? found[0] : null;
+  }
+
   // client/src/ui/product-filter.js
-  function addChoiceFilter(select, label, describe) {
+  function addChoiceFilter(select, label, describe, onCode) {
     if (!select) return;
     const all = Array.from(select.options);
     const texts = all.map((o) => latinDigits(`${o.text}
@@ -4477,7 +8627,11 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.setAttribute("aria-label", label);
     input2.setAttribute("aria-controls", select.id);
     select.before(input2);
+    let held = select.value;
+    let typed = "";
     input2.oninput = () => {
+      if (!typed) held = select.value;
+      typed = input2.value;
       const words = latinDigits(input2.value.toLowerCase()).split(/\s+/).filter(Boolean);
       const before = select.value;
       const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
@@ -4489,6 +8643,18 @@ ${describe(o.value) || ""}`.toLowerCase()));
     input2.onkeydown = (event) => {
       if (event.key !== "Enter") return;
       event.preventDefault();
+      const scanned = onCode ? productWithCode(state().fabrics, input2.value) : null;
+      if (scanned) {
+        input2.value = "";
+        input2.oninput();
+        if (select.value !== held && Array.from(select.options).some((o) => o.value === held)) {
+          select.value = held;
+          select.dispatchEvent(new Event("change", { bubbles: true }));
+        }
+        onCode(scanned, select);
+        input2.focus();
+        return;
+      }
       if (!select.options.length) return;
       const next = nextField(select);
       next.focus();
@@ -4502,7 +8668,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return next || form.querySelector('[type="submit"]') || select;
   }
   var PRODUCT_FILTER = "নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন";
-  function addTradeFilters(partyKey) {
+  function addTradeFilters(partyKey, onCode) {
     const body = $("#modalBody");
     const products = /* @__PURE__ */ new Map();
     for (const f of state().fabrics) {
@@ -4511,7 +8677,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       products.set(String(f.id), text2);
       products.set(productChoice(f), text2);
     }
-    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2));
+    addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value2) => products.get(value2), onCode);
     const parties = /* @__PURE__ */ new Map();
     for (const p of state()[partyKey]) {
       if (!p) continue;
@@ -4523,14 +8689,33 @@ ${describe(o.value) || ""}`.toLowerCase()));
     addChoiceFilter($(`select[name="${field2}"]`, body), "নাম বা ফোন দিয়ে খুঁজুন", (value2) => parties.get(value2));
   }
 
+  // client/src/ui/bill-preset.js
+  function set(el, value2, event) {
+    if (!el || value2 === void 0 || value2 === null) return;
+    el.value = String(value2);
+    el.dispatchEvent(new Event(event, { bubbles: true }));
+  }
+  function fillBill2(form, partyField, preset) {
+    set($(`select[name="${partyField}"]`, form), preset.party, "change");
+    preset.lines.forEach((line, i) => {
+      if (i > 0) $("[data-add-item]", form).click();
+      const rows = $$("[data-item]", form);
+      const root = i === 0 ? $(".formgrid", form) : rows[rows.length - 1];
+      set($('select[name="fabric"]', root), line.productId, "change");
+      if (line.unit !== void 0) set($('select[name="unit"]', root), line.unit, "change");
+      if (line.boxes !== void 0) set($('[name="rolls"]', root), line.boxes, "input");
+      set($('[name="yards"]', root), line.quantity, "input");
+    });
+  }
+
   // client/src/ui/unit-choice.js
   function unitChoice() {
     return '<div class="field unit-choice hidden"><select name="unit" aria-label="একক"><option value="">ইউনিট</option></select></div>';
   }
-  function lineRate(product, rateKey, unit) {
-    return toPaisa(rateInUnit(product, product[rateKey], unit));
+  function lineRate(product, perUnit, unit) {
+    return toPaisa(rateInUnit(product, perUnit, unit));
   }
-  function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, rateKey }) {
+  function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, ownRate }) {
     const box = select.closest(".field");
     let unit = select.value;
     const fill = () => {
@@ -4554,33 +8739,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
     });
     fill();
     const product = productOf(productSelect.value);
-    if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, rateKey, IN_PACKS));
-  }
-
-  // client/src/ui/bill-preset.js
-  function set(el, value2, event) {
-    if (!el || value2 === void 0 || value2 === null) return;
-    el.value = String(value2);
-    el.dispatchEvent(new Event(event, { bubbles: true }));
-  }
-  function fillBill(form, partyField, preset) {
-    set($(`select[name="${partyField}"]`, form), preset.party, "change");
-    preset.lines.forEach((line, i) => {
-      if (i > 0) $("[data-add-item]", form).click();
-      const rows = $$("[data-item]", form);
-      const root = i === 0 ? $(".formgrid", form) : rows[rows.length - 1];
-      set($('select[name="fabric"]', root), line.productId, "change");
-      if (line.unit !== void 0) set($('select[name="unit"]', root), line.unit, "change");
-      if (line.boxes !== void 0) set($('[name="rolls"]', root), line.boxes, "input");
-      set($('[name="yards"]', root), line.quantity, "input");
-    });
+    if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, ownRate(product), IN_PACKS));
   }
 
   // client/src/pages/trade-form.js
   function tradeInvoiceCell(invoice) {
     return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
   }
-  function tradeForm(type, preset) {
+  function tradeForm(type, start) {
     const trade = TRADES[type];
     const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
     const products = productOptions();
@@ -4592,47 +8758,73 @@ ${describe(o.value) || ""}`.toLowerCase()));
     let recorded = null;
     modal(
       trade.title,
-      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL,
+      field("তারিখ", "date", today(), "date") + selectField(trade.partyLabel, trade.party, parties, (parties[0] || [])[0]) + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (trade.boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[trade.rateKey], "number", "", RATE_LINE) + billFields() + field(trade.paidLabel, "paid", 0, "number") + accountFields("পরিশোধের অ্যাকাউন্ট") + secondAccountFields() + BILL_TOTAL + (trade.offersInvoice ? COUNTER_BUTTONS : ""),
       (data) => {
         recorded = recordTrade(type, data);
+        if (trade.offersInvoice && start) dropHeldBill(start.id);
       },
       trade.offersInvoice ? () => offerPrint(recorded) : void 0,
       { ask: (data) => confirmFarRates(data, type) }
     );
     const form = $("#modalForm");
-    const unit = bindLineUnit(form, $('select[name="fabric"]', form), type);
-    followProductRate($('select[name="fabric"]', form), $('[name="rate"]', form), trade.rateKey, unit);
-    bindRateLine($('select[name="fabric"]', form), $('[name="rate"]', form), $(".rate-line", form), trade.rateKey, unit);
-    addTradeFilters(trade.parties);
-    bindBill(form, type);
+    const rates = lineRates(form, type);
+    const scan = (product, select) => scanIntoBill(form, product, select);
+    const firstProduct = $('select[name="fabric"]', form);
+    const unit = bindLineUnit(form, firstProduct, type, rates);
+    followProductRate(firstProduct, $('[name="rate"]', form), rates, unit);
+    bindRateLine(firstProduct, $('[name="rate"]', form), $(".rate-line", form), rates, unit);
+    addTradeFilters(trade.parties, scan);
+    bindBill(form, type, rates, scan);
     bindAccountFields(form);
-    if (preset) fillBill(form, trade.party, preset);
+    if (trade.offersInvoice) {
+      followCustomer(form);
+      bindCounterButtons(form, start);
+      if (start) fillBill(form, start.entries);
+    } else if (start) fillBill2(form, trade.party, start);
   }
-  function saleForm() {
-    tradeForm("sale");
+  function saleForm(held) {
+    tradeForm("sale", held);
   }
   function purchaseForm(preset) {
     tradeForm("purchase", preset);
   }
-  function followProductRate(select, rate, rateKey, unit) {
+  function lineRates(form, type) {
+    if (type !== "sale") return { own: (p) => toPaisa(p.buyRate), name: () => "ক্রয় দর" };
+    const customer = () => chosenRecord("customers", form.elements.customer.value, (c) => c.name);
+    return {
+      own: (p) => saleRateFor(p, customer()),
+      name: (p) => tierOf(p, customer()) ? `${tierOf(p, customer())} দর` : "বিক্রয় দর"
+    };
+  }
+  function ownInUnit(rates, product, unit) {
+    return lineRate(product, rates.own(product), unit);
+  }
+  function followCustomer(form) {
+    const follow = () => {
+      for (const select of $$('select[name="fabric"]', form)) select.dispatchEvent(new Event("change", { bubbles: true }));
+    };
+    form.elements.customer.addEventListener("change", follow);
+    follow();
+  }
+  function followProductRate(select, rate, rates, unit) {
     rate.addEventListener("input", () => {
       const product = productByChoice(select.value);
-      const own = rate.value !== "" && product && toPaisa(rate.value) === lineRate(product, rateKey, unit());
+      const own = rate.value !== "" && product && toPaisa(rate.value) === ownInUnit(rates, product, unit());
       if (own) delete rate.dataset.typed;
       else rate.dataset.typed = "1";
     });
     select.addEventListener("change", () => {
       const product = productByChoice(select.value);
-      if (product && !rate.dataset.typed) rate.value = String(lineRate(product, rateKey, unit()));
+      if (product && !rate.dataset.typed) rate.value = String(ownInUnit(rates, product, unit()));
     });
   }
-  function bindLineUnit(line, select, kind) {
+  function bindLineUnit(line, select, kind, rates) {
     const choice = $('select[name="unit"]', line);
     bindUnitChoice(select, choice, $('[name="rate"]', line), {
       byPack: !TRADES[kind].takesStock,
       boxes: $('[name="rolls"]', line),
       productOf: productByChoice,
-      rateKey: TRADES[kind].rateKey
+      ownRate: rates.own
     });
     return () => choice.value;
   }
@@ -4644,26 +8836,30 @@ ${describe(o.value) || ""}`.toLowerCase()));
     } catch {
       return true;
     }
-    const far = farRateItems(items, rateKey);
+    const customer = type === "sale" ? chosenRecord("customers", data.get("customer"), (c) => c.name) : null;
+    const far = farRateItems(items, rateKey, customer);
     if (!far.length) return true;
-    const own = type === "sale" ? "পণ্যের বিক্রয় দর" : "পণ্যের ক্রয় দর";
-    const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+    const own = (p) => {
+      const tier = type === "sale" ? tierOf(p, customer) : "";
+      return tier ? `${tier} দর ${money(saleRateFor(p, customer))}` : `${type === "sale" ? "পণ্যের বিক্রয় দর" : "পণ্যের ক্রয় দর"} ${money(p[rateKey])}`;
+    };
+    const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own(i.product)}`);
     return confirm(`${lines.join("\n")}
 দর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
   }
   var RATE_LINE = '<div class="rate-line" role="status"></div>';
-  function bindRateLine(select, rate, line, rateKey, unit) {
+  function bindRateLine(select, rate, line, rates, unit) {
     const show = () => {
       const product = productByChoice(select.value);
       if (!product) {
         line.innerHTML = "";
         return;
       }
-      const own = lineRate(product, rateKey, unit());
+      const own = ownInUnit(rates, product, unit());
       const differs = rate.value === "" || toPaisa(rate.value) !== own;
       const per = hasUnits(product) ? `/${esc(unit() === IN_PACKS ? packName(product) : unitName(product))}` : "";
       line.classList.toggle("differs", differs);
-      line.innerHTML = `${rateKey === "saleRate" ? "বিক্রয়" : "ক্রয়"} দর ${money(own)}${per} • স্টক ${esc(stockText(product))} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
+      line.innerHTML = `${rates.name(product)} ${money(own)}${per} • স্টক ${esc(stockText(product))} <button type="button" class="linkbtn">এই দর নিন</button>` + (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : "");
       $("button", line).onclick = () => {
         rate.value = String(own);
         rate.dispatchEvent(new Event("input", { bubbles: true }));
@@ -4696,9 +8892,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const first = products.length && productByChoice(products[0][0]) || {};
     return '<div class="item-row full" data-item><div class="formgrid">' + selectField("পণ্য", "fabric", products, (products[0] || [])[0]) + (TRADES[kind].boxes ? field("বক্স", "rolls", 0, "number") : "") + field("ইউনিট", "yards", 0, "number") + unitChoice() + field("দর/ইউনিট", "rate", first[TRADES[kind].rateKey], "number", "", RATE_LINE) + '</div><div class="item-foot"><span class="item-amount"></span><button type="button" class="danger" data-remove-item>বাদ দিন</button></div></div>';
   }
-  function bindBill(form, kind) {
+  function bindBill(form, kind, rates, scan) {
     const rows = $("[data-items]", form);
-    const rateKey = TRADES[kind].rateKey;
     const showTotal = () => {
       const data = new FormData(form);
       const items = formItems(data, kind);
@@ -4726,13 +8921,14 @@ ${describe(o.value) || ""}`.toLowerCase()));
       const row4 = rows.lastElementChild;
       const select = $("select", row4);
       const rate = $('[name="rate"]', row4);
-      const unit = bindLineUnit(row4, select, kind);
-      followProductRate(select, rate, rateKey, unit);
-      bindRateLine(select, rate, $(".rate-line", row4), rateKey, unit);
+      const unit = bindLineUnit(row4, select, kind, rates);
+      followProductRate(select, rate, rates, unit);
+      bindRateLine(select, rate, $(".rate-line", row4), rates, unit);
       addChoiceFilter(select, PRODUCT_FILTER, (value2) => {
         const f = productByChoice(value2);
         return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== void 0 && v !== null).join("\n") : "";
-      });
+      }, scan);
+      select.dispatchEvent(new Event("change", { bubbles: true }));
       $("[data-remove-item]", row4).onclick = () => {
         row4.remove();
         renumber();
@@ -5475,7 +9671,6 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/pages/parties.js
-  var CUSTOMER_TYPES = ["খুচরা ক্রেতা", "ঠিকাদার", "মিস্ত্রি", "নির্মাণ প্রতিষ্ঠান", "ডিলার", "অন্যান্য"];
   var PARTIES = {
     customer: { list: "customers", title: "বাকি আদায়", amountLabel: "আদায়ের পরিমাণ" },
     supplier: { list: "suppliers", title: "সাপ্লায়ারকে পরিশোধ", amountLabel: "পরিশোধের পরিমাণ" }
@@ -5657,6 +9852,103 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
   var paymentsPage = { id: "payments", icon: "✓", bn: "বাকি আদায়/পরিশোধ", en: "Payments", render: renderPayments };
 
+  // client/src/pages/labels.js
+  var import_jsbarcode = __toESM(require_JsBarcode(), 1);
+
+  // client/src/model/label-sheets.js
+  var LABELS_ACROSS = 3;
+  var LABELS_DOWN = 8;
+  var LABELS_PER_SHEET = LABELS_ACROSS * LABELS_DOWN;
+  function barcodeText(product) {
+    const code = latinDigits(String(product && product.code != null ? product.code : "").trim());
+    return /^[\x20-\x7e]+$/.test(code) ? code : "";
+  }
+  function labelsFor(counts2) {
+    const labels = [];
+    const refused = [];
+    for (const [product, count] of counts2) {
+      const n = Math.floor(Number(count));
+      if (!(n > 0)) continue;
+      const code = barcodeText(product);
+      if (!code) {
+        refused.push(product);
+        continue;
+      }
+      for (let i = 0; i < n; i++) labels.push({ product, code });
+    }
+    return { labels, refused };
+  }
+  function labelSheets(labels) {
+    const sheets = [];
+    for (let i = 0; i < labels.length; i += LABELS_PER_SHEET) sheets.push(labels.slice(i, i + LABELS_PER_SHEET));
+    return sheets;
+  }
+
+  // client/src/pages/labels.js
+  function barcodeSvg(code) {
+    const svg = document.createElementNS("http://www.w3.org/2000/svg", "svg");
+    (0, import_jsbarcode.default)(svg, code, { format: "CODE128", height: 38, width: 1.5, margin: 0, fontSize: 13, textMargin: 1 });
+    svg.setAttribute("class", "barcode");
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", code);
+    return svg.outerHTML;
+  }
+  function labelPage(labels) {
+    const shop = state().settings.businessName;
+    const barcodes = /* @__PURE__ */ new Map();
+    const label = ({ product, code }) => {
+      if (!barcodes.has(code)) barcodes.set(code, barcodeSvg(code));
+      return `<div class="label"><div class="shop">${esc(shop)}</div><div class="name">${esc(product.name)}</div><div class="rate">${money(product.saleRate)}</div>${barcodes.get(code)}</div>`;
+    };
+    const sheets = labelSheets(labels).map((sheet2) => `<section class="sheet">${sheet2.map(label).join("")}</section>`).join("");
+    return `<!doctype html><html><head><meta charset="utf-8"><title>লেবেল</title><style>${LABEL_STYLE}</style></head><body>${sheets}<script>print()<\/script></body></html>`;
+  }
+  var LABEL_STYLE = `@page{size:A4;margin:0}html,body{margin:0;padding:0;background:#fff;color:#000;font-family:Arial,sans-serif}.sheet{width:210mm;height:296mm;display:grid;grid-template-columns:repeat(${LABELS_ACROSS},70mm);grid-template-rows:repeat(${LABELS_DOWN},37mm);page-break-after:always;break-after:page;overflow:hidden}.sheet:last-child{page-break-after:auto;break-after:auto}.label{box-sizing:border-box;width:70mm;height:37mm;padding:2mm 3mm;overflow:hidden;display:flex;flex-direction:column;align-items:center;text-align:center;gap:0.4mm}.shop{font-size:8pt}.name{font-size:9.5pt;font-weight:bold;line-height:1.15;max-height:2.3em;overflow:hidden}.rate{font-size:11pt;font-weight:bold}.barcode{display:block;max-width:64mm;height:15mm;margin-top:auto}@media screen{body{background:#ddd}.sheet{background:#fff;margin:10px auto;outline:1px solid #999}.label{outline:1px dashed #ccc}}`;
+  function printLabels(labels) {
+    const win = window.open("", "_blank", "width=820,height=900");
+    if (!win) {
+      toast("লেবেল উইন্ডো খোলা যায়নি: এই অ্যাপের জন্য পপ-আপ চালু করুন", true);
+      return;
+    }
+    win.document.open();
+    win.document.write(labelPage(labels));
+    win.document.close();
+  }
+  function choiceRow(p) {
+    const name = `${esc(p.name)} <span class="small mono">${esc(p.code || "")}</span>`;
+    const count = barcodeText(p) ? `<input type="number" min="0" step="1" value="0" name="labels" data-product="${esc(p.id)}" aria-label="${esc(p.name)}: লেবেলের সংখ্যা">` : '<span class="small">কোড নেই বা বারকোডে হয় না: লেবেল হবে না</span>';
+    return `<tr data-label-row><td>${name}</td><td>${money(p.saleRate)}</td><td>${count}</td></tr>`;
+  }
+  function labelForm() {
+    const products = choosable(state().fabrics);
+    modal(
+      "লেবেল প্রিন্ট",
+      `<div class="field full"><label for="labelSearch">খুঁজুন</label><input id="labelSearch" type="search" autocomplete="off" placeholder="নাম বা কোড"></div><div class="full tablewrap label-choice"><table><thead><tr><th>পণ্য</th><th>বিক্রয় দর</th><th>লেবেল</th></tr></thead><tbody>${products.map(choiceRow).join("")}</tbody></table></div>`,
+      () => {
+      },
+      void 0,
+      {
+        submitText: "প্রিন্ট",
+        choose: () => {
+          const byId = new Map(products.map((p) => [String(p.id), p]));
+          const counts2 = $$('input[name="labels"]', $("#modalBody")).map((input2) => [byId.get(input2.dataset.product), input2.value]);
+          const { labels } = labelsFor(counts2);
+          if (!labels.length) {
+            toast("অন্তত একটি পণ্যের লেবেলের সংখ্যা দিন", true);
+            return;
+          }
+          hideModal();
+          printLabels(labels);
+        }
+      }
+    );
+    const rows = $$("[data-label-row]", $("#modalBody"));
+    $("#labelSearch").oninput = (event) => {
+      const words = event.target.value.toLowerCase().split(/\s+/).filter(Boolean);
+      for (const row4 of rows) row4.hidden = !words.every((w) => row4.textContent.toLowerCase().includes(w));
+    };
+  }
+
   // client/src/pages/product-units.js
   var listSeq = 0;
   function unitInput(label, name, value2, names) {
@@ -5705,6 +9997,12 @@ ${describe(o.value) || ""}`.toLowerCase()));
     show();
   }
 
+  // client/src/pages/tier-fields.js
+  function tierRateFields(product) {
+    const rates = product.tierRates && typeof product.tierRates === "object" ? product.tierRates : {};
+    return `<fieldset class="full tier-rates"><legend>ক্রেতার ধরণ অনুযায়ী দর/ইউনিট (ঐচ্ছিক; খালি থাকলে বিক্রয় দর)</legend><div class="formgrid">${CUSTOMER_TYPES.map((type) => field(`${type} দর`, tierFieldName(type), rates[type] ?? "", "number")).join("")}</div></fieldset>`;
+  }
+
   // client/src/pages/products.js
   var PRODUCT_CATEGORIES = [
     "হাতিয়ার",
@@ -5724,8 +10022,9 @@ ${describe(o.value) || ""}`.toLowerCase()));
     return `<div class="stock-card${low ? " low" : ""}"><div style="display:flex;justify-content:space-between;align-items:center;gap:8px"><b><span class="swatch"${swatchStyle(f.colorHex)}></span>${esc(f.name)}</b><span class="tag ${low ? "warn" : "ok"}">${low ? "LOW" : "STOCK"}</span>${archivedTag(f)}</div><div class="small mono">${esc(f.code)} • ${esc(f.category)} • ${esc(f.color)}</div>` + productStock(f) + `<div class="small">${boxLine(f)} <span data-needs="profit">• ক্রয় ${money(f.buyRate)}${rateUnit(f)} </span>• বিক্রয় ${money(f.saleRate)}${rateUnit(f)}</div><div class="small" style="color:var(--gold)">${esc(f.godown)}</div><div class="actionrow" style="margin-top:8px"><button type="button" class="secondary" data-edit="${esc(f.id)}">সম্পাদনা</button>${unarchiveButton(f)}<button type="button" class="danger" data-del="${esc(f.id)}">মুছুন</button></div></div>`;
   }
   function renderFabrics(el) {
-    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + stockButtons() + archiveSwitch("fabrics"));
+    setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button><button type="button" class="secondary" data-act="labels">লেবেল প্রিন্ট</button>' + stockButtons() + archiveSwitch("fabrics"));
     $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+    $('#pageActions [data-act="labels"]').onclick = () => labelForm();
     bindStockButtons();
     drawList(el, "fabrics", {
       list: listedRecords("fabrics"),
@@ -5760,7 +10059,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         buyRate: 0,
         saleRate: 0
       },
-      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number") + unitFields(f),
+      (f) => field("কোড", "code", f.code) + field("পণ্যের নাম", "name", f.name) + selectField("ক্যাটাগরি", "category", PRODUCT_CATEGORIES, f.category) + field("ব্র্যান্ড", "color", f.color) + field("চিহ্নের রং", "colorHex", f.colorHex, "color") + selectField("শাখা/গুদাম", "godown", storesFor(f), f.godown) + field("বক্স", "rolls", f.rolls, "number") + field("মোট ইউনিট", "yards", f.yards, "number") + field("ক্রয় দর/ইউনিট", "buyRate", f.buyRate, "number") + field("বিক্রয় দর/ইউনিট", "saleRate", f.saleRate, "number") + unitFields(f) + tierRateFields(f),
       (data) => withUnits({
         code: data.get("code"),
         name: data.get("name"),
@@ -5772,10 +10071,15 @@ ${describe(o.value) || ""}`.toLowerCase()));
         rolls: num(data.get("rolls")),
         yards: num(data.get("yards")),
         buyRate: num(data.get("buyRate")),
-        saleRate: num(data.get("saleRate"))
+        saleRate: num(data.get("saleRate")),
+        // None filled in: the product keeps no tier rates.
+        tierRates: tierRatesOrNone(readTierRates(data))
       }, data, id === void 0 ? null : recordWithId("fabrics", id))
     );
     bindUnitFields($("#modalForm"));
+  }
+  function tierRatesOrNone(rates) {
+    return Object.keys(rates).length ? rates : void 0;
   }
   var productsPage = { id: "fabrics", icon: "🔨", bn: "পণ্য মজুত", en: "Product Stock", render: renderFabrics };
 
@@ -6101,9 +10405,13 @@ ${describe(o.value) || ""}`.toLowerCase()));
 
   // client/src/pages/sales.js
   function renderSales(el) {
-    setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button>');
+    setActions('<button type="button" class="primary" data-add="sale">+ নতুন বিক্রয়</button><button type="button" class="secondary" data-act="quotes">দর প্রস্তাব</button>');
     $('#pageActions [data-add="sale"]').onclick = () => saleForm();
-    drawBills(el, "sale");
+    $('#pageActions [data-act="quotes"]').onclick = () => openPage("quotes");
+    const held = heldBillsSection((bill) => saleForm(bill));
+    el.innerHTML = `${held.html}<div class="sale-bills"></div>`;
+    held.bind(el);
+    drawBills($(".sale-bills", el), "sale");
   }
   var salesPage = { id: "sales", icon: "৳", bn: "বিক্রয় হিসাব", en: "Sales", render: renderSales };
 
@@ -6388,7 +10696,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
       archive: archiveName(range),
       closedOn,
       counts: Object.fromEntries(COUNTED2.map((k) => [k, closed[k].length])),
-      bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
+      bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length, quotes: (closed.quotes || []).length },
       totals: {
         salesTotal: f.salesTotal,
         salesReceived: f.salesReceived,
@@ -7510,7 +11818,8 @@ ${describe(o.value) || ""}`.toLowerCase()));
     importPage,
     stockMovesPage,
     stockCountPage,
-    reorderPage
+    reorderPage,
+    quotesPage
   ];
   async function init() {
     try {

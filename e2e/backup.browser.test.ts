@@ -129,14 +129,16 @@ test('the backup is the document in memory as two-space indented UTF-8 JSON with
     '  "cashDays": [],',
     '  "extra": {},',
     // The money accounts, which a document without any gets at start-up, and no transfers, people,
-    // activity, opening dues, stock moves or stock counts.
+    // activity, opening dues, stock moves, stock counts, held bills or quotations.
     `${JSON.stringify({ accounts: ACCOUNTS }, null, 2).slice(2, -2)},`,
     '  "transfers": [],',
     '  "people": [],',
     '  "activity": [],',
     '  "openingDues": [],',
     '  "stockMoves": [],',
-    '  "stockCounts": []',
+    '  "stockCounts": [],',
+    '  "heldBills": [],',
+    '  "quotes": []',
     '}',
   ].join('\n');
   expect(file.bytes).toEqual(Buffer.from(want, 'utf8'));
@@ -194,6 +196,7 @@ test('a file with an empty product list restores an empty shop with the sample s
     const empty = {
       godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
       accounts: ACCOUNTS, transfers: [], people: [], activity: [], openingDues: [], stockMoves: [], stockCounts: [],
+      heldBills: [], quotes: [],
     };
     expect(await memoryState(page)).toEqual({ ...empty, settings });
     expect(await tableRows(page)).toEqual([]);

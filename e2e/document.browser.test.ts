@@ -22,7 +22,7 @@ test('the sample shop holds the set figures, and a reset to it brings them back 
   const facts = {
     keys: Object.keys(doc),
     counts: ['godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
-      'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts']
+      'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts', 'heldBills', 'quotes']
       .map((k) => doc[k].length),
     settings: [doc.settings.businessName, doc.settings.owner, doc.settings.lowStock, doc.settings.theme],
     low: doc.fabrics.filter((f: any) => f.rolls <= doc.settings.lowStock).map((f: any) => f.code),
@@ -35,8 +35,8 @@ test('the sample shop holds the set figures, and a reset to it brings them back 
   };
   expect(facts).toEqual({
     keys: ['version', 'settings', 'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns',
-      'cashDays', 'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts'],
-    counts: [2, 5, 3, 2, 1, 2, 0, 3, 0, 0, 5, 0, 0, 0, 0, 0, 0],
+      'cashDays', 'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts', 'heldBills', 'quotes'],
+    counts: [2, 5, 3, 2, 1, 2, 0, 3, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0],
     settings: ['ভেস্কো হিসাব', 'দোকান মালিক', 5, 'dark'],
     low: ['SCREW-2-SS'],
     storesOfProducts: [0, 1, 1, 0, 0],
@@ -52,8 +52,10 @@ test('repair turns every collection that is not a list into an empty one and lay
   delete sample.demo;
   const empty = {
     godowns: [], fabrics: [], customers: [], suppliers: [], purchases: [], sales: [], payments: [], expenses: [], returns: [], cashDays: [],
-    // The money accounts a document without any gets, and no transfers, people, activity, opening dues or stock lists.
+    // The money accounts a document without any gets, and no transfers, people, activity, opening dues,
+    // stock lists, held bills or quotations.
     accounts: ACCOUNTS, transfers: [], people: [], activity: [], openingDues: [], stockMoves: [], stockCounts: [],
+    heldBills: [], quotes: [],
   };
   // [case, how the document comes in, the document, the document as repaired].
   // Start-up takes only a document with settings; a restored file needs a

@@ -63,6 +63,8 @@ export function smallShop(change: (doc: any) => void = () => {}): any {
     openingDues: [],
     stockMoves: [],
     stockCounts: [],
+    heldBills: [],
+    quotes: [],
   });
   change(doc);
   return doc;

@@ -14,6 +14,7 @@ import { ledgerPage } from './pages/ledger.js';
 import { customersPage, suppliersPage } from './pages/parties.js';
 import { paymentsPage } from './pages/payments.js';
 import { productsPage } from './pages/products.js';
+import { quotesPage } from './pages/quotes.js';
 import { purchasesPage } from './pages/purchases.js';
 import { reportsPage } from './pages/reports.js';
 import { salesPage } from './pages/sales.js';
@@ -76,6 +77,7 @@ const MENU = [
 ];
 const SUBPAGES = [
   ledgerPage, cashbookPage, accountbookPage, chequesPage, activityPage, importPage, stockMovesPage, stockCountPage, reorderPage,
+  quotesPage,
 ];
 
 // Start-up: load, adopt, repair, then show the frame and the dashboard.

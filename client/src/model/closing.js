@@ -197,7 +197,7 @@ function yearEntry(doc, sales, range, closed, later, costStates, closedOn) {
   return {
     from: range.from, to: range.to, archive: archiveName(range), closedOn,
     counts: Object.fromEntries(COUNTED.map((k) => [k, closed[k].length])),
-    bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length },
+    bills: { sales: billHeads(closed.sales).length, purchases: billHeads(closed.purchases).length, quotes: (closed.quotes || []).length },
     totals: {
       salesTotal: f.salesTotal, salesReceived: f.salesReceived, purchasesTotal: f.purchasesTotal,
       purchasesPaid: f.purchasesPaid, expensesTotal: f.expensesTotal,

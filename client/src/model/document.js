@@ -7,7 +7,7 @@ import { seed } from './sample.js';
 
 export const COLLECTIONS = [
   'godowns', 'fabrics', 'customers', 'suppliers', 'purchases', 'sales', 'payments', 'expenses', 'returns', 'cashDays',
-  'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts',
+  'accounts', 'transfers', 'people', 'activity', 'openingDues', 'stockMoves', 'stockCounts', 'heldBills', 'quotes',
 ];
 
 // The one document. Sample data until start-up adopts the stored document.

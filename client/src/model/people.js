@@ -107,11 +107,16 @@ export function actionsNeeded(changes, doc, day) {
     if (list === 'sales' && belowCost(after, products)) needed.add('belowCost');
     if (list === 'expenses' && toPaisa(after.amount) > toPaisa(expenseLimit(doc))) needed.add('overLimit');
   }
-  for (const { list, record } of [...changes.added, ...changes.changed.map((c) => ({ list: c.list, record: c.after }))]) {
+  // A quotation is changed only when it becomes a sale (the sale itself is
+  // dated today): that is no entry of an earlier day.
+  const dated = changes.changed.filter((c) => c.list !== 'quotes').map((c) => ({ list: c.list, record: c.after }));
+  for (const { list, record } of [...changes.added, ...dated]) {
     if (list === 'people') needed.add('people');
     if (record && typeof record.date === 'string' && /^\d{4}-\d{2}-\d{2}$/.test(record.date) && record.date < day) needed.add('backdate');
   }
-  if (changes.removed.length) needed.add(changes.removed.some((c) => c.list === 'people') ? 'people' : 'delete');
+  // A held bill taken up again or dropped is set aside work, not the books.
+  const removed = changes.removed.filter((c) => c.list !== 'heldBills');
+  if (removed.length) needed.add(removed.some((c) => c.list === 'people') ? 'people' : 'delete');
   if (changes.settings) {
     for (const key of Object.keys(changes.settings.after)) needed.add(PEOPLE_SETTINGS.includes(key) ? 'people' : 'settings');
   }

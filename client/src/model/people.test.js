@@ -73,6 +73,17 @@ test('a change needs what it does: a purchase, a return, a sale below the buy ra
     ['a year closed', { event: 'close' }, ['closeYear']],
     ['an import', { event: 'import' }, ['import']],
     ['a product edited', { changed: [{ list: 'fabrics', before: { id: 'F1', saleRate: 1 }, after: { id: 'F1', saleRate: 2 } }] }, []],
+    ['a bill held', { added: [{ list: 'heldBills', record: { id: 'H1', heldAt: `${DAY}T09:00:00Z` } }] }, []],
+    ['a held bill taken up or dropped', { removed: [{ list: 'heldBills', record: { id: 'H1' } }] }, []],
+    ['a held bill dropped with an expense deleted', {
+      removed: [{ list: 'heldBills', record: { id: 'H1' } }, { list: 'expenses', record: { id: 'E1' } }],
+    }, ['delete']],
+    ['a quotation of today', { added: [{ list: 'quotes', record: { id: 'Q1', date: DAY } }] }, []],
+    ['a quotation of yesterday', { added: [{ list: 'quotes', record: { id: 'Q1', date: '2026-03-09' } }] }, ['backdate']],
+    ['yesterday\'s quotation turned into a sale today', {
+      added: [{ list: 'sales', record: { fabricId: 'F1', rate: 120, date: DAY } }],
+      changed: [{ list: 'quotes', before: { id: 'Q1', date: '2026-03-09', saleId: '' }, after: { id: 'Q1', date: '2026-03-09', saleId: 'S1' } }],
+    }, []],
   ];
   for (const [name, change, want] of cases) assert.deepEqual(actionsNeeded({ ...none(), ...change }, doc, DAY), want, name);
 });

@@ -75,6 +75,8 @@ export function seed() {
     openingDues: [],
     stockMoves: [],
     stockCounts: [],
+    heldBills: [],
+    quotes: [],
   };
 }
 

@@ -12,6 +12,7 @@ import { state } from './document.js';
 import { productChoice, productLabel } from './labels.js';
 import { chosenRecord, productByChoice } from './products.js';
 import { roundUnits } from './returns.js';
+import { saleRateFor } from './tiers.js';
 import { TRADES } from './trades.js';
 import { IN_PACKS, hasPacks, packName, packSize, rateOfUnit, settleBoxes, toUnits } from './units.js';
 
@@ -86,11 +87,12 @@ export function checkedTrade(type, data) {
 }
 
 // The items of a bill whose rate lies more than a third away from their
-// product's own rate (`rateKey`). A product without a rate of its own has
-// nothing to compare with.
-export function farRateItems(items, rateKey) {
+// product's own rate (`rateKey`; a sale's the `customer`'s tier rate where
+// the product has one). A product without a rate of its own has nothing to
+// compare with.
+export function farRateItems(items, rateKey, customer) {
   return items.filter((i) => {
-    const own = toPaisa(i.product[rateKey]);
+    const own = rateKey === 'saleRate' ? saleRateFor(i.product, customer) : toPaisa(i.product[rateKey]);
     return own > 0 && Math.abs(i.rate - own) > own / 3;
   });
 }

@@ -96,6 +96,11 @@ test('a rate more than a third away from the product\'s own is far off, either w
   const { items } = checkedTrade('sale', form(['customer', 'c1'], [['f1', 1, 30], ['f2', 1, 30]]));
   assert.deepEqual(farRateItems(items, 'saleRate').map((i) => i.product.id), ['f2']);
   assert.deepEqual(farRateItems([{ product: { id: 'x', buyRate: 0 }, rate: 999 }], 'buyRate'), []);
+  // A contractor's tier rate is the one compared with.
+  const tiled = { id: 't', saleRate: 700, tierRates: { 'ঠিকাদার': 450 } };
+  assert.deepEqual(farRateItems([{ product: tiled, rate: 460 }], 'saleRate', { type: 'ঠিকাদার' }), []);
+  assert.equal(farRateItems([{ product: tiled, rate: 460 }], 'saleRate', { type: 'খুচরা ক্রেতা' }).length, 1);
+  assert.equal(farRateItems([{ product: tiled, rate: 700 }], 'saleRate', { type: 'ঠিকাদার' }).length, 1);
 });
 
 test('an archived party or product is kept in the books: a bill naming it still checks, the forms only stop offering it', () => {

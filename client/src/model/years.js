@@ -72,7 +72,7 @@ export function checkOpenDate(doc, day) {
 
 // The lists whose records belong to the day they are dated.
 export const DATED_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'returns', 'cashDays', 'transfers', 'activity',
-  'openingDues', 'stockMoves', 'stockCounts'];
+  'openingDues', 'stockMoves', 'stockCounts', 'quotes'];
 
 // The earliest record's day in the working document ('' when it has none).
 function firstRecordDay(doc) {

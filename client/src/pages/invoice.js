@@ -17,6 +17,12 @@ import { recordWithId } from '../model/records.js';
 export function printInvoice(id) {
   const sale = recordWithId('sales', id);
   if (!sale) return;
+  printBill((receipt) => invoicePage(sale, receipt));
+}
+
+// A bill's page (`page(receipt)` gives it) in a print window of its own,
+// in the layout the settings choose.
+export function printBill(page) {
   const receipt = state().settings.invoiceLayout === 'receipt';
   const win = window.open('', '_blank', receipt ? 'width=420,height=760' : 'width=720,height=760');
   if (!win) {
@@ -24,7 +30,7 @@ export function printInvoice(id) {
     return;
   }
   win.document.open();
-  win.document.write(invoicePage(sale, receipt));
+  win.document.write(page(receipt));
   win.document.close();
 }
 
@@ -42,36 +48,50 @@ export const INVOICE_LAYOUTS = [['a4', 'A4 পাতা'], ['receipt', '৮০ �
 // texts: the shop, the bill's number, date, customer and phone, every item,
 // the sums, the earlier and the total due, and the total in words.
 function invoicePage(sale, receipt) {
-  const shop = state().settings;
   const items = billOf(state().sales, sale);
   const f = billFigures(items);
   const pair = (label, value, cls) => `<tr${cls ? ` class="${cls}"` : ''}><th>${label}</th><td>${value}</td></tr>`;
   const head = pair('ক্রেতা', esc(sale.customer)) + pair('ফোন', esc(f.customer ? f.customer.phone : '')) +
     pair('তারিখ', esc(fmtDate(sale.date)));
-  const gross = (i) => money(toPaisa(num(i.total) + num(i.discount)));
-  // A line entered in packs shows them ("২ বক্স") at the pack's rate.
-  const qty = (i) => (i.packs !== undefined && i.packUnit ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards));
-  const rate = (i) => money(i.packs !== undefined && i.packUnit ? i.packRate : i.rate);
-  const itemRows = receipt
-    ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
-      `<tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${gross(i)}</td></tr>`).join('')
-    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td>` +
-      `<td>${rate(i)}</td><td>${gross(i)}</td></tr>`).join('');
-  const itemTable = receipt
-    ? `<table class="items"><tbody>${itemRows}</tbody></table>`
-    : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
-      `<tbody>${itemRows}</tbody></table>`;
+  const itemTable = billItemTable(items, (i) => toPaisa(num(i.total) + num(i.discount)), receipt);
   const sums = (f.discount ? pair('উপমোট', money(f.gross)) + pair('ছাড়', money(f.discount)) : '') +
     pair('মোট', money(f.total), 'total') + pair('পরিশোধ', money(f.paid)) + paidThrough(items, pair) + pair('বাকি', money(f.due)) +
     (f.returned ? pair('ফেরত/বাতিল', money(f.returned)) : '') +
     (f.refunded ? pair('ফেরত প্রদান', money(f.refunded)) : '') +
     pair('আগের বাকি', money(f.earlierDue)) + pair('মোট বাকি', money(f.dueNow), 'total');
+  return billPage(receipt, sale.invoice, `বিক্রয় চালান ${esc(sale.invoice)}`,
+    `<table class="head">${head}</table>${itemTable}` +
+    `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>`);
+}
+
+// The items of a printed bill (`fabric`, `yards`, `rate`; `amount(item)`
+// the item's amount before the discount): numbered rows of a table on A4,
+// two lines each on a receipt.
+export function billItemTable(items, amount, receipt) {
+  // A line entered in packs shows them ("২ বক্স") at the pack's rate.
+  const inPacks = (i) => i.packs !== undefined && i.packUnit;
+  const qty = (i) => (inPacks(i) ? `${numText(i.packs)} ${esc(i.packUnit)}` : yard(i.yards));
+  const rate = (i) => money(inPacks(i) ? i.packRate : i.rate);
+  const itemRows = receipt
+    ? items.map((i, n) => `<tr><td colspan="2">${numText(n + 1)}. ${esc(i.fabric)}</td></tr>` +
+      `<tr class="qty"><td>${qty(i)} × ${rate(i)}</td><td>${money(amount(i))}</td></tr>`).join('')
+    : items.map((i, n) => `<tr><td>${numText(n + 1)}</td><td>${esc(i.fabric)}</td><td>${qty(i)}</td>` +
+      `<td>${rate(i)}</td><td>${money(amount(i))}</td></tr>`).join('');
+  return receipt
+    ? `<table class="items"><tbody>${itemRows}</tbody></table>`
+    : '<table class="items"><thead><tr><th>ক্রম</th><th>পণ্য</th><th>পরিমাণ</th><th>দর</th><th>মূল্য</th></tr></thead>' +
+      `<tbody>${itemRows}</tbody></table>`;
+}
+
+// A printed bill's whole page: the shop's name, address and phone, the
+// `heading` (markup), the `body` (markup), and the script that prints it.
+export function billPage(receipt, title, heading, body) {
+  const shop = state().settings;
   return '<!doctype html><html><head><meta charset="utf-8">' +
-    `<title>${esc(sale.invoice)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head>` +
+    `<title>${esc(title)}</title><style>${receipt ? RECEIPT_STYLE : A4_STYLE}</style></head>` +
     `<body class="${receipt ? 'receipt' : 'a4'}">` +
     `<h2>${esc(shop.businessName)}</h2><p>${esc(shop.address)}<br>${esc(shop.phone)}</p><hr>` +
-    `<h3>বিক্রয় চালান ${esc(sale.invoice)}</h3><table class="head">${head}</table>${itemTable}` +
-    `<table class="sums">${sums}</table><p class="words">কথায়: ${esc(takaInWords(f.total))}</p>` +
+    `<h3>${heading}</h3>${body}` +
     `${receipt ? rollPrint('0 4mm', 0) : '<script>print()</script>'}</body></html>`;
 }
 

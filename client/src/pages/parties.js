@@ -23,8 +23,7 @@ import { field, ledgerRecordForm, modal, selectField } from '../ui/dialog.js';
 import { renderPage, setActions } from '../ui/frame.js';
 import { drawList } from '../ui/long-list.js';
 import { bindRowButtons, dueCell } from '../ui/markup.js';
-
-const CUSTOMER_TYPES = ['খুচরা ক্রেতা', 'ঠিকাদার', 'মিস্ত্রি', 'নির্মাণ প্রতিষ্ঠান', 'ডিলার', 'অন্যান্য'];
+import { CUSTOMER_TYPES } from '../model/tiers.js';
 
 // The two kinds of party and what their payment dialogs say.
 const PARTIES = {

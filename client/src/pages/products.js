@@ -7,13 +7,16 @@ import { num } from '../core/numbers.js';
 import { state } from '../model/document.js';
 import { isLowStock } from '../model/products.js';
 import { choosable, isArchived, recordWithId } from '../model/records.js';
+import { readTierRates } from '../model/tiers.js';
 import { archiveSwitch, archivedTag, bindArchive, del, listedRecords, unarchiveButton } from '../ui/archive.js';
 import { field, ledgerRecordForm, selectField } from '../ui/dialog.js';
 import { setActions } from '../ui/frame.js';
 import { drawList } from '../ui/long-list.js';
 import { bindRowButtons } from '../ui/markup.js';
+import { labelForm } from './labels.js';
 import { bindUnitFields, unitFields, withUnits } from './product-units.js';
 import { bindStockButtons, boxLine, productStock, rateUnit, stockButtons } from './stock-links.js';
+import { tierRateFields } from './tier-fields.js';
 
 const PRODUCT_CATEGORIES = [
   'হাতিয়ার', 'পাওয়ার টুলস', 'পাইপ ও ফিটিংস', 'রং', 'তালা', 'স্ক্রু ও নাট-বল্টু', 'বৈদ্যুতিক সরঞ্জাম', 'অন্যান্য',
@@ -44,8 +47,10 @@ function productCard(f) {
 // The products as cards, the first 200 drawn, searched by name, code,
 // brand, category and store.
 function renderFabrics(el) {
-  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' + stockButtons() + archiveSwitch('fabrics'));
+  setActions('<button type="button" class="primary" data-add="fabric">+ পণ্য স্টক</button>' +
+    '<button type="button" class="secondary" data-act="labels">লেবেল প্রিন্ট</button>' + stockButtons() + archiveSwitch('fabrics'));
   $('#pageActions [data-add="fabric"]').onclick = () => fabricForm();
+  $('#pageActions [data-act="labels"]').onclick = () => labelForm();
   bindStockButtons();
   drawList(el, 'fabrics', {
     list: listedRecords('fabrics'),
@@ -82,7 +87,8 @@ function fabricForm(id) {
       field('মোট ইউনিট', 'yards', f.yards, 'number') +
       field('ক্রয় দর/ইউনিট', 'buyRate', f.buyRate, 'number') +
       field('বিক্রয় দর/ইউনিট', 'saleRate', f.saleRate, 'number') +
-      unitFields(f),
+      unitFields(f) +
+      tierRateFields(f),
     (data) => withUnits({
       code: data.get('code'),
       name: data.get('name'),
@@ -95,8 +101,14 @@ function fabricForm(id) {
       yards: num(data.get('yards')),
       buyRate: num(data.get('buyRate')),
       saleRate: num(data.get('saleRate')),
+      // None filled in: the product keeps no tier rates.
+      tierRates: tierRatesOrNone(readTierRates(data)),
     }, data, id === undefined ? null : recordWithId('fabrics', id)));
   bindUnitFields($('#modalForm'));
+}
+
+function tierRatesOrNone(rates) {
+  return Object.keys(rates).length ? rates : undefined;
 }
 
 // Its entry in the menu.

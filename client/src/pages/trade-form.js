@@ -11,17 +11,21 @@ import { secondPaid } from '../model/accounts.js';
 import { splitBill } from '../model/bills.js';
 import { state } from '../model/document.js';
 import { choiceValue, productChoice } from '../model/labels.js';
-import { productByChoice, productOptions } from '../model/products.js';
+import { chosenRecord, productByChoice, productOptions } from '../model/products.js';
 import { choosable, recordWithId } from '../model/records.js';
 import { checkedTrade, farRateItems, formItems, recordTrade } from '../model/trade.js';
+import { dropHeldBill } from '../model/held-bills.js';
+import { saleRateFor, tierOf } from '../model/tiers.js';
 import { TRADES } from '../model/trades.js';
+import { IN_PACKS, hasUnits, packName, stockText, unitName } from '../model/units.js';
+import { scanIntoBill } from './bill-scan.js';
+import { COUNTER_BUTTONS, bindCounterButtons, fillBill } from './counter-bills.js';
 import { printInvoice } from './invoice.js';
 import { accountFields, bindAccountFields, secondAccountFields } from '../ui/account-field.js';
 import { field, modal, selectField } from '../ui/dialog.js';
 import { PRODUCT_FILTER, addChoiceFilter, addTradeFilters } from '../ui/product-filter.js';
+import { fillBill as fillPreset } from '../ui/bill-preset.js';
 import { bindUnitChoice, lineRate, unitChoice } from '../ui/unit-choice.js';
-import { fillBill } from '../ui/bill-preset.js';
-import { IN_PACKS, hasUnits, packName, stockText, unitName } from '../model/units.js';
 
 export function tradeInvoiceCell(invoice) {
   return `<td class="mono" style="color:#fdba74">${esc(invoice)}</td>`;
@@ -33,8 +37,10 @@ export function tradeInvoiceCell(invoice) {
 // own rate and stock), further items in rows, and a discount for the whole
 // bill. A rate far from the product's own is asked about before the bill is
 // saved. Archived parties and products are not offered. Once a sale is saved
-// its invoice is offered for printing.
-function tradeForm(type, preset) {
+// its invoice is offered for printing. `start`, when given, fills the form
+// in: a held sale taken up again (see saleForm), or a purchase's supplier and
+// lines (see purchaseForm).
+function tradeForm(type, start) {
   const trade = TRADES[type];
   const parties = choosable(state()[trade.parties]).map((p) => [choiceValue(p, p.name), p.name]);
   const products = productOptions();
@@ -53,24 +59,35 @@ function tradeForm(type, preset) {
       field('দর/ইউনিট', 'rate', first[trade.rateKey], 'number', '', RATE_LINE) +
       billFields() +
       field(trade.paidLabel, 'paid', 0, 'number') +
-      accountFields('পরিশোধের অ্যাকাউন্ট') + secondAccountFields() + BILL_TOTAL,
+      accountFields('পরিশোধের অ্যাকাউন্ট') + secondAccountFields() + BILL_TOTAL +
+      (trade.offersInvoice ? COUNTER_BUTTONS : ''),
     (data) => {
       recorded = recordTrade(type, data);
+      if (trade.offersInvoice && start) dropHeldBill(start.id);
     },
     trade.offersInvoice ? () => offerPrint(recorded) : undefined,
     { ask: (data) => confirmFarRates(data, type) });
   const form = $('#modalForm');
-  const unit = bindLineUnit(form, $('select[name="fabric"]', form), type);
-  followProductRate($('select[name="fabric"]', form), $('[name="rate"]', form), trade.rateKey, unit);
-  bindRateLine($('select[name="fabric"]', form), $('[name="rate"]', form), $('.rate-line', form), trade.rateKey, unit);
-  addTradeFilters(trade.parties);
-  bindBill(form, type);
+  const rates = lineRates(form, type);
+  const scan = (product, select) => scanIntoBill(form, product, select);
+  const firstProduct = $('select[name="fabric"]', form);
+  const unit = bindLineUnit(form, firstProduct, type, rates);
+  followProductRate(firstProduct, $('[name="rate"]', form), rates, unit);
+  bindRateLine(firstProduct, $('[name="rate"]', form), $('.rate-line', form), rates, unit);
+  addTradeFilters(trade.parties, scan);
+  bindBill(form, type, rates, scan);
   bindAccountFields(form);
-  if (preset) fillBill(form, trade.party, preset);
+  if (trade.offersInvoice) {
+    followCustomer(form);
+    bindCounterButtons(form, start);
+    if (start) fillBill(form, start.entries);
+  } else if (start) fillPreset(form, trade.party, start);
 }
 
-export function saleForm() {
-  tradeForm('sale');
+// `held`, when given, is a held bill taken up again: the form opens filled
+// in with its entries, and saving the sale takes it off the held list.
+export function saleForm(held) {
+  tradeForm('sale', held);
 }
 
 // `preset` (optional): the supplier and lines to start with (ui/bill-preset.js).
@@ -78,30 +95,59 @@ export function purchaseForm(preset) {
   tradeForm('purchase', preset);
 }
 
-// Keeps an item's `rate` at the own rate (`rateKey`) of the product chosen in
-// `select` until another rate is typed into it; a rate put back to the
+// The rate a line of the open form starts at for a product (`own`), and
+// what the line under the rate calls it (`name`): a sale's is the chosen
+// customer's tier rate where the product has one, else the product's sale
+// rate; a purchase's the product's buy rate. The one place a line's rate
+// comes from.
+function lineRates(form, type) {
+  if (type !== 'sale') return { own: (p) => toPaisa(p.buyRate), name: () => 'ক্রয় দর' };
+  const customer = () => chosenRecord('customers', form.elements.customer.value, (c) => c.name);
+  return {
+    own: (p) => saleRateFor(p, customer()),
+    name: (p) => (tierOf(p, customer()) ? `${tierOf(p, customer())} দর` : 'বিক্রয় দর'),
+  };
+}
+
+// The own rate (`rates.own`, per sale unit) of `product` in the line's unit.
+function ownInUnit(rates, product, unit) {
+  return lineRate(product, rates.own(product), unit);
+}
+
+// A sale's lines follow the customer chosen: each untyped rate takes the
+// new customer's rate, and each rate line tells it.
+function followCustomer(form) {
+  const follow = () => {
+    for (const select of $$('select[name="fabric"]', form)) select.dispatchEvent(new Event('change', { bubbles: true }));
+  };
+  form.elements.customer.addEventListener('change', follow);
+  follow();
+}
+
+// Keeps an item's `rate` at the own rate (`rates.own`) of the product chosen
+// in `select` until another rate is typed into it; a rate put back to the
 // product's own (typed, or by the rate line's "এই দর নিন") follows again.
 // Bound before the rate line, so that the line tells the rate that follows.
-function followProductRate(select, rate, rateKey, unit) {
+function followProductRate(select, rate, rates, unit) {
   rate.addEventListener('input', () => {
     const product = productByChoice(select.value);
-    const own = rate.value !== '' && product && toPaisa(rate.value) === lineRate(product, rateKey, unit());
+    const own = rate.value !== '' && product && toPaisa(rate.value) === ownInUnit(rates, product, unit());
     if (own) delete rate.dataset.typed;
     else rate.dataset.typed = '1';
   });
   select.addEventListener('change', () => {
     const product = productByChoice(select.value);
-    if (product && !rate.dataset.typed) rate.value = String(lineRate(product, rateKey, unit()));
+    if (product && !rate.dataset.typed) rate.value = String(ownInUnit(rates, product, unit()));
   });
 }
 
 // The unit choice of the line whose product is chosen in `select` (inside
 // `line`): bound before the rate follows the product. Gives the getter of
 // the line's unit.
-function bindLineUnit(line, select, kind) {
+function bindLineUnit(line, select, kind, rates) {
   const choice = $('select[name="unit"]', line);
   bindUnitChoice(select, choice, $('[name="rate"]', line), {
-    byPack: !TRADES[kind].takesStock, boxes: $('[name="rolls"]', line), productOf: productByChoice, rateKey: TRADES[kind].rateKey,
+    byPack: !TRADES[kind].takesStock, boxes: $('[name="rolls"]', line), productOf: productByChoice, ownRate: rates.own,
   });
   return () => choice.value;
 }
@@ -118,10 +164,15 @@ function confirmFarRates(data, type) {
   } catch {
     return true;
   }
-  const far = farRateItems(items, rateKey);
+  const customer = type === 'sale' ? chosenRecord('customers', data.get('customer'), (c) => c.name) : null;
+  const far = farRateItems(items, rateKey, customer);
   if (!far.length) return true;
-  const own = type === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর';
-  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own} ${money(i.product[rateKey])}`);
+  const own = (p) => {
+    const tier = type === 'sale' ? tierOf(p, customer) : '';
+    return tier ? `${tier} দর ${money(saleRateFor(p, customer))}`
+      : `${type === 'sale' ? 'পণ্যের বিক্রয় দর' : 'পণ্যের ক্রয় দর'} ${money(p[rateKey])}`;
+  };
+  const lines = far.map((i) => `${productChoice(i.product)}: লেখা দর ${money(i.rate)}, ${own(i.product)}`);
   return confirm(`${lines.join('\n')}\nদর পণ্যের নিজের দর থেকে অনেক আলাদা। এই দরেই সংরক্ষণ করবেন?`);
 }
 
@@ -129,21 +180,21 @@ function confirmFarRates(data, type) {
 const RATE_LINE = '<div class="rate-line" role="status"></div>';
 
 // Keeps `line` telling the product chosen in `select`: its own rate
-// (`rateKey`: "saleRate" or "buyRate") and its stock, with a button that puts
-// that rate into `rate`. While the rate typed differs from the product's
-// own, the line says so in amber. The rate field itself is left alone.
-function bindRateLine(select, rate, line, rateKey, unit) {
+// (`rates`: see lineRates), in the line's unit, and its stock, with a button
+// that puts that rate into `rate`. While the rate typed differs from the
+// product's own, the line says so in amber. The rate field itself is left alone.
+function bindRateLine(select, rate, line, rates, unit) {
   const show = () => {
     const product = productByChoice(select.value);
     if (!product) {
       line.innerHTML = '';
       return;
     }
-    const own = lineRate(product, rateKey, unit());
+    const own = ownInUnit(rates, product, unit());
     const differs = rate.value === '' || toPaisa(rate.value) !== own;
     const per = hasUnits(product) ? `/${esc(unit() === IN_PACKS ? packName(product) : unitName(product))}` : '';
     line.classList.toggle('differs', differs);
-    line.innerHTML = `${rateKey === 'saleRate' ? 'বিক্রয়' : 'ক্রয়'} দর ${money(own)}${per} • স্টক ${esc(stockText(product))} ` +
+    line.innerHTML = `${rates.name(product)} ${money(own)}${per} • স্টক ${esc(stockText(product))} ` +
       '<button type="button" class="linkbtn">এই দর নিন</button>' +
       (differs ? '<span class="rate-differs">লেখা দর পণ্যের দর থেকে আলাদা</span>' : '');
     // As if typed: the line and the bill's sums follow.
@@ -206,9 +257,8 @@ function itemRow(kind) {
 // adds a row (numbered from 2) with its own rate line, "বাদ দিন" takes it
 // away, and the bill's sums under the paid amount follow every entry. In a
 // row the rate follows the product chosen until a rate is typed into it.
-function bindBill(form, kind) {
+function bindBill(form, kind, rates, scan) {
   const rows = $('[data-items]', form);
-  const rateKey = TRADES[kind].rateKey;
   const showTotal = () => {
     const data = new FormData(form);
     const items = formItems(data, kind);
@@ -237,13 +287,15 @@ function bindBill(form, kind) {
     const row = rows.lastElementChild;
     const select = $('select', row);
     const rate = $('[name="rate"]', row);
-    const unit = bindLineUnit(row, select, kind);
-    followProductRate(select, rate, rateKey, unit);
-    bindRateLine(select, rate, $('.rate-line', row), rateKey, unit);
+    const unit = bindLineUnit(row, select, kind, rates);
+    followProductRate(select, rate, rates, unit);
+    bindRateLine(select, rate, $('.rate-line', row), rates, unit);
     addChoiceFilter(select, PRODUCT_FILTER, (value) => {
       const f = productByChoice(value);
       return f ? [f.code, f.name, f.color, f.category].filter((v) => v !== undefined && v !== null).join('\n') : '';
-    });
+    }, scan);
+    // The rate the customer's tier gives, where it differs from the list's.
+    select.dispatchEvent(new Event('change', { bubbles: true }));
     $('[data-remove-item]', row).onclick = () => {
       row.remove();
       renumber();

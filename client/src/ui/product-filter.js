@@ -6,11 +6,16 @@
 
 import { latinDigits } from '../core/digits.js';
 import { $ } from '../core/dom.js';
+import { productWithCode } from '../model/codes.js';
 import { state } from '../model/document.js';
 import { productChoice } from '../model/labels.js';
 
 // `describe(value)` gives the further text an entry is found by.
-export function addChoiceFilter(select, label, describe) {
+// `onCode(product, select)`, when given, makes the box a scanner's too: a
+// product's exact code followed by Enter puts the drop-down back as it was
+// before the code was typed, empties the box, hands the product over and
+// keeps the focus in the box for the next code.
+export function addChoiceFilter(select, label, describe, onCode) {
   if (!select) return;
   const all = Array.from(select.options);
   const texts = all.map((o) => latinDigits(`${o.text}\n${describe(o.value) || ''}`.toLowerCase()));
@@ -22,7 +27,12 @@ export function addChoiceFilter(select, label, describe) {
   input.setAttribute('aria-label', label);
   input.setAttribute('aria-controls', select.id);
   select.before(input);
+  // The drop-down's entry before the box's text was begun.
+  let held = select.value;
+  let typed = '';
   input.oninput = () => {
+    if (!typed) held = select.value;
+    typed = input.value;
     const words = latinDigits(input.value.toLowerCase()).split(/\s+/).filter(Boolean);
     const before = select.value;
     const keep = words.length ? all.filter((o, i) => words.every((word) => texts[i].includes(word))) : all;
@@ -34,6 +44,18 @@ export function addChoiceFilter(select, label, describe) {
   input.onkeydown = (event) => {
     if (event.key !== 'Enter') return;
     event.preventDefault();
+    const scanned = onCode ? productWithCode(state().fabrics, input.value) : null;
+    if (scanned) {
+      input.value = '';
+      input.oninput();
+      if (select.value !== held && Array.from(select.options).some((o) => o.value === held)) {
+        select.value = held;
+        select.dispatchEvent(new Event('change', { bubbles: true }));
+      }
+      onCode(scanned, select);
+      input.focus();
+      return;
+    }
     if (!select.options.length) return;
     // The next field's value is selected, so that typing replaces it.
     const next = nextField(select);
@@ -56,8 +78,9 @@ function nextField(select) {
 
 export const PRODUCT_FILTER = 'নাম, ব্র্যান্ড বা কোড দিয়ে খুঁজুন';
 
-// The filter boxes over the product and party drop-downs of the open form.
-export function addTradeFilters(partyKey) {
+// The filter boxes over the product and party drop-downs of the open form
+// (`onCode`: see addChoiceFilter).
+export function addTradeFilters(partyKey, onCode) {
   const body = $('#modalBody');
   const products = new Map();
   for (const f of state().fabrics) {
@@ -66,7 +89,7 @@ export function addTradeFilters(partyKey) {
     products.set(String(f.id), text);
     products.set(productChoice(f), text);
   }
-  addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value));
+  addChoiceFilter($('select[name="fabric"]', body), PRODUCT_FILTER, (value) => products.get(value), onCode);
   const parties = new Map();
   for (const p of state()[partyKey]) {
     if (!p) continue;

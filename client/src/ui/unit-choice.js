@@ -15,10 +15,10 @@ export function unitChoice() {
   return '<div class="field unit-choice hidden"><select name="unit" aria-label="একক"><option value="">ইউনিট</option></select></div>';
 }
 
-// The rate of `product` for a line in `unit`: the product's own rate
-// (`rateKey`) per sale unit, as the line's unit counts it.
-export function lineRate(product, rateKey, unit) {
-  return toPaisa(rateInUnit(product, product[rateKey], unit));
+// The rate of `product` for a line in `unit`: `perUnit`, a rate per sale
+// unit, as the line's unit counts it.
+export function lineRate(product, perUnit, unit) {
+  return toPaisa(rateInUnit(product, perUnit, unit));
 }
 
 // Makes the unit choice `select` of a line follow the product chosen in
@@ -26,8 +26,10 @@ export function lineRate(product, rateKey, unit) {
 // for a purchase, the sale unit for a sale), none otherwise. The line's
 // boxes field (`boxes`, a purchase's) is left out for a product with a pack:
 // its boxes follow from the units. A unit switched turns `rate` into the
-// new unit's rate. Bound before the line's rate follows the product.
-export function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, rateKey }) {
+// new unit's rate. `ownRate(product)` is the line's own rate per sale unit,
+// which a purchase that starts in packs shows for a pack. Bound before the
+// line's rate follows the product.
+export function bindUnitChoice(productSelect, select, rate, { byPack, boxes, productOf, ownRate }) {
   const box = select.closest('.field');
   let unit = select.value;
   const fill = () => {
@@ -54,5 +56,5 @@ export function bindUnitChoice(productSelect, select, rate, { byPack, boxes, pro
   fill();
   // The first rate shown follows the unit chosen.
   const product = productOf(productSelect.value);
-  if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, rateKey, IN_PACKS));
+  if (product && select.value === IN_PACKS) rate.value = String(lineRate(product, ownRate(product), IN_PACKS));
 }
