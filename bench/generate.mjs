@@ -341,8 +341,19 @@ export function makeShop(scale = 1, seed = 20211001) {
     sales: sales.reverse(),
     payments: payments.reverse(),
     expenses: expenses.reverse(),
+    returns: [],
+    cashDays: [],
     accounts: shopAccounts(dateText(LAST_DAY - (DAYS - 1) * DAY_MS)),
     transfers: transfers.reverse(),
+    // The lists the client keeps and this shop has nothing in, so that the
+    // document is exactly as the client writes it out.
+    people: [],
+    activity: [],
+    openingDues: [],
+    stockMoves: [],
+    stockCounts: [],
+    heldBills: [],
+    quotes: [],
   };
 }
 
