@@ -25,6 +25,11 @@ async function bundle() {
   const result = await build({
     entryPoints: [join(client, 'src', 'main.js')],
     bundle: true,
+    // The paths the bundle names its packages by are the checkout's own
+    // (node_modules/...), even where node_modules is a link elsewhere, so
+    // that every checkout builds the same bytes.
+    absWorkingDir: root,
+    preserveSymlinks: true,
     format: 'iife',
     write: false,
     charset: 'utf8',
