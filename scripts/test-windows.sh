@@ -241,6 +241,20 @@ timed=$(ls "$install_dir/backups" | grep -v -x -F "$daily" || true)
 [[ $timed =~ ^state-$(date +%F)-[0-9]{6}\.json$ ]] || fail "no timed copy before a replacement: $timed"
 [ "$(cat "$install_dir/backups/$timed")" = '{"next":1}' ] || fail "the timed copy is not the replaced document"
 
+# A save sent as its difference from the stored version ({"next":2}): a copy
+# from the middle of the stored file and bytes of its own make the document.
+stored_tag=$(curl -sS -D - -o /dev/null "$base/api/state" | tr -d '\r' | awk 'tolower($1) == "etag:" { print $2 }')
+own=',"shop":"ভেস্কো"}'
+{ printf 'i1\n{c1,8\n'; printf 'i%d\n%s' "$(printf '%s' "$own" | wc -c)" "$own"; } >"$work/splice.txt"
+answer=$(curl -sS -X POST -H "If-Match: $stored_tag" --data-binary "@$work/splice.txt" "$base/api/state/splice")
+[ "$answer" = '{"ok":true}' ] || fail "a save sent as its difference answered: $answer"
+[ "$(cat "$install_dir/state.json")" = '{"next":2,"shop":"ভেস্কো"}' ] ||
+    fail "the difference made: $(cat "$install_dir/state.json")"
+status=$(curl -sS -o "$work/answer.txt" -w '%{http_code}' -H "If-Match: $stored_tag" \
+    --data-binary "@$work/splice.txt" "$base/api/state/splice")
+[ "$status" = 409 ] || fail "a difference from a version no longer stored got $status"
+echo "test-windows: a save sent as its difference"
+
 # An archive of a closed year goes into archives\ beside state.json through
 # the rename that never replaces a file; listed and served byte for byte. The
 # same bytes again are no change; other bytes never replace it.
