@@ -6233,10 +6233,10 @@
   function keepAdoptedText() {
     if (!ready || savedParts !== null) return;
     savedParts = documentParts();
-    spliceBase = readText && sameText(savedParts, readText) ? savedParts : null;
+    savedIsStored = Boolean(readText) && sameText(savedParts, readText);
     readText = null;
   }
-  var spliceBase = null;
+  var savedIsStored = false;
   var readText = null;
   function sameText(parts, read2) {
     const text2 = partsText(parts);
@@ -6264,8 +6264,8 @@
   }
   async function hostSave(parts, restore) {
     const headers = { "If-Match": heldTag };
-    if (!restore && spliceBase !== null && heldTag !== null) {
-      const { body: body2, size } = spliceBody(spliceBase, parts);
+    if (!restore && savedIsStored && heldTag !== null) {
+      const { body: body2, size } = spliceBody(savedParts, parts);
       try {
         const response2 = await request("/api/state/splice", {
           method: "POST",
@@ -6275,7 +6275,7 @@
         return { response: response2, size };
       } catch (error) {
         if (error.status !== 400) throw error;
-        spliceBase = null;
+        savedIsStored = false;
       }
     }
     const body = partsBlob(parts);
@@ -6298,7 +6298,7 @@
         storageMode = "PC Local Database";
         const { response, size } = await hostSave(parts, restore);
         holdTag(response.headers.get("ETag"));
-        spliceBase = parts;
+        savedIsStored = true;
         if (response.headers.get("X-Backup") === "failed") warnBackupFailed();
         warnOfSize(size);
       } else {
@@ -6329,7 +6329,7 @@
     normalize();
     holdTag(readTag);
     savedParts = null;
-    spliceBase = null;
+    savedIsStored = false;
     forgetDocumentParts();
     keepAdoptedText();
     return true;
@@ -6419,7 +6419,7 @@
     normalize();
     performance.mark("document loaded");
     savedParts = null;
-    spliceBase = null;
+    savedIsStored = false;
     forgetDocumentParts();
     holdTag(readTag);
     storageMode = IS_DESKTOP ? "PC Local Database" : "Browser Local Database";

@@ -83,17 +83,16 @@ function holdTag(tag) {
 export function keepAdoptedText() {
   if (!ready || savedParts !== null) return;
   savedParts = documentParts();
-  spliceBase = readText && sameText(savedParts, readText) ? savedParts : null;
+  savedIsStored = Boolean(readText) && sameText(savedParts, readText);
   readText = null;
 }
 
-// Desktop mode: the parts whose text is byte for byte the stored version
-// `heldTag` names, so that a save may send only its difference from them
-// (storage/splice.js); null when this page does not know that text. They are
-// the parts of this page's last save, or of a loaded document whose text
-// came out the same as what was read (`readText`: { text, bytes }, kept from
-// the load until then).
-let spliceBase = null;
+// Desktop mode: whether the text of `savedParts` is byte for byte the stored
+// version `heldTag` names, so that a save may send only its difference from
+// it (storage/splice.js): true after this page's own save, or after a load
+// whose text came out the same as what was read (`readText`: { text, bytes },
+// kept from the load until then).
+let savedIsStored = false;
 let readText = null;
 
 function sameText(parts, read) {
@@ -137,8 +136,8 @@ async function storageRead() {
 // again whole. The answer, and the document's size.
 async function hostSave(parts, restore) {
   const headers = { 'If-Match': heldTag };
-  if (!restore && spliceBase !== null && heldTag !== null) {
-    const { body, size } = spliceBody(spliceBase, parts);
+  if (!restore && savedIsStored && heldTag !== null) {
+    const { body, size } = spliceBody(savedParts, parts);
     try {
       const response = await request('/api/state/splice', {
         method: 'POST', headers: { ...headers, 'Content-Type': 'application/octet-stream' }, body,
@@ -146,7 +145,7 @@ async function hostSave(parts, restore) {
       return { response, size };
     } catch (error) {
       if (error.status !== 400) throw error;
-      spliceBase = null;
+      savedIsStored = false;
     }
   }
   const body = partsBlob(parts);
@@ -176,7 +175,7 @@ async function persist({ restore = false } = {}) {
       storageMode = 'PC Local Database';
       const { response, size } = await hostSave(parts, restore);
       holdTag(response.headers.get('ETag'));
-      spliceBase = parts;
+      savedIsStored = true;
       if (response.headers.get('X-Backup') === 'failed') warnBackupFailed();
       warnOfSize(size);
     } else {
@@ -212,7 +211,7 @@ async function adoptStored(onlyIfNewer) {
   normalize();
   holdTag(readTag);
   savedParts = null;
-  spliceBase = null;
+  savedIsStored = false;
   forgetDocumentParts();
   keepAdoptedText();
   return true;
@@ -348,7 +347,7 @@ export async function adoptAtStartUp() {
   normalize();
   performance.mark('document loaded');
   savedParts = null;
-  spliceBase = null;
+  savedIsStored = false;
   forgetDocumentParts();
   holdTag(readTag);
   storageMode = IS_DESKTOP ? 'PC Local Database' : 'Browser Local Database';
