@@ -513,7 +513,7 @@
         }
         _createClass(CODE392, [{
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var result = getEncoding("*");
             for (var i = 0; i < this.data.length; i++) {
               result += getEncoding(this.data[i]) + "0";
@@ -665,7 +665,7 @@
           // The public encoding function
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var bytes = this.bytes;
             var startIndex = bytes.shift() - 105;
             var startSet = _constants.SET_BY_CODE[startIndex];
@@ -1171,7 +1171,7 @@
         value: true
       });
       var _constants = require_constants2();
-      var encode = function encode2(data, structure, separator) {
+      var encode2 = function encode3(data, structure, separator) {
         var encoded = data.split("").map(function(val, idx) {
           return _constants.BINARIES[structure[idx]];
         }).map(function(val, idx) {
@@ -1185,7 +1185,7 @@
         }
         return encoded.join("");
       };
-      exports.default = encode;
+      exports.default = encode2;
     }
   });
 
@@ -1249,7 +1249,7 @@
         }
         _createClass(EAN2, [{
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             return this.options.flat ? this.encodeFlat() : this.encodeGuarded();
           }
         }, {
@@ -1627,7 +1627,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var structure = _constants.EAN5_STRUCTURE[checksum(this.data)];
             return {
               data: "1011" + (0, _encoder2.default)(this.data, structure, "01"),
@@ -1703,7 +1703,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var structure = _constants.EAN2_STRUCTURE[parseInt(this.data) % 4];
             return {
               // Start bits + Encode the two digits with 01 in between
@@ -1791,7 +1791,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             if (this.options.flat) {
               return this.flatEncoding();
             } else {
@@ -1961,7 +1961,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             if (this.options.flat) {
               return this.flatEncoding();
             } else {
@@ -2149,7 +2149,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var _this2 = this;
             var encoded = this.data.match(/.{2}/g).map(function(pair) {
               return _this2.encodePair(pair);
@@ -2324,7 +2324,7 @@
         }
         _createClass(MSI2, [{
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var ret = "110";
             for (var i = 0; i < this.data.length; i++) {
               var digit = parseInt(this.data[i]);
@@ -2653,7 +2653,7 @@
         }
         _createClass(pharmacode2, [{
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var z = this.number;
             var result = "";
             while (!isNaN(z) && z != 0) {
@@ -2748,7 +2748,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var result = [];
             var encodings = this.getEncodings();
             for (var i = 0; i < this.data.length; i++) {
@@ -3005,7 +3005,7 @@
           }
         }, {
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             var symbols = this.data.split("").flatMap(function(c) {
               return _constants.MULTI_SYMBOLS[c] || c;
             });
@@ -3200,7 +3200,7 @@
         }
         _createClass(GenericBarcode2, [{
           key: "encode",
-          value: function encode() {
+          value: function encode2() {
             return {
               data: "10101010101010101010101010101010101010101",
               text: this.text
@@ -4170,19 +4170,19 @@
             var newOptions = (0, _merge2.default)(api2._options, options);
             newOptions = (0, _optionsFromStrings2.default)(newOptions);
             var Encoder = barcodes[name2];
-            var encoded = encode(text2, Encoder, newOptions);
+            var encoded = encode2(text2, Encoder, newOptions);
             api2._encodings.push(encoded);
             return api2;
           });
         };
       }
-      function encode(text2, Encoder, options) {
+      function encode2(text2, Encoder, options) {
         text2 = "" + text2;
-        var encoder = new Encoder(text2, options);
-        if (!encoder.valid()) {
-          throw new _exceptions.InvalidInputException(encoder.constructor.name, text2);
+        var encoder2 = new Encoder(text2, options);
+        if (!encoder2.valid()) {
+          throw new _exceptions.InvalidInputException(encoder2.constructor.name, text2);
         }
-        var encoded = encoder.encode();
+        var encoded = encoder2.encode();
         encoded = (0, _linearizeEncodings2.default)(encoded);
         for (var i = 0; i < encoded.length; i++) {
           encoded[i].options = (0, _merge2.default)(options, encoded[i].options);
@@ -4221,7 +4221,7 @@
           this._errorHandler.wrapBarcodeCall(function() {
             var text2 = options.value;
             var Encoder = _barcodes2.default[options.format.toUpperCase()];
-            var encoded = encode(text2, Encoder, options);
+            var encoded = encode2(text2, Encoder, options);
             render(renderProperty, encoded, options);
           });
         }
@@ -4283,6 +4283,26 @@
     el.className = isError ? "toast err" : "toast";
     clearTimeout(toast.timer);
     toast.timer = setTimeout(() => el.classList.add("hidden"), 2400);
+  }
+  function patchHtml(el, html) {
+    const fresh = document.createElement("template");
+    fresh.innerHTML = html;
+    patchChildren(el, fresh.content);
+  }
+  function patchChildren(target, source) {
+    const now = target.childNodes;
+    const next = Array.from(source.childNodes);
+    if (now.length !== next.length) {
+      target.replaceChildren(...next);
+      return;
+    }
+    next.forEach((node, i) => {
+      const kept = now[i];
+      if (kept.isEqualNode(node)) return;
+      if (kept.nodeType === Node.ELEMENT_NODE && kept.cloneNode(false).isEqualNode(node.cloneNode(false))) {
+        patchChildren(kept, node);
+      } else kept.replaceWith(node);
+    });
   }
 
   // client/src/core/dates.js
@@ -5713,7 +5733,7 @@
 
   // client/src/storage/parts.js
   var KEPT_LISTS = ["sales", "purchases", "payments", "expenses", "activity"];
-  var LIST_PIECE = 2e3;
+  var LIST_PIECE = 500;
   var KEPT_WHOLE = ["closedYears"];
   var wholeTexts = /* @__PURE__ */ new Map();
   var listPieces = /* @__PURE__ */ new Map();
@@ -6136,70 +6156,136 @@
 
   // client/src/storage/splice.js
   var SHORTEST_COPY = 256;
-  var placesByParts = /* @__PURE__ */ new WeakMap();
+  var SHORTEST_DIFFERENCE = 4096;
+  var encoder = new TextEncoder();
+  function encode(text2) {
+    const bytes = new Uint8Array(text2.length * 3);
+    return bytes.subarray(0, encoder.encodeInto(text2, bytes).written);
+  }
+  function textOf(part) {
+    return typeof part === "string" ? part : part.text;
+  }
+  function pieceSize(piece) {
+    if (piece.size === void 0) piece.size = utf8Length(piece.text);
+    return piece.size;
+  }
   function partSize(part) {
-    return typeof part === "string" ? utf8Length(part) : pieceBlob(part).size;
+    return typeof part === "string" ? utf8Length(part) : pieceSize(part);
   }
   function copyable(part) {
     return typeof part !== "string" || part.length >= SHORTEST_COPY;
   }
+  function memberName(parts, i) {
+    const part = parts[i];
+    const before = parts[i - 1];
+    return typeof part === "string" && part.length >= SHORTEST_DIFFERENCE && typeof before === "string" ? before : void 0;
+  }
+  var placesByParts = /* @__PURE__ */ new WeakMap();
   function placesOf(parts) {
-    let places = placesByParts.get(parts);
-    if (places) return places;
-    places = /* @__PURE__ */ new Map();
+    let known = placesByParts.get(parts);
+    if (known) return known;
+    known = { places: /* @__PURE__ */ new Map(), members: /* @__PURE__ */ new Map() };
     let offset = 0;
-    for (const part of parts) {
+    parts.forEach((part, i) => {
       const size = partSize(part);
-      if (copyable(part) && !places.has(part)) places.set(part, [offset, size]);
+      noteParts(known, parts, i, offset, size);
       offset += size;
+    });
+    placesByParts.set(parts, known);
+    return known;
+  }
+  function noteParts(known, parts, i, offset, size, bytes) {
+    const part = parts[i];
+    if (copyable(part) && !known.places.has(part)) known.places.set(part, [offset, size]);
+    const name = memberName(parts, i);
+    if (name !== void 0 && !known.members.has(name)) known.members.set(name, { text: part, offset, size, bytes });
+  }
+  function measureParts(parts) {
+    placesOf(parts);
+  }
+  var Steps = class {
+    constructor() {
+      this.chunks = [];
+      this.copy = null;
+      this.insert = [];
+      this.insertSize = 0;
+      this.sent = 0;
     }
-    placesByParts.set(parts, places);
-    return places;
+    copyRange(offset, length) {
+      if (!length) return;
+      this.endInsert();
+      if (this.copy && this.copy[0] + this.copy[1] === offset) this.copy[1] += length;
+      else {
+        this.endCopy();
+        this.copy = [offset, length];
+      }
+    }
+    send(bytes) {
+      if (!bytes.length) return;
+      this.endCopy();
+      this.insert.push(bytes);
+      this.insertSize += bytes.length;
+      this.sent += bytes.length;
+    }
+    endCopy() {
+      if (this.copy) this.chunks.push(encode(`c${this.copy[0]},${this.copy[1]}
+`));
+      this.copy = null;
+    }
+    endInsert() {
+      if (!this.insertSize) return;
+      this.chunks.push(encode(`i${this.insertSize}
+`), ...this.insert);
+      this.insert = [];
+      this.insertSize = 0;
+    }
+    body() {
+      this.endCopy();
+      this.endInsert();
+      const body = new Uint8Array(this.chunks.reduce((total, chunk) => total + chunk.length, 0));
+      let at = 0;
+      for (const chunk of this.chunks) {
+        body.set(chunk, at);
+        at += chunk.length;
+      }
+      return body;
+    }
+  };
+  function sendDifference(steps, bytes, old) {
+    const before = old.bytes || encode(old.text);
+    const most = Math.min(bytes.length, before.length);
+    let start = 0;
+    while (start < most && bytes[start] === before[start]) start++;
+    let end = 0;
+    while (end < most - start && bytes[bytes.length - 1 - end] === before[before.length - 1 - end]) end++;
+    steps.copyRange(old.offset, start);
+    steps.send(bytes.subarray(start, bytes.length - end));
+    steps.copyRange(old.offset + old.size - end, end);
   }
   function spliceBody(base, parts) {
     const from = placesOf(base);
-    const places = /* @__PURE__ */ new Map();
-    const steps = [];
-    let copy = null;
-    let insert = [];
-    let insertSize = 0;
+    const known = { places: /* @__PURE__ */ new Map(), members: /* @__PURE__ */ new Map() };
+    const steps = new Steps();
     let size = 0;
-    const endCopy = () => {
-      if (copy) steps.push(`c${copy[0]},${copy[1]}
-`);
-      copy = null;
-    };
-    const endInsert = () => {
-      if (insertSize) steps.push(`i${insertSize}
-`, ...insert);
-      insert = [];
-      insertSize = 0;
-    };
-    let sent = 0;
-    for (const part of parts) {
-      const at = copyable(part) ? from.get(part) : void 0;
-      const partBytes = at ? at[1] : partSize(part);
-      if (copyable(part) && !places.has(part)) places.set(part, [size, partBytes]);
-      size += partBytes;
-      if (!partBytes) continue;
+    parts.forEach((part, i) => {
+      const at = copyable(part) ? from.places.get(part) : void 0;
+      const name = memberName(parts, i);
+      const old = name === void 0 ? void 0 : from.members.get(name);
       if (at) {
-        endInsert();
-        if (copy && copy[0] + copy[1] === at[0]) copy[1] += partBytes;
-        else {
-          endCopy();
-          copy = [at[0], partBytes];
-        }
-      } else {
-        endCopy();
-        insert.push(typeof part === "string" ? part : pieceBlob(part));
-        insertSize += partBytes;
-        sent += partBytes;
+        noteParts(known, parts, i, size, at[1], old && old.text === part ? old.bytes : void 0);
+        steps.copyRange(at[0], at[1]);
+        size += at[1];
+        return;
       }
-    }
-    endCopy();
-    endInsert();
-    placesByParts.set(parts, places);
-    return { body: new Blob(steps, { type: "application/octet-stream" }), size, sent };
+      const bytes = encode(textOf(part));
+      if (typeof part !== "string") part.size = bytes.length;
+      noteParts(known, parts, i, size, bytes.length, bytes);
+      size += bytes.length;
+      if (old) sendDifference(steps, bytes, old);
+      else steps.send(bytes);
+    });
+    placesByParts.set(parts, known);
+    return { body: steps.body(), size, sent: steps.sent };
   }
 
   // client/src/storage/store.js
@@ -6425,8 +6511,10 @@
     storageMode = IS_DESKTOP ? "PC Local Database" : "Browser Local Database";
     setReady();
   }
-  function encodeAdoptedText() {
-    if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
+  function prepareFirstSave() {
+    if (!IS_DESKTOP || savedParts === null) return;
+    if (savedIsStored) measureParts(savedParts);
+    else partsBlob(savedParts);
   }
 
   // client/src/ui/markup.js
@@ -6514,15 +6602,15 @@
     }
     return parts;
   }
-  function searchText(entry, textOf) {
+  function searchText(entry, textOf2) {
     let text2 = searchTexts.get(entry);
     if (text2 === void 0) {
-      text2 = latinDigits(textOf(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
+      text2 = latinDigits(textOf2(entry).filter((p) => p !== void 0 && p !== null).join("\n").toLowerCase());
       searchTexts.set(entry, text2);
     }
     return text2;
   }
-  function listMatches(key, list, textOf) {
+  function listMatches(key, list, textOf2) {
     const view2 = listView(key);
     const words = latinDigits(view2.query.toLowerCase()).split(/\s+/).filter(Boolean);
     if (!words.length && !view2.from && !view2.to) return list;
@@ -6531,7 +6619,7 @@
       const date = String(entry.date ?? "");
       if (view2.from && date < view2.from || view2.to && date > view2.to) return false;
       if (!words.length) return true;
-      const text2 = searchText(entry, textOf);
+      const text2 = searchText(entry, textOf2);
       return words.every((word) => text2.includes(word));
     });
   }
@@ -6544,10 +6632,10 @@
     const id = `list${key.charAt(0).toUpperCase()}${key.slice(1)}`;
     return `<div class="listtools" data-list="${key}"><div class="field search"><label for="${id}Search">খুঁজুন</label><input id="${id}Search" type="search" data-list-search value="${esc(view2.query)}" placeholder="${esc(placeholder)}" autocomplete="off"></div>` + (dates ? `<div class="field day"><label for="${id}From">থেকে</label><input id="${id}From" type="date" data-list-from value="${esc(view2.from)}"></div><div class="field day"><label for="${id}To">পর্যন্ত</label><input id="${id}To" type="date" data-list-to value="${esc(view2.to)}"></div>` : "") + "</div>";
   }
-  function listMore(list, matches, drawn) {
+  function listMore(list, matches, drawn2) {
     const all = matches === list;
-    if (drawn < matches.length) {
-      return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn))}টি দেখান (মোট ${numText(matches.length)}টি${all ? "" : " মিলেছে"})</button><span class="muted">${numText(drawn)}টি দেখানো হচ্ছে</span>`;
+    if (drawn2 < matches.length) {
+      return `<button type="button" class="secondary" data-list-more>আরও ${numText(Math.min(LIST_STEP, matches.length - drawn2))}টি দেখান (মোট ${numText(matches.length)}টি${all ? "" : " মিলেছে"})</button><span class="muted">${numText(drawn2)}টি দেখানো হচ্ছে</span>`;
     }
     if (all) return "";
     return `<span class="muted">${matches.length ? `${numText(matches.length)}টি মিলেছে` : "কিছু মেলেনি"}</span>`;
@@ -6568,19 +6656,19 @@
     wrapStyle = ""
   }) {
     let matches = listMatches(key, list, text2);
-    let drawn = listDrawnCount(key, list, matches);
-    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn).map(row4).join(""))}<div class="listmore">${listMore(list, matches, drawn)}</div>`;
+    let drawn2 = listDrawnCount(key, list, matches);
+    el.innerHTML = `${before}${listTools(key, dates, placeholder)}${listFrame(heads, wrapStyle, matches.slice(0, drawn2).map(row4).join(""))}<div class="listmore">${listMore(list, matches, drawn2)}</div>`;
     const rows = heads ? $(".tablewrap tbody", el) : $("[data-list-rows]", el);
     const more = $(".listmore", el);
     const bindMore = () => {
       const button = $("[data-list-more]", more);
       if (!button) return;
       button.onclick = () => {
-        const next = Math.min(matches.length, drawn + LIST_STEP);
-        rows.insertAdjacentHTML("beforeend", matches.slice(drawn, next).map(row4).join(""));
-        drawn = next;
-        listView(key).shown = drawn;
-        more.innerHTML = listMore(list, matches, drawn);
+        const next = Math.min(matches.length, drawn2 + LIST_STEP);
+        rows.insertAdjacentHTML("beforeend", matches.slice(drawn2, next).map(row4).join(""));
+        drawn2 = next;
+        listView(key).shown = drawn2;
+        more.innerHTML = listMore(list, matches, drawn2);
         if (bind) bind(el);
         bindMore();
       };
@@ -6592,9 +6680,9 @@
       view2.to = dates ? $("[data-list-to]", el).value : "";
       view2.shown = LIST_STEP;
       matches = listMatches(key, list, text2);
-      drawn = listDrawnCount(key, list, matches);
-      rows.innerHTML = matches.slice(0, drawn).map(row4).join("");
-      more.innerHTML = listMore(list, matches, drawn);
+      drawn2 = listDrawnCount(key, list, matches);
+      rows.innerHTML = matches.slice(0, drawn2).map(row4).join("");
+      more.innerHTML = listMore(list, matches, drawn2);
       if (bind) bind(el);
       bindMore();
     };
@@ -8951,6 +9039,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
   }
 
   // client/src/pages/dashboard.js
+  var drawn = null;
   function renderDashboard(el) {
     setActions('<button class="primary" type="button" data-act="sale">+ বিক্রয়</button><button class="secondary" type="button" data-act="purchase">+ ক্রয়</button>');
     bindTopActions();
@@ -8962,7 +9051,10 @@ ${describe(o.value) || ""}`.toLowerCase()));
     const storeLines = state().godowns.map((g) => reportLine(esc(g.name), yard(sum(state().fabrics.filter((p) => p.godown === g.name), (p) => p.yards)))).join("");
     const low = state().fabrics.filter((p) => !isArchived(p) && isLowStock(p));
     const alerts = low.length ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join("") : '<div class="empty">কোন Low Stock নেই</div>';
-    el.innerHTML = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines + dashboardAdjustment()) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+    const html = '<div class="grid g4">' + stat("আজকের বিক্রয়", money(todays.total), `${todays.bills}টি চালান`, "var(--gold)") + stat("মোট শাখা/গুদাম", `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) + stat("মোট পণ্য", yard(f.units), roll(f.boxes), "var(--pink)") + stat("পার্টির বাকি", money(f.customerDues), `${owingCustomers} জন`, "var(--gold)") + '</div><div class="grid g4" style="margin-top:10px">' + stat("মোট বিক্রয়", money(f.salesTotal), "সব চালান") + stat("মোট ক্রয়", money(f.purchasesTotal), "সব ক্রয়", "var(--pink)") + stat("আনুমানিক মার্জিন", money(f.margin), "মোট বিক্রয় − মোট ক্রয় − মোট খরচ (লাভ নয়)", "var(--green)", "profit") + stat("সাপ্লায়ার বাকি", money(f.supplierDues), `${owedSuppliers} জন`, "var(--gold)") + '</div><div class="grid g2" style="margin-top:10px">' + reportCard("শাখা/গুদাম অনুযায়ী স্টক", storeLines + dashboardAdjustment()) + reportCard("স্টক সতর্কতা", alerts) + "</div>";
+    if (drawn && el.firstElementChild === drawn) patchHtml(el, html);
+    else el.innerHTML = html;
+    drawn = el.firstElementChild;
   }
   function dashboardAdjustment() {
     const doc = state();
@@ -11834,7 +11926,7 @@ ${describe(o.value) || ""}`.toLowerCase()));
         performance.mark("dashboard shown");
         keepAdoptedText();
         setTimeout(() => {
-          encodeAdoptedText();
+          prepareFirstSave();
           performance.mark("start-up done");
         }, 0);
       }, 0));

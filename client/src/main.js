@@ -28,7 +28,7 @@ import { hidePrintOffer, purchaseForm, saleForm } from './pages/trade-form.js';
 import { IS_DESKTOP } from './storage/api.js';
 import { halted, heartbeatFailed, storeFailure } from './storage/halts.js';
 import {
-  adoptAtStartUp, encodeAdoptedText, hasStoredBooks, heartbeatAnswered, isReady, keepAdoptedText, subscribe,
+  adoptAtStartUp, hasStoredBooks, heartbeatAnswered, isReady, keepAdoptedText, prepareFirstSave, subscribe,
 } from './storage/store.js';
 import { checkDuty, startCounter } from './ui/counter.js';
 import { closeModalOnEscape, hideModal, keepTabInModal } from './ui/dialog.js';
@@ -95,13 +95,13 @@ async function init() {
     startCounter();
     // After the frame that shows the dashboard: the adopted document's text
     // is kept, then (in a task of its own, so that neither holds the page
-    // long) its pieces are encoded for the host's saves. The marks time
+    // long) it is made ready for the first save. The marks time
     // start-up (the benchmark reads them; they cost nothing).
     requestAnimationFrame(() => setTimeout(() => {
       performance.mark('dashboard shown');
       keepAdoptedText();
       setTimeout(() => {
-        encodeAdoptedText();
+        prepareFirstSave();
         performance.mark('start-up done');
       }, 0);
     }, 0));

@@ -17,3 +17,30 @@ export function toast(message, isError = false) {
   clearTimeout(toast.timer);
   toast.timer = setTimeout(() => el.classList.add('hidden'), 2400);
 }
+
+// Puts the markup `html` into `el` as setting innerHTML would, but keeps
+// every node that comes out the same: text that is not drawn anew is not
+// shaped and laid out anew, so a page redrawn after a small change paints
+// sooner. A kept node keeps whatever was bound to it, so this is for markup
+// that nothing is bound to, over markup that the same drawing made.
+export function patchHtml(el, html) {
+  const fresh = document.createElement('template');
+  fresh.innerHTML = html;
+  patchChildren(el, fresh.content);
+}
+
+function patchChildren(target, source) {
+  const now = target.childNodes;
+  const next = Array.from(source.childNodes);
+  if (now.length !== next.length) {
+    target.replaceChildren(...next);
+    return;
+  }
+  next.forEach((node, i) => {
+    const kept = now[i];
+    if (kept.isEqualNode(node)) return;
+    if (kept.nodeType === Node.ELEMENT_NODE && kept.cloneNode(false).isEqualNode(node.cloneNode(false))) {
+      patchChildren(kept, node);
+    } else kept.replaceWith(node);
+  });
+}

@@ -1,7 +1,7 @@
 // The dashboard: today's sales, totals, stock by store and low-stock alerts.
 
 import { money, numText, roll, yard } from '../core/digits.js';
-import { $ } from '../core/dom.js';
+import { $, patchHtml } from '../core/dom.js';
 import { esc } from '../core/helpers.js';
 import { num, sum } from '../core/numbers.js';
 import { state } from '../model/document.js';
@@ -15,6 +15,10 @@ import { STORE_OPEN } from './stores.js';
 import { purchaseForm, saleForm } from './trade-form.js';
 import { setActions } from '../ui/frame.js';
 import { reportCard, reportLine, stat } from '../ui/markup.js';
+
+// The dashboard's drawing last put on the page: redrawn over itself (after
+// a sale, say), only what changed is drawn anew.
+let drawn = null;
 
 function renderDashboard(el) {
   setActions('<button class="primary" type="button" data-act="sale">+ বিক্রয়</button>' +
@@ -32,7 +36,7 @@ function renderDashboard(el) {
   const alerts = low.length
     ? low.map((p) => `<div class="notice" style="margin-bottom:6px">⚠️ ${esc(p.name)} (${esc(p.color)}) — ${lowStockText(p)}</div>`).join('')
     : '<div class="empty">কোন Low Stock নেই</div>';
-  el.innerHTML = '<div class="grid g4">' +
+  const html = '<div class="grid g4">' +
     stat('আজকের বিক্রয়', money(todays.total), `${todays.bills}টি চালান`, 'var(--gold)') +
     stat('মোট শাখা/গুদাম', `${numText(state().godowns.length)} টি`, `${openStores}টি চালু`) +
     stat('মোট পণ্য', yard(f.units), roll(f.boxes), 'var(--pink)') +
@@ -46,6 +50,9 @@ function renderDashboard(el) {
     reportCard('শাখা/গুদাম অনুযায়ী স্টক', storeLines + dashboardAdjustment()) +
     reportCard('স্টক সতর্কতা', alerts) +
     '</div>';
+  if (drawn && el.firstElementChild === drawn) patchHtml(el, html);
+  else el.innerHTML = html;
+  drawn = el.firstElementChild;
 }
 
 // The stock counts' differences of all time, at cost, once there are any

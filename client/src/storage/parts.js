@@ -5,12 +5,13 @@ import { state } from '../model/document.js';
 // The lists whose records are added, replaced or removed but never changed
 // in place: their text is kept between saves in pieces of LIST_PIECE
 // records, counted from the oldest record (the end of the list), so that a
-// new record at the front leaves every older piece as it was. A piece is
+// new record at the front leaves every older piece as it was, and only the
+// newest piece, of at most LIST_PIECE records, is written out again. A piece is
 // used again while the list holds exactly the same record objects at its
 // places; anything else is written out afresh. An operation that changes a
 // record of these lists must put a new object in its place (`upsert`).
 const KEPT_LISTS = ['sales', 'purchases', 'payments', 'expenses', 'activity'];
-const LIST_PIECE = 2000;
+const LIST_PIECE = 500;
 
 // The lists that only closing or reopening a year changes, and then by
 // putting a new list in place: their text is kept between saves whole, and
@@ -19,7 +20,8 @@ const KEPT_WHOLE = ['closedYears'];
 let wholeTexts = new Map();
 
 // By list key: the pieces as last written, from the end: [{ records, text,
-// blob }] (`blob` once partsBlob has encoded the piece).
+// blob, size }] (`blob` once partsBlob has encoded the piece, `size` its
+// bytes once a difference has counted them).
 let listPieces = new Map();
 
 // Lets go of the kept list texts (the document was replaced as a whole).

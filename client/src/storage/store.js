@@ -17,7 +17,7 @@ import { DB_NAME } from './database.js';
 import { watchBegin, watchEnd } from './duty.js';
 import { halted, storeFailure } from './halts.js';
 import { documentParts, forgetDocumentParts, partsBlob, partsText } from './parts.js';
-import { spliceBody } from './splice.js';
+import { measureParts, spliceBody } from './splice.js';
 
 // What the page hears of the store: 'saved' once a save went through,
 // 'settings' once a change was saved on top of another window's (the
@@ -354,8 +354,11 @@ export async function adoptAtStartUp() {
   setReady();
 }
 
-// Desktop mode: the adopted document's kept pieces encoded ahead of the
-// first save (see partsBlob).
-export function encodeAdoptedText() {
-  if (IS_DESKTOP && savedParts !== null) partsBlob(savedParts);
+// Desktop mode: the adopted document made ready for the first save ahead of
+// it: measured for a difference when its text is the stored one, else
+// encoded whole (see partsBlob).
+export function prepareFirstSave() {
+  if (!IS_DESKTOP || savedParts === null) return;
+  if (savedIsStored) measureParts(savedParts);
+  else partsBlob(savedParts);
 }
