@@ -12,11 +12,12 @@ export const IS_DESKTOP =
 // One request to the page's own origin; the answer when its status is a
 // success. A failure status fails with the body text (or the status text when
 // the body is empty) and the status in `status`; a request that reaches no
-// server fails with `network` set.
-export async function request(path, options) {
+// server fails with `network` set. `sent`, when given, is the same request
+// made already (its fetch's promise), whose answer is taken instead.
+export async function request(path, options, sent = null) {
   let response;
   try {
-    response = await fetch(path, options);
+    response = await (sent || fetch(path, options));
   } catch (error) {
     throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
   }

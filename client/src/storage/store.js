@@ -15,6 +15,7 @@ import { webLoad, webSave } from './browser-db.js';
 import { tellBackupFailed, warnBackupFailed } from './copies.js';
 import { DB_NAME } from './database.js';
 import { watchBegin, watchEnd } from './duty.js';
+import { takeEarlyRead } from './early-read.js';
 import { halted, storeFailure } from './halts.js';
 import { documentParts, forgetDocumentParts, partsBlob, partsText } from './parts.js';
 import { measureParts, spliceBody } from './splice.js';
@@ -115,14 +116,15 @@ function warnOfSize(bytes) {
 
 // The only way to load: the host's document, or the browser's. The host's
 // answer stays out of the browser's HTTP cache: nothing would read it there.
-// The loaded version goes to `readTag`.
+// The first load takes the request the script made as it began. The loaded
+// version goes to `readTag`.
 async function storageRead() {
   if (!IS_DESKTOP) {
     const { value, revision } = await webLoad();
     readTag = revision;
     return value;
   }
-  const response = await request('/api/state', { cache: 'no-store' });
+  const response = await request('/api/state', { cache: 'no-store' }, takeEarlyRead());
   readTag = response.headers.get('ETag');
   readText = null;
   return answerBody(response, (text, bytes) => {
