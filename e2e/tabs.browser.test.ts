@@ -99,6 +99,11 @@ test('a restore from a file that another tab overtook replaces the books as chos
   const release = await holdDatabase(a);
   await fillExpense(a, 'ভ্যান ভাড়া', '700');
   await submitDialog(a);
+  // Tab a's save must be queued behind the held database before tab b's
+  // restore is (the database takes waiting saves in the order they came).
+  // No control shows that moment; on a busy machine the restore, chosen at
+  // once, could otherwise come first.
+  await a.waitForTimeout(500);
   await chooseRestoreFile(b, 'backup.json', JSON.stringify(file));
   await release();
 
