@@ -109,7 +109,7 @@ export function partsBlob(parts) {
 }
 
 // A kept piece's UTF-8 bytes, encoded once.
-export function pieceBlob(piece) {
+function pieceBlob(piece) {
   if (!piece.blob) piece.blob = new Blob([piece.text]);
   return piece.blob;
 }
