@@ -4331,6 +4331,35 @@
     return error && error.message || "সংরক্ষণ হয়নি";
   }
 
+  // client/src/core/utf8.js
+  function utf8Length(text2) {
+    let bytes = text2.length;
+    for (let i = 0; i < text2.length; i++) {
+      const c = text2.charCodeAt(i);
+      if (c < 128) continue;
+      if (c < 2048) bytes += 1;
+      else if (c >= 55296 && c <= 56319 && i + 1 < text2.length && text2.charCodeAt(i + 1) >= 56320 && text2.charCodeAt(i + 1) <= 57343) {
+        bytes += 2;
+        i += 1;
+      } else bytes += 2;
+    }
+    return bytes;
+  }
+  async function decodeStream(body) {
+    const decoder = new TextDecoder();
+    const reader = body.getReader();
+    const texts = [];
+    let bytes = 0;
+    for (; ; ) {
+      const { done, value: value2 } = await reader.read();
+      if (done) break;
+      bytes += value2.byteLength;
+      texts.push(decoder.decode(value2, { stream: true }));
+    }
+    texts.push(decoder.decode());
+    return { text: texts.join(""), bytes };
+  }
+
   // client/src/core/dom.js
   function $(selector, root = document) {
     return root.querySelector(selector);
@@ -4456,9 +4485,8 @@
   async function answerBody(response, keepText) {
     const type = response.headers.get("content-type") || "";
     if (!type.includes("json")) return response.text();
-    const bytes = await response.arrayBuffer();
-    const text2 = new TextDecoder().decode(bytes);
-    if (keepText) keepText(text2, bytes.byteLength);
+    const { text: text2, bytes } = await decodeStream(response.body);
+    if (keepText) keepText(text2, bytes);
     await nextTask();
     return JSON.parse(text2);
   }
@@ -5593,21 +5621,6 @@
     });
     if (!record) throw new Error(`বন্ধ বছরের আর্কাইভ "${name}" পাওয়া যায়নি`);
     return JSON.parse(record.text);
-  }
-
-  // client/src/core/utf8.js
-  function utf8Length(text2) {
-    let bytes = text2.length;
-    for (let i = 0; i < text2.length; i++) {
-      const c = text2.charCodeAt(i);
-      if (c < 128) continue;
-      if (c < 2048) bytes += 1;
-      else if (c >= 55296 && c <= 56319 && i + 1 < text2.length && text2.charCodeAt(i + 1) >= 56320 && text2.charCodeAt(i + 1) <= 57343) {
-        bytes += 2;
-        i += 1;
-      } else bytes += 2;
-    }
-    return bytes;
   }
 
   // client/src/storage/copy-names.js

@@ -14,3 +14,21 @@ export function utf8Length(text) {
   }
   return bytes;
 }
+
+// A body's UTF-8 text and its size in bytes, decoded chunk by chunk as the
+// chunks arrive (a letter may be split between two chunks). A body that
+// fails on its way fails the whole read.
+export async function decodeStream(body) {
+  const decoder = new TextDecoder();
+  const reader = body.getReader();
+  const texts = [];
+  let bytes = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    bytes += value.byteLength;
+    texts.push(decoder.decode(value, { stream: true }));
+  }
+  texts.push(decoder.decode());
+  return { text: texts.join(''), bytes };
+}

@@ -2,6 +2,7 @@
 
 import { numText } from '../core/digits.js';
 import { nextTask } from '../core/helpers.js';
+import { decodeStream } from '../core/utf8.js';
 import { NO_ANSWER } from './halts.js';
 
 // Desktop mode: the page was served by the desktop host on loopback. The port
@@ -55,17 +56,16 @@ function refusalText(response) {
 }
 
 // An answer's body: parsed as JSON when its type says so, else text.
-// A large document decodes fastest as bytes through one decoder; decoding
-// and parsing run as tasks of their own, so that neither holds the page
-// for the sum of both.
+// A large document is decoded chunk by chunk as it is read: the browser
+// hands a read chunk over sooner than a whole ArrayBuffer, and no one task
+// decodes all of it. Parsing runs as a task of its own.
 // `keepText(text, bytes)`, when given, receives the JSON text as read and
 // its size in bytes.
 export async function answerBody(response, keepText) {
   const type = response.headers.get('content-type') || '';
   if (!type.includes('json')) return response.text();
-  const bytes = await response.arrayBuffer();
-  const text = new TextDecoder().decode(bytes);
-  if (keepText) keepText(text, bytes.byteLength);
+  const { text, bytes } = await decodeStream(response.body);
+  if (keepText) keepText(text, bytes);
   await nextTask();
   return JSON.parse(text);
 }
