@@ -4495,9 +4495,13 @@
   }
 
   // client/src/storage/early-read.js
-  var early = IS_DESKTOP ? fetch("/api/state", { cache: "no-store" }) : null;
-  if (early) early.catch(() => {
-  });
+  var early = null;
+  if (IS_DESKTOP) {
+    early = window.veskoStateRequest || fetch("/api/state", { cache: "no-store" });
+    delete window.veskoStateRequest;
+    early.catch(() => {
+    });
+  }
   function takeEarlyRead() {
     const taken = early;
     early = null;
