@@ -4270,6 +4270,83 @@
     }
   });
 
+  // client/src/core/dom.js
+  function $(selector, root = document) {
+    return root.querySelector(selector);
+  }
+  function $$(selector, root = document) {
+    return Array.from(root.querySelectorAll(selector));
+  }
+  function toast(message, isError = false) {
+    const el = $("#toast");
+    el.textContent = message;
+    el.className = isError ? "toast err" : "toast";
+    clearTimeout(toast.timer);
+    toast.timer = setTimeout(() => el.classList.add("hidden"), 2400);
+  }
+  function patchHtml(el, html) {
+    const fresh = document.createElement("template");
+    fresh.innerHTML = html;
+    patchChildren(el, fresh.content);
+  }
+  function patchChildren(target, source) {
+    const now = target.childNodes;
+    const next = Array.from(source.childNodes);
+    if (now.length !== next.length) {
+      target.replaceChildren(...next);
+      return;
+    }
+    next.forEach((node, i) => {
+      const kept = now[i];
+      if (kept.isEqualNode(node)) return;
+      if (kept.nodeType === Node.ELEMENT_NODE && kept.cloneNode(false).isEqualNode(node.cloneNode(false))) {
+        patchChildren(kept, node);
+      } else kept.replaceWith(node);
+    });
+  }
+
+  // client/src/core/dates.js
+  function today(now = /* @__PURE__ */ new Date()) {
+    return `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
+  }
+  function twoDigits(n) {
+    return String(n).padStart(2, "0");
+  }
+  var DATE_FORMAT = new Intl.DateTimeFormat("bn-BD", { day: "2-digit", month: "short", year: "numeric" });
+  var shownDates = /* @__PURE__ */ new Map();
+  function fmtDate(value2) {
+    if (value2 === void 0 || value2 === null || value2 === "") return "";
+    try {
+      const text2 = `${value2}T00:00:00`;
+      let shown2 = shownDates.get(text2);
+      if (shown2 === void 0) {
+        const date = new Date(text2);
+        shown2 = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
+        if (shownDates.size >= 1e4) shownDates.clear();
+        shownDates.set(text2, shown2);
+      }
+      return shown2;
+    } catch (e) {
+      return value2;
+    }
+  }
+  function shiftMonths(day, months) {
+    const [y, m, d] = String(day).split("-").map(Number);
+    const first = new Date(Date.UTC(y, m - 1 + months, 1));
+    const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
+    first.setUTCDate(Math.min(d, last));
+    return first.toISOString().slice(0, 10);
+  }
+  function daysBetween(from, to) {
+    const a = Date.parse(`${from}T00:00:00Z`);
+    const b = Date.parse(`${to}T00:00:00Z`);
+    return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 864e5);
+  }
+  function monthEnd(day) {
+    const [y, m] = day.split("-").map(Number);
+    return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
+  }
+
   // client/src/core/numbers.js
   function num(value2) {
     let n;
@@ -4329,225 +4406,6 @@
   }
   function errText(error) {
     return error && error.message || "সংরক্ষণ হয়নি";
-  }
-
-  // client/src/core/utf8.js
-  function utf8Length(text2) {
-    let bytes = text2.length;
-    for (let i = 0; i < text2.length; i++) {
-      const c = text2.charCodeAt(i);
-      if (c < 128) continue;
-      if (c < 2048) bytes += 1;
-      else if (c >= 55296 && c <= 56319 && i + 1 < text2.length && text2.charCodeAt(i + 1) >= 56320 && text2.charCodeAt(i + 1) <= 57343) {
-        bytes += 2;
-        i += 1;
-      } else bytes += 2;
-    }
-    return bytes;
-  }
-  async function decodeStream(body) {
-    const decoder = new TextDecoder();
-    const reader = body.getReader();
-    const texts = [];
-    let bytes = 0;
-    for (; ; ) {
-      const { done, value: value2 } = await reader.read();
-      if (done) break;
-      bytes += value2.byteLength;
-      texts.push(decoder.decode(value2, { stream: true }));
-    }
-    texts.push(decoder.decode());
-    return { text: texts.join(""), bytes };
-  }
-
-  // client/src/core/dom.js
-  function $(selector, root = document) {
-    return root.querySelector(selector);
-  }
-  function $$(selector, root = document) {
-    return Array.from(root.querySelectorAll(selector));
-  }
-  function toast(message, isError = false) {
-    const el = $("#toast");
-    el.textContent = message;
-    el.className = isError ? "toast err" : "toast";
-    clearTimeout(toast.timer);
-    toast.timer = setTimeout(() => el.classList.add("hidden"), 2400);
-  }
-  function patchHtml(el, html) {
-    const fresh = document.createElement("template");
-    fresh.innerHTML = html;
-    patchChildren(el, fresh.content);
-  }
-  function patchChildren(target, source) {
-    const now = target.childNodes;
-    const next = Array.from(source.childNodes);
-    if (now.length !== next.length) {
-      target.replaceChildren(...next);
-      return;
-    }
-    next.forEach((node, i) => {
-      const kept = now[i];
-      if (kept.isEqualNode(node)) return;
-      if (kept.nodeType === Node.ELEMENT_NODE && kept.cloneNode(false).isEqualNode(node.cloneNode(false))) {
-        patchChildren(kept, node);
-      } else kept.replaceWith(node);
-    });
-  }
-
-  // client/src/storage/halts.js
-  var haltReason = null;
-  function halted() {
-    return haltReason;
-  }
-  var NO_ANSWER = "অ্যাপের সাথে যোগাযোগ করা যায়নি; আবার চেষ্টা করুন";
-  var HOST_STOPPED = "অ্যাপটি বন্ধ হয়ে গেছে; কিছু সংরক্ষণ হয়নি";
-  var HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
-  var BOOKS_UNREADABLE = "হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না";
-  var BOOKS_UNREADABLE_BANNER = "হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।";
-  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn, #modalForm [type="submit"], #settingsForm button, #content button.danger';
-  async function storeFailure(error) {
-    if (error && error.network) return hostUnreachable();
-    if (isReadFailure(error)) return booksUnreadable();
-    return error;
-  }
-  function isReadFailure(error) {
-    return Boolean(error) && error.status === 500 && String(error.message).trim() === "READ_FAILED";
-  }
-  function stopSaving(reason, text2, retry) {
-    if (haltReason) return;
-    haltReason = reason;
-    const banner = $("#alertBanner");
-    banner.innerHTML = `<span>${text2}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
-    if (retry) $("button", banner).onclick = () => location.reload();
-    banner.classList.remove("hidden");
-    disableSaving();
-  }
-  function disableSaving() {
-    for (const el of $$(SAVING_CONTROLS)) el.disabled = true;
-  }
-  async function hostAnswers() {
-    try {
-      await fetch("/api/heartbeat", { method: "POST", cache: "no-store" });
-      return true;
-    } catch (error) {
-      return false;
-    }
-  }
-  async function hostUnreachable() {
-    if (!haltReason && !await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
-    return new Error(haltReason || NO_ANSWER);
-  }
-  function booksUnreadable() {
-    stopSaving(BOOKS_UNREADABLE, BOOKS_UNREADABLE_BANNER, true);
-    return new Error(haltReason);
-  }
-  var heartbeatChecking = false;
-  function heartbeatFailed() {
-    if (haltReason || heartbeatChecking) return;
-    heartbeatChecking = true;
-    setTimeout(async () => {
-      if (!await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
-      heartbeatChecking = false;
-    }, 1e3);
-  }
-
-  // client/src/storage/api.js
-  var IS_DESKTOP = location.protocol === "http:" && (location.hostname === "127.0.0.1" || location.hostname === "localhost");
-  async function request(path, options, sent = null) {
-    let response;
-    try {
-      response = await (sent || fetch(path, options));
-    } catch (error) {
-      throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
-    }
-    if (!response.ok) {
-      const text2 = await response.text();
-      throw Object.assign(new Error(refusalText(response) || text2 || response.statusText), {
-        status: response.status,
-        conflict: response.status === 409
-      });
-    }
-    return response;
-  }
-  var BODY_LIMIT = 268435456;
-  function megabytes(bytes) {
-    return `${numText(Math.max(1, Math.round(bytes / 1048576)))} MB`;
-  }
-  function refusalText(response) {
-    if (response.status === 413) {
-      return `খাতার আকার সীমা (${megabytes(BODY_LIMIT)}) ছাড়িয়ে গেছে, তাই সংরক্ষণ হয়নি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।`;
-    }
-    if (response.status !== 507) return "";
-    const copies = Number(response.headers.get("X-Backup-Today")) || 0;
-    return "ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।" + (copies > 0 ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${megabytes(copies)}) জায়গা নিয়েছে।` : "") + " ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।";
-  }
-  async function answerBody(response, keepText) {
-    const type = response.headers.get("content-type") || "";
-    if (!type.includes("json")) return response.text();
-    const { text: text2, bytes } = await decodeStream(response.body);
-    if (keepText) keepText(text2, bytes);
-    await nextTask();
-    return JSON.parse(text2);
-  }
-  async function api(path, options) {
-    return answerBody(await request(path, options));
-  }
-
-  // client/src/storage/early-read.js
-  var early = null;
-  if (IS_DESKTOP) {
-    early = window.veskoStateRequest || fetch("/api/state", { cache: "no-store" });
-    delete window.veskoStateRequest;
-    early.catch(() => {
-    });
-  }
-  function takeEarlyRead() {
-    const taken = early;
-    early = null;
-    return taken;
-  }
-
-  // client/src/core/dates.js
-  function today(now = /* @__PURE__ */ new Date()) {
-    return `${now.getFullYear()}-${twoDigits(now.getMonth() + 1)}-${twoDigits(now.getDate())}`;
-  }
-  function twoDigits(n) {
-    return String(n).padStart(2, "0");
-  }
-  var DATE_FORMAT = new Intl.DateTimeFormat("bn-BD", { day: "2-digit", month: "short", year: "numeric" });
-  var shownDates = /* @__PURE__ */ new Map();
-  function fmtDate(value2) {
-    if (value2 === void 0 || value2 === null || value2 === "") return "";
-    try {
-      const text2 = `${value2}T00:00:00`;
-      let shown2 = shownDates.get(text2);
-      if (shown2 === void 0) {
-        const date = new Date(text2);
-        shown2 = Number.isNaN(date.getTime()) ? date.toLocaleDateString("bn-BD") : DATE_FORMAT.format(date);
-        if (shownDates.size >= 1e4) shownDates.clear();
-        shownDates.set(text2, shown2);
-      }
-      return shown2;
-    } catch (e) {
-      return value2;
-    }
-  }
-  function shiftMonths(day, months) {
-    const [y, m, d] = String(day).split("-").map(Number);
-    const first = new Date(Date.UTC(y, m - 1 + months, 1));
-    const last = new Date(Date.UTC(first.getUTCFullYear(), first.getUTCMonth() + 1, 0)).getUTCDate();
-    first.setUTCDate(Math.min(d, last));
-    return first.toISOString().slice(0, 10);
-  }
-  function daysBetween(from, to) {
-    const a = Date.parse(`${from}T00:00:00Z`);
-    const b = Date.parse(`${to}T00:00:00Z`);
-    return Number.isNaN(a) || Number.isNaN(b) ? 0 : Math.round((b - a) / 864e5);
-  }
-  function monthEnd(day) {
-    const [y, m] = day.split("-").map(Number);
-    return new Date(Date.UTC(y, m, 0)).toISOString().slice(0, 10);
   }
 
   // client/src/model/account-list.js
@@ -5538,6 +5396,134 @@
     return books2;
   }
 
+  // client/src/core/utf8.js
+  function utf8Length(text2) {
+    let bytes = text2.length;
+    for (let i = 0; i < text2.length; i++) {
+      const c = text2.charCodeAt(i);
+      if (c < 128) continue;
+      if (c < 2048) bytes += 1;
+      else if (c >= 55296 && c <= 56319 && i + 1 < text2.length && text2.charCodeAt(i + 1) >= 56320 && text2.charCodeAt(i + 1) <= 57343) {
+        bytes += 2;
+        i += 1;
+      } else bytes += 2;
+    }
+    return bytes;
+  }
+  async function decodeStream(body) {
+    const decoder = new TextDecoder();
+    const reader = body.getReader();
+    const texts = [];
+    let bytes = 0;
+    for (; ; ) {
+      const { done, value: value2 } = await reader.read();
+      if (done) break;
+      bytes += value2.byteLength;
+      texts.push(decoder.decode(value2, { stream: true }));
+    }
+    texts.push(decoder.decode());
+    return { text: texts.join(""), bytes };
+  }
+
+  // client/src/storage/halts.js
+  var haltReason = null;
+  function halted() {
+    return haltReason;
+  }
+  var NO_ANSWER = "অ্যাপের সাথে যোগাযোগ করা যায়নি; আবার চেষ্টা করুন";
+  var HOST_STOPPED = "অ্যাপটি বন্ধ হয়ে গেছে; কিছু সংরক্ষণ হয়নি";
+  var HOST_STOPPED_BANNER = 'অ্যাপটি বন্ধ হয়ে গেছে। ডেস্কটপের "VESKO HARDWARE SHOP" শর্টকাট থেকে অ্যাপটি আবার খুলুন; এই উইন্ডোতে আর কিছু সংরক্ষণ করা যাবে না।';
+  var BOOKS_UNREADABLE = "হিসাবের খাতা পড়া যায়নি; কিছু সংরক্ষণ করা হবে না";
+  var BOOKS_UNREADABLE_BANNER = "হিসাবের খাতা (state.json) পড়া যায়নি। খাতাটি যাতে নষ্ট না হয়, তাই এখন কিছুই সংরক্ষণ করা হবে না। ফাইলটি ঠিক করে আবার চেষ্টা করুন।";
+  var SAVING_CONTROLS = '[data-quick="sale"], [data-quick="purchase"], [data-quick="collection"], #restoreInput, #restoreBtn, #modalForm [type="submit"], #settingsForm button, #content button.danger';
+  async function storeFailure(error) {
+    if (error && error.network) return hostUnreachable();
+    if (isReadFailure(error)) return booksUnreadable();
+    return error;
+  }
+  function isReadFailure(error) {
+    return Boolean(error) && error.status === 500 && String(error.message).trim() === "READ_FAILED";
+  }
+  function stopSaving(reason, text2, retry) {
+    if (haltReason) return;
+    haltReason = reason;
+    const banner = $("#alertBanner");
+    banner.innerHTML = `<span>${text2}</span>` + (retry ? '<button type="button" class="secondary">আবার চেষ্টা করুন</button>' : "");
+    if (retry) $("button", banner).onclick = () => location.reload();
+    banner.classList.remove("hidden");
+    disableSaving();
+  }
+  function disableSaving() {
+    for (const el of $$(SAVING_CONTROLS)) el.disabled = true;
+  }
+  async function hostAnswers() {
+    try {
+      await fetch("/api/heartbeat", { method: "POST", cache: "no-store" });
+      return true;
+    } catch (error) {
+      return false;
+    }
+  }
+  async function hostUnreachable() {
+    if (!haltReason && !await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+    return new Error(haltReason || NO_ANSWER);
+  }
+  function booksUnreadable() {
+    stopSaving(BOOKS_UNREADABLE, BOOKS_UNREADABLE_BANNER, true);
+    return new Error(haltReason);
+  }
+  var heartbeatChecking = false;
+  function heartbeatFailed() {
+    if (haltReason || heartbeatChecking) return;
+    heartbeatChecking = true;
+    setTimeout(async () => {
+      if (!await hostAnswers()) stopSaving(HOST_STOPPED, HOST_STOPPED_BANNER, false);
+      heartbeatChecking = false;
+    }, 1e3);
+  }
+
+  // client/src/storage/api.js
+  var IS_DESKTOP = location.protocol === "http:" && (location.hostname === "127.0.0.1" || location.hostname === "localhost");
+  async function request(path, options, sent = null) {
+    let response;
+    try {
+      response = await (sent || fetch(path, options));
+    } catch (error) {
+      throw Object.assign(new Error(NO_ANSWER), { network: true, cause: error });
+    }
+    if (!response.ok) {
+      const text2 = await response.text();
+      throw Object.assign(new Error(refusalText(response) || text2 || response.statusText), {
+        status: response.status,
+        conflict: response.status === 409
+      });
+    }
+    return response;
+  }
+  var BODY_LIMIT = 268435456;
+  function megabytes(bytes) {
+    return `${numText(Math.max(1, Math.round(bytes / 1048576)))} MB`;
+  }
+  function refusalText(response) {
+    if (response.status === 413) {
+      return `খাতার আকার সীমা (${megabytes(BODY_LIMIT)}) ছাড়িয়ে গেছে, তাই সংরক্ষণ হয়নি। ব্যাকআপ নিয়ে পুরোনো বছরের হিসাব আলাদা রাখুন।`;
+    }
+    if (response.status !== 507) return "";
+    const copies = Number(response.headers.get("X-Backup-Today")) || 0;
+    return "ডিস্ক ভরে গেছে, তাই সংরক্ষণ হয়নি।" + (copies > 0 ? ` আজকের স্বয়ংক্রিয় ব্যাকআপ কপি (${megabytes(copies)}) জায়গা নিয়েছে।` : "") + " ডিস্কে জায়গা খালি করে আবার চেষ্টা করুন।";
+  }
+  async function answerBody(response, keepText) {
+    const type = response.headers.get("content-type") || "";
+    if (!type.includes("json")) return response.text();
+    const { text: text2, bytes } = await decodeStream(response.body);
+    if (keepText) keepText(text2, bytes);
+    await nextTask();
+    return JSON.parse(text2);
+  }
+  async function api(path, options) {
+    return answerBody(await request(path, options));
+  }
+
   // client/src/storage/database.js
   var DB_KEY = "vesko_hardware_shop_local_v1";
   var DB_NAME = "VeskoHardwareShopDB";
@@ -6179,6 +6165,13 @@
     const entries = activityEntries(changes, person, now);
     if (ask.length) for (const entry of entries) entry.approvedBy = approval.owner.id;
     appendActivity(doc, entries);
+  }
+
+  // client/src/storage/early-read.js
+  function takeEarlyRead() {
+    const taken = window.veskoStateRequest || null;
+    delete window.veskoStateRequest;
+    return taken;
   }
 
   // client/src/storage/splice.js

@@ -2,8 +2,6 @@
 // the menu table, the bindings of the frame's fixed controls, and the
 // adoption of the stored document before the dashboard is drawn.
 
-// First of all: the shop's document is asked for (storage/early-read.js).
-import './storage/early-read.js';
 import { $, $$, toast } from './core/dom.js';
 import { accountbookPage } from './pages/accounts.js';
 import { activityPage } from './pages/activity.js';

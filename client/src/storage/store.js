@@ -116,8 +116,8 @@ function warnOfSize(bytes) {
 
 // The only way to load: the host's document, or the browser's. The host's
 // answer stays out of the browser's HTTP cache: nothing would read it there.
-// The first load takes the request the script made as it began. The loaded
-// version goes to `readTag`.
+// The first load takes the request the page's head made. The loaded version
+// goes to `readTag`.
 async function storageRead() {
   if (!IS_DESKTOP) {
     const { value, revision } = await webLoad();
