@@ -334,3 +334,20 @@ test('after a sale is saved its invoice is offered at once; "প্রিন্�
   }
   expect(context.pages()).toHaveLength(2);
 });
+
+test('at the phone\'s width the invoice offer and the saved toast stand apart, so the offer\'s buttons are not covered', async ({ page, web }) => {
+  await page.setViewportSize({ width: 390, height: 844 });
+  await start(page, web.url, { menu: SALES });
+  await page.locator('#pageActions').getByRole('button', { name: '+ নতুন বিক্রয়' }).click();
+  await fill(page, [['ইউনিট', '1']]);
+  await save(page);
+  const offer = page.getByRole('dialog', { name: /^বিক্রয় সংরক্ষণ হয়েছে/ });
+  const toastEl = page.locator('#toast');
+  await expect(offer).toBeVisible();
+  await expect(toastEl).toBeVisible();
+  const a = (await offer.boundingBox())!;
+  const b = (await toastEl.boundingBox())!;
+  const apart = a.y + a.height <= b.y || b.y + b.height <= a.y || a.x + a.width <= b.x || b.x + b.width <= a.x;
+  expect(apart, `offer ${JSON.stringify(a)}, toast ${JSON.stringify(b)}`).toBe(true);
+  expect(a.y + a.height).toBeLessThanOrEqual(844);
+});
